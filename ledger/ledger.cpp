@@ -1,0 +1,51 @@
+#include "ledger.h"
+
+namespace {
+constexpr std::array<Byte, MonthSlots> DaysOfMonth{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+}
+
+void SetStartValues(Ledger& ledger, Calculator& calculator)
+{
+    ledger.RowCount = 5;
+    ledger.CurrentRow = 1;
+    ledger.LastItemIndex = 1;
+    calculator = Calculator{};
+    ledger.ViewMode = 1;
+    ledger.DataChanged = False;
+    ledger.LedgerOpen = 0;
+    ledger.SettingsChanged = False;
+    for (int m = 1; m < MonthSlots; ++m) {
+        ledger.MonthDays[m] = DaysOfMonth[m];
+    }
+}
+
+Byte MonthLength(const Ledger& ledger, int m)
+{
+    if (m == 2 && ledger.LeapYear == 0) {
+        return 28;
+    }
+    return ledger.MonthDays[m];
+}
+
+void ClearLedger(Ledger& ledger, Calculator& calculator)
+{
+    ledger.CurrentRow = 1;
+    ledger.LastItemIndex = 1;
+    calculator = Calculator{};
+    ledger.LedgerName.clear();
+    ledger.LeapYear = 0;
+    ledger.AutoLoad = 0;
+    ledger.TargetPeriod = 0;
+    ledger.TargetItem = 0;
+    ledger.TargetAmount = 0;
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= ledger.MonthDays[m]; ++d) {
+            for (int r = 1; r <= 10; ++r) {
+                ledger.EntryItem[m][d][r] = 0;
+                ledger.EntryAmount[m][d][r] = 0;
+            }
+            ledger.DayMemo[m][d].clear();
+        }
+    }
+    ledger.LedgerOpen = 0;
+}

@@ -1,0 +1,81 @@
+// The year model: every day cell of one calendar year, the ledger's settings
+// and the program state that all windows share. One Ledger is owned by the
+// application and handed to every window by reference; tests build their own.
+// Widths follow the stored kinds: Byte = uint8_t, Integer = int16_t,
+// Single = float; integer flags hold -1 for true and 0 for false.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Byte = std::uint8_t;
+using Integer = std::int16_t;
+using Single = float;
+
+inline constexpr int MonthSlots = 13; // month 0..12, slot 0 is scratch
+inline constexpr int DaySlots = 32;   // day 0..31, day 0 is the scratch day of the totals views
+inline constexpr int RowSlots = 11;   // row 0..10, row 0 is never used
+inline constexpr int MaxItems = 10;
+inline constexpr Integer True = -1;
+inline constexpr Integer False = 0;
+
+template <typename T>
+using DayCells = std::array<std::array<std::array<T, RowSlots>, DaySlots>, MonthSlots>;
+
+struct Ledger {
+    // Calendar: February is 29 here in every year; MonthLength applies LeapYear.
+    std::array<Byte, MonthSlots> MonthDays{};
+
+    // Day cells, addressed [month][day][row].
+    DayCells<Byte> EntryItem{};
+    DayCells<Single> EntryAmount{};
+    std::array<std::array<std::string, DaySlots>, MonthSlots> DayMemo{}; // UTF-8, CR LF line breaks
+
+    // The item list: entry k-1 names item code k. The main window's item box
+    // mirrors it; every change goes through the window so both stay equal.
+    std::vector<std::string> ItemList;
+
+    // Ledger settings (the "_L" file).
+    Byte StartRows = 0;
+    Byte TargetPeriod = 0; // 0 day, 1 month, 2 year
+    Byte TargetItem = 0;   // index into the goal list; LastItemIndex + 1 = all money
+    Single TargetAmount = 0;
+    Byte LeapYear = 0;
+    Byte AutoLoad = 0;
+    std::string LedgerName;
+    Byte ClosingDay = 0;
+    std::string CurrencyText;
+    std::array<Byte, MaxItems> DefaultItem{};
+
+    // Program state, not stored in a ledger file.
+    Byte CurrentRow = 0;
+    Byte RowCount = 0;
+    Byte LastItemIndex = 0;
+    Byte ViewMode = 0; // 1 day, 2 month or closing-day totals, 3 year totals
+    Integer DataChanged = 0;
+    Integer SettingsChanged = 0;
+    Byte LedgerOpen = 0;
+};
+
+// The calculator of the amount boxes. It belongs to the main window, not to a
+// box: an operation started in one box completes in whichever box the
+// completing key is pressed.
+struct Calculator {
+    Integer PlusPending = 0;
+    Integer MinusPending = 0;
+    Single PendingOperand = 0;
+};
+
+// The main window's load sets these start values before reading "M_sys".
+void SetStartValues(Ledger& ledger, Calculator& calculator);
+
+// Length of month m as navigation and totals use it: 28 for February unless
+// LeapYear is set. The file, ClearLedger and the month digest use MonthDays.
+Byte MonthLength(const Ledger& ledger, int m);
+
+// Empties the year model for a new ledger. Slot-0 cells, cells past MonthDays,
+// DefaultItem, ClosingDay, CurrencyText, the item list, RowCount, ViewMode,
+// StartRows and both changed flags are left as they are.
+void ClearLedger(Ledger& ledger, Calculator& calculator);
