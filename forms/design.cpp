@@ -2,9 +2,12 @@
 
 #include <QStringList>
 
+// Rounds half away from zero on both sides, so that a move up by some
+// twips and the same move down cancel out.
 int Px(int twips)
 {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    const int half = twips < 0 ? -TwipsPerPixel / 2 : TwipsPerPixel / 2;
+    return (twips + half) / TwipsPerPixel;
 }
 
 int Twips(int pixels)
