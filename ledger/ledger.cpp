@@ -1,15 +1,11 @@
 #include "ledger.h"
 
-namespace {
-constexpr std::array<Byte, MonthSlots> DaysOfMonth{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-}
-
 void SetStartValues(Ledger& ledger, Calculator& calculator)
 {
     ledger.RowCount = 5;
     ledger.CurrentRow = 1;
     ledger.LastItemIndex = 1;
-    calculator = Calculator{};
+    calculator = Calculator {};
     ledger.ViewMode = 1;
     ledger.DataChanged = False;
     ledger.LedgerOpen = 0;
@@ -31,7 +27,7 @@ void ClearLedger(Ledger& ledger, Calculator& calculator)
 {
     ledger.CurrentRow = 1;
     ledger.LastItemIndex = 1;
-    calculator = Calculator{};
+    calculator = Calculator {};
     ledger.LedgerName.clear();
     ledger.LeapYear = 0;
     ledger.AutoLoad = 0;

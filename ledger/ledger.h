@@ -15,23 +15,26 @@ using Integer = std::int16_t;
 using Single = float;
 
 inline constexpr int MonthSlots = 13; // month 0..12, slot 0 is scratch
-inline constexpr int DaySlots = 32;   // day 0..31, day 0 is the scratch day of the totals views
-inline constexpr int RowSlots = 11;   // row 0..10, row 0 is never used
+inline constexpr int DaySlots = 32; // day 0..31, day 0 is the scratch day of the totals views
+inline constexpr int RowSlots = 11; // row 0..10, row 0 is never used
 inline constexpr int MaxItems = 10;
 inline constexpr Integer True = -1;
 inline constexpr Integer False = 0;
 
-template <typename T>
-using DayCells = std::array<std::array<std::array<T, RowSlots>, DaySlots>, MonthSlots>;
+// Days of each month as the model and the day data file count them:
+// February has 29 in every year, and the day data file always holds 366 days.
+inline constexpr std::array<Byte, MonthSlots> DaysOfMonth { 0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+
+template <typename T> using DayCells = std::array<std::array<std::array<T, RowSlots>, DaySlots>, MonthSlots>;
 
 struct Ledger {
     // Calendar: February is 29 here in every year; MonthLength applies LeapYear.
-    std::array<Byte, MonthSlots> MonthDays{};
+    std::array<Byte, MonthSlots> MonthDays {};
 
     // Day cells, addressed [month][day][row].
-    DayCells<Byte> EntryItem{};
-    DayCells<Single> EntryAmount{};
-    std::array<std::array<std::string, DaySlots>, MonthSlots> DayMemo{}; // UTF-8, CR LF line breaks
+    DayCells<Byte> EntryItem {};
+    DayCells<Single> EntryAmount {};
+    std::array<std::array<std::string, DaySlots>, MonthSlots> DayMemo {}; // UTF-8, CR LF line breaks
 
     // The item list: entry k-1 names item code k. The main window's item box
     // mirrors it; every change goes through the window so both stay equal.
@@ -40,14 +43,14 @@ struct Ledger {
     // Ledger settings (the "_L" file).
     Byte StartRows = 0;
     Byte TargetPeriod = 0; // 0 day, 1 month, 2 year
-    Byte TargetItem = 0;   // index into the goal list; LastItemIndex + 1 = all money
+    Byte TargetItem = 0; // index into the goal list; LastItemIndex + 1 = all money
     Single TargetAmount = 0;
     Byte LeapYear = 0;
     Byte AutoLoad = 0;
     std::string LedgerName;
     Byte ClosingDay = 0;
     std::string CurrencyText;
-    std::array<Byte, MaxItems> DefaultItem{};
+    std::array<Byte, MaxItems> DefaultItem {};
 
     // Program state, not stored in a ledger file.
     Byte CurrentRow = 0;
