@@ -34,6 +34,9 @@ void Form1::menu2_Click()
 void Form1::menu5_Click()
 {
     // The only command that takes long enough on a full ledger to be noticed.
+    // Disabling the window takes the keyboard focus away; the box that had it
+    // gets it back, so typing goes on where it was.
+    QWidget* focused = focusWidget();
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Text1->setText(QString());
@@ -46,6 +49,9 @@ void Form1::menu5_Click()
     MarkTotalsOverTarget();
     setEnabled(true);
     QApplication::restoreOverrideCursor();
+    if (focused != nullptr) {
+        focused->setFocus();
+    }
 }
 
 void Form1::menu8_Click()

@@ -99,6 +99,7 @@ TEST_F(YearTotalsTest, TheWindowWaitsOnlyForTheRun)
         waiting.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
     });
     ShowDay(3, 3);
+    form->money[2]->setFocus();
     enabled.clear();
     waiting.clear();
     Choose(form->menu5);
@@ -109,6 +110,7 @@ TEST_F(YearTotalsTest, TheWindowWaitsOnlyForTheRun)
     }
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(form->money[2]->hasFocus());
     EXPECT_EQ(Amount(1), QStringLiteral("100"));
 }
 
