@@ -14,7 +14,7 @@ bool Form1::SaveLedgerData()
     if (MemoWindowShown()) {
         ledger.DayMemo[ShownMonth()][ShownDay()] = MemoBoxText();
     }
-    const auto saved = ::SaveLedgerData(ledger, workFolder.filesystemAbsolutePath());
+    const auto saved = ::SaveLedgerData(ledger, FolderPath());
     if (!saved) {
         ShowError(Q(saved.error().message));
         return false;
@@ -24,7 +24,7 @@ bool Form1::SaveLedgerData()
 
 bool Form1::SaveLedgerSettings()
 {
-    const auto saved = ::SaveLedgerSettings(ledger, workFolder.filesystemAbsolutePath());
+    const auto saved = ::SaveLedgerSettings(ledger, FolderPath());
     if (!saved) {
         ShowError(Q(saved.error().message));
         return false;

@@ -34,7 +34,7 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 bool Form1::LoadLedger()
 {
     int itemCount = 0;
-    auto copy = ReadLedgerCopy(ledger, workFolder.filesystemAbsolutePath(), LoadName, itemCount);
+    auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, itemCount);
     if (!copy) {
         ShowError(Q(copy.error().message));
         return false;

@@ -1,13 +1,11 @@
 #include "design.h"
 
 #include <QStringList>
+#include <cmath>
 
-// Rounds half away from zero on both sides, so that a move up by some
-// twips and the same move down cancel out.
 int Px(int twips)
 {
-    const int half = twips < 0 ? -TwipsPerPixel / 2 : TwipsPerPixel / 2;
-    return (twips + half) / TwipsPerPixel;
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
 }
 
 int Twips(int pixels)

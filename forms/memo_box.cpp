@@ -1,6 +1,7 @@
 #include "memo_box.h"
 
 #include "design.h"
+#include "virtual_keys.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -43,14 +44,9 @@ void MemoBox::setMemoText(const std::string& memo)
 
 void MemoBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (!typed.isEmpty() && onKeyPress) {
-        int keyAscii = typed.at(0).unicode();
-        onKeyPress(keyAscii);
-        if (keyAscii == 0) {
-            event->accept();
-            return;
-        }
+    if (!PassKeyPress(event->text(), onKeyPress)) {
+        event->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }

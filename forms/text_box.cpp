@@ -44,13 +44,9 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         typed = QStringLiteral("\r");
     }
-    if (!typed.isEmpty() && onKeyPress) {
-        int keyAscii = typed.at(0).unicode();
-        onKeyPress(keyAscii);
-        if (keyAscii == 0) {
-            event->accept();
-            return;
-        }
+    if (!PassKeyPress(typed, onKeyPress)) {
+        event->accept();
+        return;
     }
     if (exceedsLimit(typed) && typed.at(0).isPrint()) {
         event->accept();

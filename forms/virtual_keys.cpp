@@ -47,3 +47,13 @@ int VirtualKeyOf(const QKeyEvent& event)
     }
     return 0;
 }
+
+bool PassKeyPress(const QString& typed, const std::function<void(int& keyAscii)>& handler)
+{
+    if (typed.isEmpty() || !handler) {
+        return true;
+    }
+    int keyAscii = typed.at(0).unicode();
+    handler(keyAscii);
+    return keyAscii != 0;
+}

@@ -2,6 +2,9 @@
 // codes): the handlers compare against these numbers.
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class QKeyEvent;
 
 namespace VirtualKey {
@@ -17,3 +20,7 @@ inline constexpr int OemMinus = 189; // main keyboard minus key
 
 // The virtual-key code of a Qt key event; 0 for keys without one.
 int VirtualKeyOf(const QKeyEvent& event);
+
+// Hands the character a key types to a key-press handler. Returns false when
+// the handler swallowed it (set it to 0); the key then goes no further.
+bool PassKeyPress(const QString& typed, const std::function<void(int& keyAscii)>& handler);

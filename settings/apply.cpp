@@ -103,8 +103,8 @@ void Form2::UpdateMainWindow()
     main.Combo1->setEditText(QStringLiteral("項目内容"));
     ledger.AutoLoad = Check2->isChecked() ? 1 : 0;
     const QPoint at = main.pos();
-    const auto written = WriteStartupFile(
-        main.workFolder.filesystemAbsolutePath(), ledger.AutoLoad, S(Text3->text()), Twips(at.x()), Twips(at.y()));
+    const auto written
+        = WriteStartupFile(main.FolderPath(), ledger.AutoLoad, S(Text3->text()), Twips(at.x()), Twips(at.y()));
     if (!written) {
         main.ShowError(Q(written.error().message));
     }

@@ -68,7 +68,7 @@ void Form2::OpenForOpenLedger()
 // file the box stays clear and AutoLoad stays as it is.
 void Form2::TickLoadAtStart()
 {
-    const auto record = ReadStartupFile(main.workFolder.filesystemAbsolutePath());
+    const auto record = ReadStartupFile(main.FolderPath());
     if (!record) {
         return;
     }

@@ -1,0 +1,70 @@
+// Shows the day book in the month view of a small sample ledger whose monthly
+// food goal went over, as the picture in docs/ shows it. The ledger is set up
+// in memory, as loading its files would leave it; the totals come from the
+// real menu commands. Closes by itself after the given seconds (default 10).
+#include "full_ledger.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Month 5 is shown; the clock only places the day view before the totals.
+class MayClock : public Clock {
+public:
+    int Month() const override
+    {
+        return 5;
+    }
+    int Day() const override
+    {
+        return 12;
+    }
+};
+
+void EnterMay(Ledger& ledger)
+{
+    struct Cell {
+        int day;
+        int row;
+        int item;
+        Single amount;
+    };
+    const Cell cells[]
+        = { { 2, 1, 1, 3200 }, { 2, 2, 2, 980 }, { 8, 1, 1, 4150 }, { 8, 3, 4, 1280 }, { 15, 1, 1, 2890 },
+              { 15, 2, 6, 6400 }, { 21, 1, 1, 5120 }, { 21, 4, 3, 3000 }, { 28, 1, 1, 2460 }, { 28, 2, 8, 1650 } };
+    for (const Cell& c : cells) {
+        ledger.EntryItem[5][c.day][c.row] = static_cast<Byte>(c.item);
+        ledger.EntryAmount[5][c.day][c.row] = c.amount;
+    }
+    ledger.DayMemo[5][21] = "友人の結婚祝い";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    Ledger ledger;
+    QtMessageBoxes boxes;
+    MayClock clock;
+    Form1 form(ledger, boxes, clock, QDir(folder.path()));
+    LoadSampleSettings(form);
+    EnterMay(ledger);
+    ledger.TargetPeriod = 1;
+    ledger.TargetItem = 0; // 食費
+    ledger.TargetAmount = 15000;
+    form.ShowGoalLine();
+    form.move(0, 0);
+    form.show();
+
+    // As a user opens "集計" and chooses the month totals.
+    form.menu02_Click();
+    form.menu2->trigger();
+
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+// The year totals of a full ledger, from the menu command to the last row
+// shown. The run keeps the window disabled, so it has to stay well within one
+// screen refresh.
+#include "full_ledger.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void YearTotals(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    Ledger ledger;
+    QtMessageBoxes boxes;
+    SystemClock clock;
+    Form1 form(ledger, boxes, clock, QDir(folder.path()));
+    form.show();
+    LoadSampleSettings(form);
+    FillEveryRow(ledger);
+    ledger.TargetPeriod = 2;
+    ledger.TargetItem = 10; // all money
+    ledger.TargetAmount = 100000;
+    // Rows shown when the command starts: from five the first entry adds
+    // five rows, with ten every row of January counts too.
+    const auto startRows = static_cast<int>(state.range(0));
+    while (ledger.RowCount < startRows) {
+        form.Command1_Click();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (ledger.RowCount > startRows) {
+            form.Command2_Click();
+        }
+        state.ResumeTiming();
+        form.menu5->trigger();
+    }
+    state.counters["rows"] = ledger.RowCount;
+    state.SetLabel(form.Label4->caption().toStdString());
+}
+
+BENCHMARK(YearTotals)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,110 @@
+#include "totals_fixture.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+struct Entry {
+    int month;
+    int day;
+    int row;
+    int code;
+    Single amount;
+};
+
+struct MonthCase {
+    const char* name;
+    Byte leapYear;
+    int month;
+    std::vector<Entry> entries;
+    int rows; // rows shown afterwards
+    std::map<int, const char*> shown; // row -> amount text; every other row blank
+    const char* total;
+};
+
+class MonthTableTest : public TotalsTest, public testing::WithParamInterface<MonthCase> { };
+
+TEST_P(MonthTableTest, ShowsItemKInRowK)
+{
+    const MonthCase& c = GetParam();
+    ledger.LeapYear = c.leapYear;
+    for (const Entry& e : c.entries) {
+        Put(e.month, e.day, e.row, e.code, e.amount);
+    }
+    ShowDay(c.month, 3);
+    Choose(form->menu2);
+
+    EXPECT_EQ(Month(), QString::number(c.month));
+    EXPECT_TRUE(Day().isEmpty());
+    EXPECT_EQ(ledger.ViewMode, 2);
+    ASSERT_EQ(Rows(), c.rows);
+    for (int k = 1; k <= c.rows; ++k) {
+        const auto row = c.shown.find(k);
+        if (row == c.shown.end()) {
+            EXPECT_TRUE(Amount(k).isEmpty()) << "row " << k;
+            EXPECT_TRUE(Name(k).isEmpty()) << "row " << k;
+        } else {
+            EXPECT_EQ(Amount(k), QString::fromUtf8(row->second)) << "row " << k;
+            EXPECT_EQ(Name(k), QString::fromUtf8(ItemNames[k - 1])) << "row " << k;
+        }
+    }
+    EXPECT_EQ(Total(), QString::fromUtf8(c.total));
+    for (Single total : form->ItemTotal) {
+        EXPECT_EQ(total, 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MonthTableTest,
+    testing::Values(
+        // Item 1 is entered in row 3, item 3 in row 1: the totals put each in its own row.
+        MonthCase { "items_move_to_their_rows", 0, 5,
+            { { 5, 1, 3, 1, 300 }, { 5, 9, 1, 3, 2000 }, { 5, 31, 1, 1, 50 } }, 5, { { 1, "350" }, { 3, "2000" } },
+            "2350" },
+        MonthCase { "item_8_adds_three_rows", 0, 5, { { 5, 3, 2, 8, 1200 }, { 5, 4, 1, 1, 300 } }, 8,
+            { { 1, "300" }, { 8, "1200" } }, "1500" },
+        MonthCase { "amounts_that_cancel_leave_the_row_blank", 0, 5,
+            { { 5, 1, 1, 2, 500 }, { 5, 2, 4, 2, -500 }, { 5, 3, 1, 1, 100 } }, 5, { { 1, "100" } }, "100" },
+        MonthCase { "rows_beyond_the_shown_ones_not_counted", 0, 5, { { 5, 1, 7, 1, 999 }, { 5, 2, 1, 1, 100 } }, 5,
+            { { 1, "100" } }, "100" },
+        MonthCase { "other_months_not_counted", 0, 5, { { 4, 30, 1, 1, 7 }, { 6, 1, 1, 1, 9 }, { 5, 0, 1, 1, 11 } }, 5,
+            {}, "0" },
+        MonthCase { "february_common_year_stops_at_28", 0, 2, { { 2, 28, 1, 1, 100 }, { 2, 29, 1, 1, 50 } }, 5,
+            { { 1, "100" } }, "100" },
+        MonthCase { "february_leap_year_runs_to_29", 1, 2, { { 2, 28, 1, 1, 100 }, { 2, 29, 1, 1, 50 } }, 5,
+            { { 1, "150" } }, "150" },
+        MonthCase { "fractions_and_grand_total", 0, 5, { { 5, 1, 1, 1, 0.25f }, { 5, 2, 1, 2, 1250.5f } }, 5,
+            { { 1, "0.25" }, { 2, "1250.5" } }, "1250.75" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using ItemTotalsTest = TotalsTest;
+
+TEST_F(ItemTotalsTest, ASecondRunScansTheRowsTheFirstAdded)
+{
+    Put(5, 1, 1, 8, 100);
+    Put(5, 2, 7, 1, 40); // row 7 is not shown when the first run starts
+    ShowDay(5, 3);
+    Choose(form->menu2);
+    ASSERT_EQ(Rows(), 8);
+    EXPECT_TRUE(Amount(1).isEmpty());
+    EXPECT_EQ(Total(), QStringLiteral("100"));
+
+    Choose(form->menu2);
+    EXPECT_EQ(Amount(1), QStringLiteral("40"));
+    EXPECT_EQ(Amount(8), QStringLiteral("100"));
+    EXPECT_EQ(Total(), QStringLiteral("140"));
+}
+
+TEST_F(ItemTotalsTest, TheDayShownBeforeIsBlankedNotCounted)
+{
+    ShowDay(5, 3);
+    TypeInto(4, QStringLiteral("700")); // a row without an item
+    Choose(form->menu2);
+    EXPECT_EQ(ledger.EntryAmount[5][3][4], 700.0f);
+    for (int k = 1; k <= Rows(); ++k) {
+        EXPECT_TRUE(Amount(k).isEmpty()) << "row " << k;
+    }
+    EXPECT_EQ(Total(), QStringLiteral("0"));
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+// A day book with a ledger of ten items loaded: the totals commands enabled,
+// closing day 20, currency 円. Entries are put straight into the year model.
+#pragma once
+
+#include "day_book_fixture.h"
+
+class TotalsTest : public DayBookTest {
+protected:
+    void SetUp() override;
+
+    void Put(int m, int d, int r, int code, Single amount);
+    // Opens the "集計" menu from the menu bar as a user does, and closes it.
+    void OpenTotalsMenu();
+    // Opens the "集計" menu and chooses one of its commands.
+    void Choose(QAction* command);
+    QString Name(int row) const
+    {
+        return form->Label[row]->caption();
+    }
+    QColor Colour(int row) const
+    {
+        return form->Label[row]->foreColor();
+    }
+    int Rows() const
+    {
+        return ledger.RowCount;
+    }
+};
+
+// The names of the ten items, item code k at index k - 1.
+extern const char* const ItemNames[10];

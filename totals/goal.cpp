@@ -1,0 +1,72 @@
+// The spending goal: the goal line, and the red marks on what went over it,
+// in the day view as the day total changes and in the month, closing-day and
+// year totals once they are shown.
+#include "form1.h"
+
+#include "design.h"
+#include "goal_sentence.h"
+#include "numbers.h"
+
+namespace {
+
+// Item codes and goal positions compared as whole numbers: a byte would wrap
+// one past the tenth item.
+bool GoalIsAllMoney(const Ledger& ledger)
+{
+    return static_cast<int>(ledger.TargetItem) == static_cast<int>(ledger.LastItemIndex) + 1;
+}
+
+// A shown amount equal to the goal keeps within it.
+bool OverGoal(const Ledger& ledger, const QString& shown)
+{
+    return static_cast<Single>(LeadingNumber(S(shown))) > ledger.TargetAmount;
+}
+
+void Paint(CaptionLabel* label, bool over)
+{
+    label->setForeColor(over ? Red : Black);
+}
+
+} // namespace
+
+void Form1::ShowGoalLine()
+{
+    const std::string word = GoalIsAllMoney(ledger) ? AllMoneyWord : S(ItemName(ledger.TargetItem + 1));
+    Label7->setCaption(Q(GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText)));
+}
+
+void Form1::Label4_Change()
+{
+    if (ledger.TargetPeriod != 0 || ledger.ViewMode != 1) {
+        return;
+    }
+    Paint(Label4, GoalIsAllMoney(ledger) && OverGoal(ledger, Label4->caption()));
+    // The all-money goal has no item name, so only rows without an item can
+    // match it; they show red once an item is chosen for them.
+    const QString goalItem = ItemName(ledger.TargetItem + 1);
+    for (int i = 1; i <= ledger.RowCount; ++i) {
+        Paint(Label[i], OverGoal(ledger, money[i]->text()) && Label[i]->caption() == goalItem);
+    }
+}
+
+void Form1::MarkTotalsOverTarget()
+{
+    Label4->setForeColor(Black);
+    for (int i = 1; i <= ledger.RowCount; ++i) {
+        Label[i]->setForeColor(Black);
+    }
+    const bool monthGoalShown = ledger.TargetPeriod == 1 && ledger.ViewMode == 2;
+    const bool yearGoalShown = ledger.TargetPeriod == 2 && ledger.ViewMode == 3;
+    if (!monthGoalShown && !yearGoalShown) {
+        return;
+    }
+    if (GoalIsAllMoney(ledger)) {
+        Paint(Label4, OverGoal(ledger, Label4->caption()));
+        return;
+    }
+    // In a totals view row k shows item k; a row not shown had no entries.
+    const int k = ledger.TargetItem + 1;
+    if (k <= ledger.RowCount) {
+        Paint(Label[k], OverGoal(ledger, money[k]->text()));
+    }
+}
