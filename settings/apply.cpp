@@ -5,36 +5,12 @@
 #include "form2.h"
 
 #include "design.h"
+#include "goal_sentence.h"
 #include "ledger_name.h"
 #include "numbers.h"
 #include "startup_file.h"
 
 #include <cmath>
-
-namespace {
-
-QString PeriodWord(Byte period)
-{
-    switch (period) {
-    case 0:
-        return QStringLiteral("1日");
-    case 1:
-        return QStringLiteral("月");
-    case 2:
-        return QStringLiteral("１年");
-    default:
-        return QString();
-    }
-}
-
-QString GoalLine(const Ledger& ledger, const QString& itemWord)
-{
-    return QStringLiteral("目標：") + PeriodWord(ledger.TargetPeriod) + QStringLiteral("の") + itemWord
-        + QStringLiteral("は") + Q(AmountText(ledger.TargetAmount)) + Q(ledger.CurrencyText)
-        + QStringLiteral("以内におさえるぞ！");
-}
-
-} // namespace
 
 void Form2::Command1_Click()
 {
@@ -108,7 +84,8 @@ void Form2::UpdateMainWindow()
     if (!written) {
         main.ShowError(Q(written.error().message));
     }
-    main.Label7->setCaption(GoalLine(ledger, GoalItemWord()));
+    main.Label7->setCaption(
+        Q(GoalSentence(ledger.TargetPeriod, S(GoalItemWord()), ledger.TargetAmount, ledger.CurrencyText)));
 }
 
 // Past the goal list's end (items deleted after the goal was chosen) the

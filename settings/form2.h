@@ -5,6 +5,7 @@
 #pragma once
 
 #include "caption_label.h"
+#include "goal_sentence.h"
 #include "ledger.h"
 #include "message_boxes.h"
 #include "text_box.h"
@@ -19,7 +20,7 @@
 
 class Form1;
 
-inline const QString AllMoney = QStringLiteral("使ったお金");
+inline const QString AllMoney = QString::fromUtf8(AllMoneyWord);
 
 class Form2 : public QWidget {
     Q_OBJECT
