@@ -12,6 +12,9 @@ namespace {
 
 constexpr int ClientWidth = 6150;
 constexpr int ClientHeight = 5385;
+// The designed 735 holds four lines of the designed face; the Linux face has
+// a little more leading, and the last line would be cut off.
+constexpr int Label2Height = 810;
 
 template <typename T> T* Place(T* widget, int left, int top, int width, int height)
 {
@@ -102,7 +105,10 @@ void Form2::createControls()
     const QFont smallFont = DesignFont(Face::PGothic, 9);
     Label1 = MakeLabel(this, QStringLiteral("ファイル名"), 120, 120, 1095, 255, LightGrey);
     Text3 = MakeTextBox(this, 1560, 120, 2055, 375, nameFont);
-    Check2 = MakeCheckBox(this, QStringLiteral("起動時にこのファイルを読み込む"), 3840, 120, 2175, 495);
+    // A check box caption does not wrap in Qt; this one needs two lines, so a
+    // label beside the box carries it and ticks the box when clicked.
+    Check2 = MakeCheckBox(this, QString(), 3840, 120, 2175, 495);
+    Check2Caption = MakeLabel(this, QStringLiteral("起動時にこのファイルを読み込む"), 4140, 150, 1875, 435, LightGrey);
     Line1 = MakeLine(this, 120, 720, 6000);
 
     Label3 = MakeLabel(this, QStringLiteral("項目ボックスの中身"), 120, 840, 1215, 375, LightGrey);
@@ -114,7 +120,7 @@ void Form2::createControls()
     Label2 = MakeLabel(this,
         QStringLiteral("項目内容を書き込んでください（１０個まで）") + QString(7, QChar(0x3000))
             + QStringLiteral("また、リスト項目をダブルクリックすると削除します"),
-        1560, 1440, 2535, 735, White);
+        1560, 1440, 2535, Label2Height, White);
     Command4 = MakeButton(this, QStringLiteral("全削除"), 3120, 2280, 975, 375);
     Line2 = MakeLine(this, 120, 2760, 6000);
 
@@ -178,6 +184,7 @@ void Form2::connectHandlers()
     connect(List1, &QListWidget::itemClicked, this, &Form2::List1_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Form2::List1_DblClick);
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
+    connect(Check2Caption, &CaptionLabel::clicked, Check2, &QCheckBox::toggle);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }

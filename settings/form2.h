@@ -30,6 +30,7 @@ public:
     CaptionLabel* Label1 = nullptr;
     TextBox* Text3 = nullptr; // ledger name
     QCheckBox* Check2 = nullptr; // load at start
+    CaptionLabel* Check2Caption = nullptr; // its caption, on two lines
     QFrame* Line1 = nullptr;
     CaptionLabel* Label3 = nullptr;
     TextBox* Text4 = nullptr; // new item name

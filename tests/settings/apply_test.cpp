@@ -109,7 +109,7 @@ TEST_F(ApplyTest, LoadAtStartTickedWritesFlagOne)
 {
     Form2* w = NewLedger();
     FillRequired(w, QStringLiteral("abc"));
-    Click(w->Check2);
+    Click(w->Check2Caption);
     Click(w->Command1);
     EXPECT_EQ(ledger.AutoLoad, 1);
     EXPECT_TRUE(FileBytes(QStringLiteral("M_sys")).startsWith("1,\"abc\","));

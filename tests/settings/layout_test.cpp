@@ -24,7 +24,7 @@ TEST_F(SettingsLayoutTest, ControlsStandAtTheirDesignedPlacesWithTheirTexts)
         { "Text4", w->Text4, 1560, 840, 1455, 375 },
         { "Command3", w->Command3, 3120, 840, 975, 375 },
         { "List1", w->List1, 4320, 840, 1695, 1860 },
-        { "Label2", w->Label2, 1560, 1440, 2535, 735 },
+        { "Label2", w->Label2, 1560, 1440, 2535, 810 },
         { "Command4", w->Command4, 3120, 2280, 975, 375 },
         { "Label4", w->Label4, 120, 2880, 1455, 375 },
         { "Text1", w->Text1, 1800, 3000, 375, 270 },
@@ -60,7 +60,10 @@ TEST_F(SettingsLayoutTest, ControlsStandAtTheirDesignedPlacesWithTheirTexts)
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
     EXPECT_EQ(w->Label1->caption(), QStringLiteral("ファイル名"));
-    EXPECT_EQ(w->Check2->text(), QStringLiteral("起動時にこのファイルを読み込む"));
+    EXPECT_EQ(w->Check2Caption->caption(), QStringLiteral("起動時にこのファイルを読み込む"));
+    EXPECT_TRUE(w->Check2->geometry().contains(w->Check2Caption->geometry()));
+    QTest::mouseClick(w->Check2Caption, Qt::LeftButton);
+    EXPECT_TRUE(w->Check2->isChecked());
     EXPECT_EQ(w->Label3->caption(), QStringLiteral("項目ボックスの中身"));
     EXPECT_EQ(w->Command3->text(), QStringLiteral("書き込む"));
     EXPECT_EQ(w->Label2->caption(),
