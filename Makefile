@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build clean
+.PHONY: run test deps build clean install package test-package
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,21 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs under PREFIX (DESTDIR for a staged install); run as root, or
+# with sudo, for a system folder.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, left in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package on this machine, starts it from its menu entry under
+# Xvfb and removes it again; not part of `make test` for that reason.
+test-package: package
+	tests/package/test-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
