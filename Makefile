@@ -27,10 +27,11 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# Installs the package on this machine, starts it from its menu entry under
-# Xvfb and removes it again; not part of `make test` for that reason.
-test-package: package
-	tests/package/test-package $(BUILD)
+# Builds the package, installs it on this machine, starts the program from
+# its menu entry under Xvfb and removes the package again; not part of
+# `make test`, since it changes the system. SHOT=file.png keeps a screenshot.
+test-package: deps
+	tests/package/test-package $(BUILD) $(SHOT)
 
 clean:
 	rm -rf $(BUILD)
