@@ -1,10 +1,11 @@
 #include "design.h"
 
 #include <QStringList>
+#include <cmath>
 
 int Px(int twips)
 {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
 }
 
 int Twips(int pixels)

@@ -1,9 +1,5 @@
 #include "ledger.h"
 
-namespace {
-constexpr std::array<Byte, MonthSlots> DaysOfMonth { 0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-}
-
 void SetStartValues(Ledger& ledger, Calculator& calculator)
 {
     ledger.RowCount = 5;

@@ -21,6 +21,10 @@ inline constexpr int MaxItems = 10;
 inline constexpr Integer True = -1;
 inline constexpr Integer False = 0;
 
+// Days of each month as the model and the day data file count them:
+// February has 29 in every year, and the day data file always holds 366 days.
+inline constexpr std::array<Byte, MonthSlots> DaysOfMonth { 0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+
 template <typename T> using DayCells = std::array<std::array<std::array<T, RowSlots>, DaySlots>, MonthSlots>;
 
 struct Ledger {

@@ -11,6 +11,7 @@ struct LeadingCase {
     const char* name;
     const char* text;
     double value;
+    friend void PrintTo(const LeadingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> { };
@@ -61,6 +62,7 @@ struct TextCase {
     const char* name;
     double value;
     const char* text;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AmountTextTest : public testing::TestWithParam<TextCase> { };

@@ -1,0 +1,56 @@
+// Conversion between the model's UTF-8 text and code page 932, the character
+// set of every ledger file. Each converter keeps one iconv descriptor open, so
+// a file of hundreds of strings pays for opening it once.
+#pragma once
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include <iconv.h>
+
+// The first character that could not be converted, as UTF-8 when it is a
+// character at all, and where it starts in the input.
+struct TextFault {
+    std::string character;
+    std::size_t offset = 0;
+    bool noConverter = false; // the C library has no CP932 table installed
+};
+
+class Cp932Converter {
+public:
+    Cp932Converter(const char* to, const char* from);
+    ~Cp932Converter();
+    Cp932Converter(const Cp932Converter&) = delete;
+    Cp932Converter& operator=(const Cp932Converter&) = delete;
+
+    // Appends the converted text to out; on failure out is as it was.
+    std::expected<void, TextFault> Append(std::string_view in, std::string& out);
+
+private:
+    iconv_t descriptor_;
+    std::size_t growth_; // most output bytes one input byte can become
+};
+
+// UTF-8 to code page 932: refuses characters the code page has no place for.
+// The C library maps a few such characters onto a neighbour (the yen sign
+// onto the backslash, U+301C onto the full-width tilde); those would read
+// back as another character, so they are refused as well.
+class Cp932Encoder {
+public:
+    Cp932Encoder();
+    std::expected<void, TextFault> Append(std::string_view utf8, std::string& out);
+
+private:
+    std::expected<void, TextFault> FirstChangedCharacter(std::string_view utf8);
+
+    Cp932Converter to_;
+    Cp932Converter back_;
+    std::string check_;
+};
+
+// Code page 932 to UTF-8: refuses byte sequences that are no character.
+class Cp932Decoder : public Cp932Converter {
+public:
+    Cp932Decoder();
+};

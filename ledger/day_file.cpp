@@ -1,0 +1,164 @@
+#include "day_file.h"
+
+#include "ledger_name.h"
+#include "stored_file.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int Rows = 10;
+constexpr Integer HighestItemCode = MaxItems;
+
+struct DayRecord {
+    std::array<Byte, Rows + 1> item {};
+    std::array<Single, Rows + 1> amount {};
+    std::string memo;
+};
+
+std::string DayName(int m, int d)
+{
+    return std::to_string(m) + "月" + std::to_string(d) + "日";
+}
+
+// Items 2, 4, .. 20 are the amounts of rows 1 to 10; item 21 is the memo.
+std::string ItemPlace(int m, int d, int item)
+{
+    if (item == 2 * Rows + 1) {
+        return DayName(m, d) + "のメモ";
+    }
+    return DayName(m, d) + "の" + std::to_string((item + 1) / 2) + "行目の金額";
+}
+
+std::string DataFileName(const std::string& name)
+{
+    return name + ".ekb";
+}
+
+std::expected<void, WriteFault> WriteDay(RecordWriter& writer, const Ledger& ledger, int m, int d)
+{
+    for (int r = 1; r <= Rows; ++r) {
+        writer.WriteInteger(ledger.EntryItem[m][d][r]);
+        if (auto written = writer.WriteSingle(ledger.EntryAmount[m][d][r]); !written) {
+            return written;
+        }
+    }
+    if (auto written = writer.WriteString(ledger.DayMemo[m][d]); !written) {
+        return written;
+    }
+    writer.EndRecord();
+    return {};
+}
+
+std::expected<DayRecord, std::string> ReadDay(RecordReader& reader, int m, int d)
+{
+    const std::string place = DayName(m, d) + "のデータ";
+    DayRecord day;
+    for (int r = 1; r <= Rows; ++r) {
+        const int line = reader.Line();
+        auto code = reader.ReadInteger();
+        if (!code) {
+            return std::unexpected(RecordReason(place, code.error()));
+        }
+        if (*code < 0 || *code > HighestItemCode) {
+            return std::unexpected(place + "（" + std::to_string(line) + "行目）の項目番号 " + std::to_string(*code)
+                + " は 0 から 10 の範囲にありません。");
+        }
+        auto amount = reader.ReadSingle();
+        if (!amount) {
+            return std::unexpected(RecordReason(place, amount.error()));
+        }
+        day.item[r] = static_cast<Byte>(*code);
+        day.amount[r] = *amount;
+    }
+    auto memo = reader.ReadString();
+    if (!memo) {
+        return std::unexpected(RecordReason(place, memo.error()));
+    }
+    day.memo = std::move(*memo);
+    return day;
+}
+
+void StoreDay(Ledger& ledger, int m, int d, DayRecord& day)
+{
+    for (int r = 1; r <= Rows; ++r) {
+        ledger.EntryItem[m][d][r] = day.item[r];
+        ledger.EntryAmount[m][d][r] = day.amount[r];
+    }
+    ledger.DayMemo[m][d] = std::move(day.memo);
+}
+
+} // namespace
+
+std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName)
+{
+    RecordWriter writer;
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
+            if (auto written = WriteDay(writer, ledger, m, d); !written) {
+                return std::unexpected(
+                    SaveFailure(fileName, WriteReason(ItemPlace(m, d, written.error().item), written.error())));
+            }
+        }
+    }
+    return writer.Bytes();
+}
+
+std::expected<void, FileError> DecodeLedgerData(Ledger& ledger, std::string_view bytes, std::string_view fileName)
+{
+    RecordReader reader(bytes);
+    std::vector<DayRecord> days;
+    days.reserve(366);
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
+            auto day = ReadDay(reader, m, d);
+            if (!day) {
+                return std::unexpected(ReadFailure(fileName, day.error()));
+            }
+            days.push_back(std::move(*day));
+        }
+    }
+    auto next = days.begin();
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
+            StoreDay(ledger, m, d, *next++);
+        }
+    }
+    return {};
+}
+
+std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
+{
+    const std::string fileName = DataFileName(ledger.LedgerName);
+    if (auto name = CheckLedgerName(ledger.LedgerName); !name) {
+        return std::unexpected(SaveFailure(fileName, name.error().message));
+    }
+    auto bytes = EncodeLedgerData(ledger, fileName);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    if (auto stored = StoreFile(ops, folder, fileName, *bytes); !stored) {
+        return stored;
+    }
+    ledger.DataChanged = False;
+    return {};
+}
+
+std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder)
+{
+    return SaveLedgerData(ledger, folder, SystemFileOps());
+}
+
+std::expected<void, FileError> ReadLedgerData(
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName)
+{
+    const std::string fileName = DataFileName(loadName);
+    if (auto name = CheckLedgerName(loadName); !name) {
+        return std::unexpected(ReadFailure(fileName, name.error().message));
+    }
+    auto bytes = LoadFile(folder, fileName);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    return DecodeLedgerData(ledger, *bytes, fileName);
+}

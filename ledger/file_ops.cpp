@@ -1,0 +1,95 @@
+#include "file_ops.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::unexpected<int> LastError()
+{
+    return std::unexpected(errno != 0 ? errno : EIO);
+}
+
+class PosixFileOps : public FileOps {
+public:
+    std::expected<std::FILE*, int> Create(const std::filesystem::path& path) override
+    {
+        // Mode 0666 less the umask, as any file the user's programs create.
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            return LastError();
+        }
+        std::FILE* file = fdopen(fd, "wb");
+        if (file == nullptr) {
+            const int error = errno;
+            close(fd);
+            unlink(path.c_str());
+            return std::unexpected(error);
+        }
+        return file;
+    }
+
+    SystemResult Write(std::FILE* file, std::string_view bytes) override
+    {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+            return LastError();
+        }
+        return {};
+    }
+
+    SystemResult Flush(std::FILE* file) override
+    {
+        if (std::fflush(file) != 0) {
+            return LastError();
+        }
+        return {};
+    }
+
+    SystemResult Sync(std::FILE* file) override
+    {
+        if (fsync(fileno(file)) != 0) {
+            return LastError();
+        }
+        return {};
+    }
+
+    SystemResult Close(std::FILE* file) override
+    {
+        if (std::fclose(file) != 0) {
+            return LastError();
+        }
+        return {};
+    }
+
+    SystemResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        if (std::rename(from.c_str(), to.c_str()) != 0) {
+            return LastError();
+        }
+        return {};
+    }
+
+    void Remove(const std::filesystem::path& path) override
+    {
+        unlink(path.c_str());
+    }
+
+    void SyncFolder(const std::filesystem::path& folder) override
+    {
+        const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
+    }
+};
+
+} // namespace
+
+FileOps& SystemFileOps()
+{
+    static PosixFileOps ops;
+    return ops;
+}

@@ -1,0 +1,29 @@
+// The system calls a save is made of, behind one interface: the program uses
+// SystemFileOps(), and tests put in their own to make any single step fail
+// the way a full disk or a pulled drive would. Every result is 0 or the
+// errno value of the failure.
+#pragma once
+
+#include <cstdio>
+#include <expected>
+#include <filesystem>
+#include <string_view>
+
+using SystemResult = std::expected<void, int>;
+
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // Creates a new file that must not exist yet.
+    virtual std::expected<std::FILE*, int> Create(const std::filesystem::path& path) = 0;
+    virtual SystemResult Write(std::FILE* file, std::string_view bytes) = 0;
+    virtual SystemResult Flush(std::FILE* file) = 0;
+    virtual SystemResult Sync(std::FILE* file) = 0;
+    virtual SystemResult Close(std::FILE* file) = 0;
+    virtual SystemResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual void Remove(const std::filesystem::path& path) = 0;
+    // Makes a rename durable; the new file is already in place when it runs.
+    virtual void SyncFolder(const std::filesystem::path& folder) = 0;
+};
+
+FileOps& SystemFileOps();

@@ -1,0 +1,190 @@
+#include "settings_file.h"
+
+#include "ledger_name.h"
+#include "stored_file.h"
+
+#include <vector>
+
+namespace {
+
+constexpr Byte FirstClosingDay = 2;
+constexpr Byte LastClosingDay = 28;
+
+// The fields of the file, read into this copy first so that a file that
+// fails part way leaves the model as it was.
+struct SettingsRecord {
+    Byte StartRows = 0;
+    Byte TargetPeriod = 0;
+    Byte TargetItem = 0;
+    Single TargetAmount = 0;
+    Byte LeapYear = 0;
+    Byte AutoLoad = 0;
+    std::string LedgerName;
+    Byte ClosingDay = 0;
+    std::string CurrencyText;
+    std::array<Byte, MaxItems> DefaultItem {};
+    std::vector<std::string> ItemList;
+};
+
+std::string SettingsFileName(const std::string& name)
+{
+    return name + "_L";
+}
+
+std::expected<void, std::string> ReadSettingsRecord(RecordReader& reader, SettingsRecord& s)
+{
+    std::expected<void, ReadError> read;
+    (read = ReadInto(reader.ReadByte(), s.StartRows)) && (read = ReadInto(reader.ReadByte(), s.TargetPeriod))
+        && (read = ReadInto(reader.ReadByte(), s.TargetItem)) && (read = ReadInto(reader.ReadSingle(), s.TargetAmount))
+        && (read = ReadInto(reader.ReadByte(), s.LeapYear)) && (read = ReadInto(reader.ReadByte(), s.AutoLoad))
+        && (read = ReadInto(reader.ReadString(), s.LedgerName)) && (read = ReadInto(reader.ReadByte(), s.ClosingDay))
+        && (read = ReadInto(reader.ReadString(), s.CurrencyText));
+    if (!read) {
+        return std::unexpected(RecordReason("帳簿の設定", read.error()));
+    }
+    if (s.ClosingDay < FirstClosingDay || s.ClosingDay > LastClosingDay) {
+        return std::unexpected("〆日 " + std::to_string(s.ClosingDay) + " は 2 から 28 の範囲にありません。");
+    }
+    return {};
+}
+
+// Default item codes are item codes: a code above 10 would later fill a row
+// with an item the ledger cannot hold.
+std::expected<void, std::string> ReadDefaultItems(RecordReader& reader, SettingsRecord& s)
+{
+    for (Byte& code : s.DefaultItem) {
+        const int line = reader.Line();
+        if (auto read = ReadInto(reader.ReadByte(), code); !read) {
+            return std::unexpected(RecordReason("いつも使う項目の設定", read.error()));
+        }
+        if (code > MaxItems) {
+            return std::unexpected("いつも使う項目の設定（" + std::to_string(line) + "行目）の項目番号 "
+                + std::to_string(code) + " は 0 から 10 の範囲にありません。");
+        }
+    }
+    return {};
+}
+
+std::expected<void, std::string> ReadItemNames(RecordReader& reader, SettingsRecord& s)
+{
+    while (!reader.AtEnd()) {
+        auto name = reader.ReadString();
+        if (!name) {
+            return std::unexpected(RecordReason("項目名", name.error()));
+        }
+        s.ItemList.push_back(std::move(*name));
+    }
+    if (s.ItemList.empty()) {
+        return std::unexpected(std::string("項目名が一つもありません。"));
+    }
+    if (s.ItemList.size() > MaxItems) {
+        return std::unexpected("項目名が " + std::to_string(s.ItemList.size()) + " 個あります。項目は 10 個までです。");
+    }
+    // The goal list is the item list and "all money" after it.
+    if (s.TargetItem > s.ItemList.size()) {
+        return std::unexpected("目標の項目番号 " + std::to_string(s.TargetItem) + " が項目の数を超えています。");
+    }
+    return {};
+}
+
+void Store(Ledger& ledger, SettingsRecord& s)
+{
+    ledger.StartRows = s.StartRows;
+    ledger.TargetPeriod = s.TargetPeriod;
+    ledger.TargetItem = s.TargetItem;
+    ledger.TargetAmount = s.TargetAmount;
+    ledger.LeapYear = s.LeapYear;
+    ledger.AutoLoad = s.AutoLoad;
+    ledger.LedgerName = std::move(s.LedgerName);
+    ledger.ClosingDay = s.ClosingDay;
+    ledger.CurrencyText = std::move(s.CurrencyText);
+    ledger.DefaultItem = s.DefaultItem;
+    ledger.ItemList = std::move(s.ItemList);
+}
+
+std::string SettingsPlace(int item)
+{
+    switch (item) {
+    case 4:
+        return "目標金額";
+    case 7:
+        return "帳簿の名前";
+    default:
+        return "通貨の単位";
+    }
+}
+
+} // namespace
+
+std::expected<std::string, FileError> EncodeLedgerSettings(const Ledger& ledger, std::string_view fileName)
+{
+    RecordWriter writer;
+    if (auto written = writer.WriteRecord(ledger.StartRows, ledger.TargetPeriod, ledger.TargetItem, ledger.TargetAmount,
+            ledger.LeapYear, ledger.AutoLoad, ledger.LedgerName, ledger.ClosingDay, ledger.CurrencyText);
+        !written) {
+        return std::unexpected(
+            SaveFailure(fileName, WriteReason(SettingsPlace(written.error().item), written.error())));
+    }
+    for (Byte code : ledger.DefaultItem) {
+        writer.WriteByte(code);
+    }
+    writer.EndRecord();
+    for (std::size_t i = 0; i < ledger.ItemList.size(); ++i) {
+        if (auto written = writer.WriteRecord(ledger.ItemList[i]); !written) {
+            const std::string place = std::to_string(i + 1) + "番目の項目「" + ledger.ItemList[i] + "」の名前";
+            return std::unexpected(SaveFailure(fileName, WriteReason(place, written.error())));
+        }
+    }
+    return writer.Bytes();
+}
+
+std::expected<int, FileError> DecodeLedgerSettings(Ledger& ledger, std::string_view bytes, std::string_view fileName)
+{
+    RecordReader reader(bytes);
+    SettingsRecord settings;
+    std::expected<void, std::string> read;
+    (read = ReadSettingsRecord(reader, settings)) && (read = ReadDefaultItems(reader, settings))
+        && (read = ReadItemNames(reader, settings));
+    if (!read) {
+        return std::unexpected(ReadFailure(fileName, read.error()));
+    }
+    const int count = static_cast<int>(settings.ItemList.size());
+    Store(ledger, settings);
+    return count;
+}
+
+std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
+{
+    const std::string fileName = SettingsFileName(ledger.LedgerName);
+    if (auto name = CheckLedgerName(ledger.LedgerName); !name) {
+        return std::unexpected(SaveFailure(fileName, name.error().message));
+    }
+    auto bytes = EncodeLedgerSettings(ledger, fileName);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    if (auto stored = StoreFile(ops, folder, fileName, *bytes); !stored) {
+        return stored;
+    }
+    ledger.SettingsChanged = False;
+    return {};
+}
+
+std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder)
+{
+    return SaveLedgerSettings(ledger, folder, SystemFileOps());
+}
+
+std::expected<int, FileError> ReadLedgerSettings(
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName)
+{
+    const std::string fileName = SettingsFileName(loadName);
+    if (auto name = CheckLedgerName(loadName); !name) {
+        return std::unexpected(ReadFailure(fileName, name.error().message));
+    }
+    auto bytes = LoadFile(folder, fileName);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    return DecodeLedgerSettings(ledger, *bytes, fileName);
+}

@@ -1,0 +1,22 @@
+#include "stored_file.h"
+
+#include "atomic_write.h"
+#include "whole_file.h"
+
+std::expected<void, FileError> StoreFile(
+    FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes)
+{
+    if (auto replaced = ReplaceFile(ops, folder, fileName, bytes); !replaced) {
+        return std::unexpected(SaveFailure(fileName, SystemReason(replaced.error())));
+    }
+    return {};
+}
+
+std::expected<std::string, FileError> LoadFile(const std::filesystem::path& folder, const std::string& fileName)
+{
+    auto bytes = ReadWholeFile(folder / fileName);
+    if (!bytes) {
+        return std::unexpected(ReadFailure(fileName, SystemReason(bytes.error())));
+    }
+    return std::move(*bytes);
+}
