@@ -84,3 +84,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
+
+# The installed tree as the desktop sees it; needs no root and no display.
+add_test(NAME install_tree COMMAND "${PROJECT_SOURCE_DIR}/tests/package/check-install" "${CMAKE_BINARY_DIR}")
