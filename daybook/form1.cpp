@@ -350,6 +350,11 @@ void Form1::ShowError(const QString& text)
     boxes.Show(this, text, QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
 }
 
+std::filesystem::path Form1::FolderPath() const
+{
+    return std::filesystem::path(workFolder.absolutePath().toStdString());
+}
+
 void Form1::closeEvent(QCloseEvent* event)
 {
     Integer cancel = 0;

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -201,6 +202,7 @@ public:
     void SetItemList(const std::vector<std::string>& names);
     QString ItemName(int code) const; // entry code-1 of the list, "" when there is none
     void ShowError(const QString& text);
+    std::filesystem::path FolderPath() const;
 
     // Opens a document with the desktop's open action; tests replace it.
     std::function<void(const QUrl&)> openDocument;
@@ -228,6 +230,7 @@ private:
     void MonthStep(int index);
     void ReturnToDayView();
     void FillAddedRow(int r);
+    bool OnSomeScreen(int left, int top) const;
 
     QWidget* client_ = nullptr;
     int clientHeight_ = 0; // twips

@@ -2,11 +2,13 @@
 #include "form1.h"
 
 #include "design.h"
+#include "startup_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QScreen>
 #include <QUrl>
 
 void Form1::Form_Load()
@@ -17,6 +19,30 @@ void Form1::Form_Load()
     Text2->setText(QString::number(clock.Day()));
     SetStartValues(ledger, calculator);
     RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + 105);
+
+    // Without a readable "M_sys" the start goes on as if it held flag 0 and
+    // no name, with the window at its designed place; closing writes it anew.
+    const auto startup = ReadStartupFile(FolderPath());
+    if (!startup) {
+        return;
+    }
+    ledger.AutoLoad = startup->AutoLoad;
+    LoadName = startup->LoadName;
+    SavedLeft = startup->SavedLeft;
+    SavedTop = startup->SavedTop;
+    if (ledger.AutoLoad == 1 && LoadLedger()) {
+        ledger.LedgerName = LoadName;
+    }
+    if (startup->HasPosition && OnSomeScreen(Px(SavedLeft), Px(SavedTop))) {
+        move(Px(SavedLeft), Px(SavedTop));
+    }
+}
+
+// A window remembered on a screen that is no longer there would open where
+// nobody can reach it; it then stays at its designed place.
+bool Form1::OnSomeScreen(int left, int top) const
+{
+    return QGuiApplication::screenAt(QPoint(left + 20, top + 10)) != nullptr;
 }
 
 void Form1::Form_QueryUnload(Integer& cancel, int)
@@ -37,6 +63,10 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
     }
     if (ledger.SettingsChanged == True) {
         SaveLedgerSettings();
+    }
+    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, LoadName, Twips(x()), Twips(y()));
+    if (!written) {
+        ShowError(Q(written.error().message));
     }
 }
 

@@ -11,11 +11,11 @@ struct Step {
 
 Step Type(const char* text)
 {
-    return Step{text};
+    return Step { text };
 }
 Step Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return Step{nullptr, key, modifiers};
+    return Step { nullptr, key, modifiers };
 }
 const Step KeypadPlus = Press(Qt::Key_Plus, Qt::KeypadModifier);
 const Step KeypadMinus = Press(Qt::Key_Minus, Qt::KeypadModifier);
@@ -26,9 +26,12 @@ struct CalculatorCase {
     int row;
     std::vector<Step> steps;
     const char* boxText; // text of the row's box afterwards
-    int focusRow;        // the box with the focus afterwards
-    bool pending;        // an operation still waiting
-    friend void PrintTo(const CalculatorCase& c, std::ostream* os) { *os << c.name; }
+    int focusRow; // the box with the focus afterwards
+    bool pending; // an operation still waiting
+    friend void PrintTo(const CalculatorCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class CalculatorTest : public DayBookTest, public testing::WithParamInterface<CalculatorCase> { };
@@ -52,51 +55,34 @@ TEST_P(CalculatorTest, KeysWorkTheRunningCalculator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculatorTest,
-    testing::Values(CalculatorCase{"plus", 1, {Type("120"), KeypadPlus, Type("30"), Enter}, "150", 1, false},
-        CalculatorCase{"minus", 1, {Type("120"), KeypadMinus, Type("30"), Enter}, "90", 1, false},
-        CalculatorCase{"chained_left_to_right",
-            1,
-            {Type("100"), KeypadPlus, Type("20"), KeypadMinus, Type("5"), Enter},
-            "115",
-            1,
-            false},
-        CalculatorCase{"main_keyboard_plus_and_minus",
-            1,
-            {Type("100"), Press(Qt::Key_Plus), Type("20"), Press(Qt::Key_Minus), Type("5"), Enter},
-            "115",
-            1,
-            false},
-        CalculatorCase{"sign_is_typed_into_the_emptied_box", 1, {Type("120"), KeypadMinus, Type("30")}, "-30", 1, true},
-        CalculatorCase{"down_completes_and_moves", 1, {Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Down)},
-            "150", 2, false},
-        CalculatorCase{"up_completes_and_moves", 3, {Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Up)}, "150",
-            2, false},
-        CalculatorCase{"up_in_row_1_keeps_it_waiting", 1, {Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Up)},
-            "+30", 1, true},
-        CalculatorCase{"down_in_last_row_keeps_it_waiting",
-            5,
-            {Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Down)},
-            "+30",
-            5,
-            true},
-        CalculatorCase{"enter_moves_to_the_next_row", 2, {Type("12"), Enter}, "12", 3, false},
-        CalculatorCase{"enter_in_last_row_does_nothing", 5, {Type("12"), Enter}, "12", 5, false},
-        CalculatorCase{"plus_then_enter_gives_the_amount_back", 1, {Type("120"), KeypadPlus, Enter}, "120", 1, false},
-        CalculatorCase{"plus_twice_keeps_the_amount_waiting", 1, {Type("120"), KeypadPlus, KeypadPlus}, "+", 1, true},
-        CalculatorCase{"emptied_box_completes_with_zero",
-            1,
-            {Type("120"), KeypadPlus, Press(Qt::Key_Backspace), Enter},
-            "120",
-            1,
-            false},
-        CalculatorCase{"single_precision_first_operand", 1, {Type("1.1"), KeypadPlus, Type("2"), Enter},
-            "3.10000002384186", 1, false},
-        CalculatorCase{"eight_digit_result_shown_in_full",
-            1,
-            {Type("9999999"), KeypadPlus, Type("999999"), Enter},
-            "10999998",
-            1,
-            false}),
+    testing::Values(CalculatorCase { "plus", 1, { Type("120"), KeypadPlus, Type("30"), Enter }, "150", 1, false },
+        CalculatorCase { "minus", 1, { Type("120"), KeypadMinus, Type("30"), Enter }, "90", 1, false },
+        CalculatorCase { "chained_left_to_right", 1,
+            { Type("100"), KeypadPlus, Type("20"), KeypadMinus, Type("5"), Enter }, "115", 1, false },
+        CalculatorCase { "main_keyboard_plus_and_minus", 1,
+            { Type("100"), Press(Qt::Key_Plus), Type("20"), Press(Qt::Key_Minus), Type("5"), Enter }, "115", 1, false },
+        CalculatorCase {
+            "sign_is_typed_into_the_emptied_box", 1, { Type("120"), KeypadMinus, Type("30") }, "-30", 1, true },
+        CalculatorCase { "down_completes_and_moves", 1, { Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Down) },
+            "150", 2, false },
+        CalculatorCase {
+            "up_completes_and_moves", 3, { Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Up) }, "150", 2, false },
+        CalculatorCase { "up_in_row_1_keeps_it_waiting", 1, { Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Up) },
+            "+30", 1, true },
+        CalculatorCase { "down_in_last_row_keeps_it_waiting", 5,
+            { Type("120"), KeypadPlus, Type("30"), Press(Qt::Key_Down) }, "+30", 5, true },
+        CalculatorCase { "enter_moves_to_the_next_row", 2, { Type("12"), Enter }, "12", 3, false },
+        CalculatorCase { "enter_in_last_row_does_nothing", 5, { Type("12"), Enter }, "12", 5, false },
+        CalculatorCase {
+            "plus_then_enter_gives_the_amount_back", 1, { Type("120"), KeypadPlus, Enter }, "120", 1, false },
+        CalculatorCase {
+            "plus_twice_keeps_the_amount_waiting", 1, { Type("120"), KeypadPlus, KeypadPlus }, "+", 1, true },
+        CalculatorCase { "emptied_box_completes_with_zero", 1,
+            { Type("120"), KeypadPlus, Press(Qt::Key_Backspace), Enter }, "120", 1, false },
+        CalculatorCase { "single_precision_first_operand", 1, { Type("1.1"), KeypadPlus, Type("2"), Enter },
+            "3.10000002384186", 1, false },
+        CalculatorCase { "eight_digit_result_shown_in_full", 1, { Type("9999999"), KeypadPlus, Type("999999"), Enter },
+            "10999998", 1, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 using AmountKeysTest = DayBookTest;
@@ -134,7 +120,7 @@ TEST_F(AmountKeysTest, TypingMarksTheDayChangedButMovingDoesNot)
     Key(2, Qt::Key_Plus, Qt::KeypadModifier);
     Key(2, Qt::Key_Minus);
     EXPECT_EQ(ledger.DataChanged, False);
-    for (Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Return}) {
+    for (Qt::Key key : { Qt::Key_5, Qt::Key_Backspace, Qt::Key_Return }) {
         ledger.DataChanged = False;
         Key(3, key);
         EXPECT_EQ(ledger.DataChanged, True) << key;

@@ -10,7 +10,10 @@ struct StepCase {
     int index;
     const char* toMonth;
     const char* toDay;
-    friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const StepCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class StepTest : public DayBookTest, public testing::WithParamInterface<StepCase> { };
@@ -116,7 +119,10 @@ struct ReturnCase {
     const char* toDay;
     int rowsAfter;
     Byte startRowsAfter;
-    friend void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const ReturnCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class ReturnTest : public DayBookTest, public testing::WithParamInterface<ReturnCase> { };

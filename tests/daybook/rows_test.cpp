@@ -69,7 +69,7 @@ TEST_F(RowsTest, AmountInARemovedRowIsLost)
 // does not store an empty box over it.
 TEST_F(RowsTest, RowAddedInTheDayViewKeepsTheStoredEntry)
 {
-    form->SetItemList({"食費", "光熱費", "交通費"});
+    form->SetItemList({ "食費", "光熱費", "交通費" });
     ledger.EntryItem[6][14][7] = 3;
     ledger.EntryAmount[6][14][7] = 880;
     ShowDay(6, 14);
@@ -98,7 +98,7 @@ protected:
     {
         DayBookTest::SetUp();
         form->Combo1->setEnabled(true);
-        form->SetItemList({"食費", "光熱費", "交通費", "日用品"});
+        form->SetItemList({ "食費", "光熱費", "交通費", "日用品" });
         ShowDay(6, 14);
     }
     void Choose(int entry)
