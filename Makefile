@@ -17,10 +17,14 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Installs under PREFIX (DESTDIR for a staged install); run as root, or
-# with sudo, for a system folder.
+# Installs under PREFIX (DESTDIR for a staged install). For a system folder
+# build first and then `sudo make install`: an existing build is only
+# brought up to date, not configured again, so the build folder stays the
+# user's own.
 PREFIX ?= /usr/local
-install: build
+install:
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) build
+	cmake --build $(BUILD) -j $(JOBS)
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package, left in the build folder.
