@@ -25,7 +25,7 @@ install(FILES "${mokuren_resources}/mokuren.svg"
 # The program run from the build folder finds the help text beside itself.
 configure_file("${mokuren_resources}/help.txt" "${CMAKE_BINARY_DIR}/help.txt" COPYONLY)
 
-# The menu entry names the launcher by its full path: a desktop session's
+# The menu entry names the launcher by its full path: the desktop's own
 # PATH often lacks the chosen prefix (~/.local/bin, /opt/...). The prefix
 # is only known when installing (`cmake --install --prefix`, or /usr when
 # packing), so the entry is written then.
