@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build clean
+.PHONY: run test deps build clean install package test-package
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,26 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs under PREFIX (DESTDIR for a staged install). For a system folder
+# build first and then `sudo make install`: an existing build is only
+# brought up to date, not configured again, so the build folder stays the
+# user's own.
+PREFIX ?= /usr/local
+install:
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) build
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, left in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Builds the package, installs it on this machine, starts the program from
+# its menu entry under Xvfb and removes the package again; not part of
+# `make test`, since it changes the system. SHOT=file.png keeps a screenshot.
+test-package: deps
+	tests/package/test-package $(BUILD) $(SHOT)
 
 clean:
 	rm -rf $(BUILD)
