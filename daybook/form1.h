@@ -5,9 +5,10 @@
 // The window works directly on the shared year model. Its controls and
 // handlers carry the names the program was designed with; the handlers of one
 // behaviour live in one file: form1.cpp (the layout), lifecycle.cpp,
-// navigation.cpp, rows.cpp, amount_keys.cpp, memo.cpp, ledger_commands.cpp,
-// load_ledger.cpp, default_items.cpp here; the totals handlers in totals/;
-// menu6_Click beside the settings window in settings/.
+// navigation.cpp, rows.cpp, amount_keys.cpp, memo.cpp, new_ledger.cpp,
+// open_ledger.cpp, save_ledger.cpp, load_ledger.cpp, ledger_files.cpp,
+// default_items.cpp here; the totals handlers in totals/; menu6_Click beside
+// the settings window in settings/.
 #pragma once
 
 #include "caption_label.h"
@@ -155,7 +156,8 @@ public:
     std::string MemoBoxText() const;
     void SetMemoBoxText(const std::string& memo);
 
-    // Ledger commands (ledger_commands.cpp, load_ledger.cpp).
+    // Ledger commands (new_ledger.cpp, open_ledger.cpp, save_ledger.cpp,
+    // load_ledger.cpp).
     void menu1_Click();
     void menu4_Click();
     void File1_Click();
@@ -163,9 +165,13 @@ public:
     void Command6_Click();
     void menu3_Click();
     void Command5_Click();
+    // Reads the ledger named LoadName; a failed read is shown and changes
+    // neither the model nor the window.
     bool LoadLedger();
-    // Writes the day data file; a failure is shown and leaves DataChanged set.
+    // Writes the day data file, with the open memo window's text stored into
+    // the shown day first; a failure is shown and leaves DataChanged set.
     bool SaveLedgerData();
+    // Writes the settings file; a failure is shown and leaves SettingsChanged set.
     bool SaveLedgerSettings();
 
     // Default item panel (default_items.cpp).
@@ -230,6 +236,10 @@ private:
     void MonthStep(int index);
     void ReturnToDayView();
     void FillAddedRow(int r);
+    void ListLedgerFiles();
+    void ClearShownLedger();
+    void ShowLoadedDay();
+    void CloseDefaultItemPanel();
     bool OnSomeScreen(int left, int top) const;
 
     QWidget* client_ = nullptr;

@@ -3,6 +3,7 @@
 #include "design.h"
 #include "virtual_keys.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 QString MemoToBox(const std::string& memo)
@@ -48,4 +49,23 @@ void MemoBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (event->commitString().isEmpty() || !onKeyPress) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QString kept;
+    for (const QChar character : event->commitString()) {
+        int keyAscii = character.unicode();
+        onKeyPress(keyAscii);
+        if (keyAscii != 0) {
+            kept += character;
+        }
+    }
+    QInputMethodEvent passed(event->preeditString(), event->attributes());
+    passed.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&passed);
 }

@@ -18,6 +18,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Japanese text arrives from the input method, not as keys: each
+    // committed character goes to the key-press handler too.
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 // "\r\n" (and a lone "\r") to "\n", and back to "\r\n".

@@ -1,5 +1,6 @@
 #include "day_book_fixture.h"
 
+#include <QKeyEvent>
 #include <QUrl>
 
 void DayBookTest::SetUp()
@@ -43,4 +44,20 @@ void DayBookTest::TypeInto(int row, const QString& text)
 void DayBookTest::Key(int row, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(form->money[row], key, modifiers);
+}
+
+// QTest's key clicks carry Latin-1 text only; Japanese names need their
+// characters sent as they come from the keyboard.
+void DayBookTest::TypeText(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QWidget* target = box->focusProxy() != nullptr ? box->focusProxy() : box;
+    for (const QChar c : text) {
+        const int key
+            = c.unicode() < 0x80 ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
 }

@@ -22,6 +22,8 @@ protected:
     void ShowDay(int m, int d);
     void Click(QWidget* widget);
     void TypeInto(int row, const QString& text);
+    // Types any text, Japanese included, into the box with the focus.
+    void TypeText(QWidget* box, const QString& text);
     void Key(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString Month() const
     {

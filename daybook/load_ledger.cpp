@@ -1,0 +1,101 @@
+// Loading a ledger: both files of LoadName are read into a copy of the model,
+// and only when both were read whole does the copy replace the model and the
+// window turn to it. A failed read is shown and leaves everything as it was.
+#include "form1.h"
+
+#include "currency_words.h"
+#include "day_file.h"
+#include "design.h"
+#include "numbers.h"
+#include "settings_file.h"
+
+#include <memory>
+
+namespace {
+
+// The model is large; the copy lives on the heap.
+std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
+    const Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, int& itemCount)
+{
+    auto copy = std::make_unique<Ledger>(ledger);
+    if (auto read = ReadLedgerData(*copy, folder, loadName); !read) {
+        return std::unexpected(read.error());
+    }
+    const auto count = ReadLedgerSettings(*copy, folder, loadName);
+    if (!count) {
+        return std::unexpected(count.error());
+    }
+    itemCount = *count;
+    return copy;
+}
+
+} // namespace
+
+bool Form1::LoadLedger()
+{
+    int itemCount = 0;
+    auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, itemCount);
+    if (!copy) {
+        ShowError(Q(copy.error().message));
+        return false;
+    }
+    ledger = std::move(**copy);
+    ClearShownLedger();
+    SetItemList(std::vector<std::string>(ledger.ItemList));
+    setWindowTitle(QStringLiteral("もくれん帳　[") + Q(LoadName) + QStringLiteral("]"));
+    ledger.CurrentRow = 1;
+    ledger.LastItemIndex = static_cast<Byte>(itemCount - 1);
+    ledger.RowCount = 5;
+    const int added = ledger.StartRows - 5;
+    for (int i = 0; i < added; ++i) {
+        Command1_Click();
+    }
+    ShowLoadedDay();
+    ShowGoalLine();
+    Label3->setCaption(TotalCaption(Q(ledger.CurrencyText)));
+    if (ledger.LedgerOpen == 0) {
+        for (QAction* action : { menu1, menu2, menu3, menu5, menu6, menu7, menu8, menu9 }) {
+            action->setEnabled(true);
+        }
+        Combo1->setEnabled(true);
+        Command5->setEnabled(true);
+    }
+    ledger.LedgerOpen = 1;
+    return true;
+}
+
+// The window as the load button leaves it before a ledger is shown: five
+// empty rows and an empty item list. Done only once the files were read, so
+// that a failed read leaves the old ledger on screen.
+void Form1::ClearShownLedger()
+{
+    Combo1->clear();
+    Combo1->setEditText(QStringLiteral("支出項目"));
+    while (ledger.RowCount > 5) {
+        Command2_Click();
+    }
+    for (int r = 1; r <= ledger.RowCount; ++r) {
+        Label[r]->setCaption(QString());
+        money[r]->setText(QString());
+    }
+}
+
+// Unlike the day view, a row without an item or amount is left as it stands.
+void Form1::ShowLoadedDay()
+{
+    const int m = ShownMonth();
+    const int d = ShownDay();
+    for (int r = 1; r <= ledger.RowCount; ++r) {
+        Byte& item = ledger.EntryItem[m][d][r];
+        if (item != 0) {
+            Label[r]->setCaption(ItemName(item));
+        } else if (ledger.DefaultItem[r - 1] != 0) {
+            item = ledger.DefaultItem[r - 1];
+            Label[r]->setCaption(ItemName(item));
+        }
+        const Single amount = ledger.EntryAmount[m][d][r];
+        if (amount != 0) {
+            money[r]->setText(Q(AmountText(amount)));
+        }
+    }
+}

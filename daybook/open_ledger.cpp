@@ -1,0 +1,72 @@
+// Open: the changed ledger is saved first if the user wants it, then the
+// file panel lists the ledgers of the working folder and loads the chosen one.
+#include "form1.h"
+
+#include "design.h"
+
+namespace {
+constexpr int PanelHeight = 4335;
+const QString Extension = QStringLiteral(".ekb");
+}
+
+void Form1::menu4_Click()
+{
+    if (ledger.DataChanged == True) {
+        const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
+            QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question);
+        if (answer == Answer::Yes) {
+            CommitShownAmounts();
+            // The user asked to keep the entries: no other ledger replaces
+            // them while they are not on disk.
+            if (!SaveLedgerData()) {
+                return;
+            }
+        }
+    }
+    if (ledger.SettingsChanged == True && !SaveLedgerSettings()) {
+        return;
+    }
+    Frame1->resize(Frame1->width(), Px(PanelHeight + (ledger.RowCount - 5) * RowPitch));
+    ListLedgerFiles();
+    Frame1->show();
+    Frame1->raise();
+}
+
+// Read afresh at each opening, so that a ledger saved in this run is listed.
+void Form1::ListLedgerFiles()
+{
+    File1->clear();
+    const QStringList names
+        = workFolder.entryList({ QStringLiteral("*") + Extension }, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    File1->addItems(names);
+    Command3->setEnabled(false);
+}
+
+void Form1::File1_Click()
+{
+    Command3->setEnabled(true);
+}
+
+void Form1::Command6_Click()
+{
+    Frame1->hide();
+}
+
+void Form1::Command3_Click()
+{
+    const QListWidgetItem* chosen = File1->currentItem();
+    if (chosen == nullptr) {
+        return;
+    }
+    const QString file = chosen->text();
+    const std::string previous = LoadName;
+    LoadName = S(file.left(file.size() - Extension.size()));
+    // A failed read leaves the ledger shown and the panel open, so the user
+    // can choose again or cancel.
+    if (!LoadLedger()) {
+        LoadName = previous;
+        return;
+    }
+    Frame1->hide();
+    money[1]->setFocus();
+}

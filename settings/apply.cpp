@@ -1,0 +1,102 @@
+// "更新＆ＯＫ" copies the window into the ledger and the day book and closes
+// the window; on a first set-up this is where the new ledger comes into
+// being. "キャンセル" and the close box keep only what the window did at once.
+#include "form1.h"
+#include "form2.h"
+
+#include "design.h"
+#include "goal_sentence.h"
+#include "ledger_name.h"
+#include "numbers.h"
+#include "startup_file.h"
+
+#include <cmath>
+
+void Form2::Command1_Click()
+{
+    if (RefusedInput()) {
+        return;
+    }
+    StoreFields();
+    UpdateMainWindow();
+    const bool firstSetUp = ledger.LedgerOpen == 0;
+    if (firstSetUp) {
+        for (QAction* action : { main.menu3, main.menu6, main.menu7, main.menu2, main.menu5, main.menu9 }) {
+            action->setEnabled(true);
+        }
+        main.Command5->setEnabled(true);
+    }
+    ledger.LastItemIndex = static_cast<Byte>(List1->count() - 1);
+    close();
+    main.money[1]->setFocus();
+    ledger.LedgerOpen = 1;
+    ledger.SettingsChanged = True;
+}
+
+// Each refusal leaves the window as the user left it.
+bool Form2::RefusedInput()
+{
+    auto refuse = [this](const QString& text) {
+        boxes.Show(this, text, QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+        return true;
+    };
+    if (Text3->text().isEmpty()) {
+        return refuse(QStringLiteral("ファイル名を入れて下さい"));
+    }
+    if (const auto name = CheckLedgerName(S(Text3->text())); !name) {
+        return refuse(Q(name.error().message));
+    }
+    if (Combo1->currentText().isEmpty()) {
+        return refuse(QStringLiteral("目標を入れて下さい"));
+    }
+    if (std::floor(LeadingNumber(S(Text1->text()))) < 0) {
+        return refuse(QStringLiteral("スタート時の項目ボックスの数は0から10までにして\r\n下さい"));
+    }
+    if (List1->count() == 0) {
+        return refuse(QStringLiteral("項目を1つ以上入れて下さい"));
+    }
+    return false;
+}
+
+void Form2::StoreFields()
+{
+    ledger.StartRows = static_cast<Byte>(std::floor(LeadingNumber(S(Text1->text()))));
+    ledger.LeapYear = Check1->isChecked() ? 1 : 0;
+    ledger.LedgerName = S(Text3->text());
+    ledger.ClosingDay = static_cast<Byte>(RoundHalfEven(LeadingNumber(S(Text5->text()))));
+}
+
+void Form2::UpdateMainWindow()
+{
+    if (ledger.LedgerOpen == 0) {
+        main.Combo1->setEnabled(true);
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < List1->count(); ++i) {
+        names.push_back(S(List1->item(i)->text()));
+    }
+    main.SetItemList(names);
+    main.Combo1->setEditText(QStringLiteral("項目内容"));
+    ledger.AutoLoad = Check2->isChecked() ? 1 : 0;
+    const QPoint at = main.pos();
+    const auto written
+        = WriteStartupFile(main.FolderPath(), ledger.AutoLoad, S(Text3->text()), Twips(at.x()), Twips(at.y()));
+    if (!written) {
+        main.ShowError(Q(written.error().message));
+    }
+    main.Label7->setCaption(
+        Q(GoalSentence(ledger.TargetPeriod, S(GoalItemWord()), ledger.TargetAmount, ledger.CurrencyText)));
+}
+
+// Past the goal list's end (items deleted after the goal was chosen) the
+// goal reads as all money.
+QString Form2::GoalItemWord() const
+{
+    return ledger.TargetItem < Combo2->count() ? Combo2->itemText(ledger.TargetItem) : AllMoney;
+}
+
+void Form2::Command2_Click()
+{
+    close();
+    main.money[1]->setFocus();
+}

@@ -1,0 +1,58 @@
+// Editing the item list. The goal item list mirrors it entry for entry, with
+// "使ったお金" after the last item; both change together.
+#include "form2.h"
+
+namespace {
+
+// QComboBox shows the first entry added to an empty list; the goal item box
+// keeps the text it had, as the user left it.
+void InsertKeepingText(QComboBox& box, int index, const QString& entry)
+{
+    const QString text = box.currentText();
+    box.insertItem(index, entry);
+    box.setEditText(text);
+}
+
+} // namespace
+
+void Form2::Command3_Click()
+{
+    if (Text4->text().isEmpty()) {
+        return;
+    }
+    if (List1->count() >= MaxItems) {
+        boxes.Show(this, QStringLiteral("これ以上データは入りません\r必要ないものを削除してください"),
+            QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    const QListWidgetItem* selected = List1->currentItem();
+    const int p = selected != nullptr && selected->isSelected() ? List1->currentRow() : List1->count();
+    List1->insertItem(p, Text4->text());
+    InsertKeepingText(*Combo2, p, Text4->text());
+    Text4->selectAllAndFocus();
+}
+
+void Form2::List1_Click()
+{
+    Text4->selectAllAndFocus();
+}
+
+void Form2::List1_DblClick()
+{
+    const QListWidgetItem* selected = List1->currentItem();
+    if (selected == nullptr || !selected->isSelected()) {
+        return;
+    }
+    const int index = List1->currentRow();
+    delete List1->takeItem(index);
+    const QString text = Combo2->currentText();
+    Combo2->removeItem(index);
+    Combo2->setEditText(text);
+}
+
+void Form2::Command4_Click()
+{
+    List1->clear();
+    Combo2->clear();
+    InsertKeepingText(*Combo2, 0, AllMoney);
+}

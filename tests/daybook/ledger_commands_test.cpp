@@ -1,0 +1,356 @@
+#include "day_book_fixture.h"
+
+#include "day_file.h"
+#include "design.h"
+#include "settings_file.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+class LedgerCommandsTest : public DayBookTest {
+protected:
+    // A ledger on disk as a save leaves it, under its own file names.
+    void WriteLedger(
+        const std::string& fileName, const std::string& storedName, Byte startRows, const std::string& currency = "円")
+    {
+        Ledger stored;
+        stored.LedgerName = storedName;
+        stored.StartRows = startRows;
+        stored.ClosingDay = 20;
+        stored.CurrencyText = currency;
+        stored.ItemList = { "食費", "光熱費", "交通費" };
+        stored.EntryItem[5][12][1] = 1;
+        stored.EntryAmount[5][12][1] = 480;
+        stored.EntryAmount[5][12][3] = 120;
+        stored.DefaultItem[1] = 2;
+        ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
+        ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
+        if (fileName != storedName) {
+            ASSERT_TRUE(QFile::rename(FilePath(Q(storedName + ".ekb")), FilePath(Q(fileName + ".ekb"))));
+            ASSERT_TRUE(QFile::rename(FilePath(Q(storedName + "_L")), FilePath(Q(fileName + "_L"))));
+        }
+    }
+
+    // A ledger set up in this run, not yet saved.
+    void SetUpLedger(const std::string& name)
+    {
+        ledger.LedgerName = name;
+        form->SetItemList({ "食費", "光熱費" });
+        ledger.LastItemIndex = 1;
+        ledger.ClosingDay = 20;
+        ledger.LedgerOpen = 1;
+        form->menu3->setEnabled(true);
+        form->Command5->setEnabled(true);
+    }
+
+    bool SettingsShown() const
+    {
+        const auto windows = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        return std::any_of(windows.begin(), windows.end(),
+            [](QWidget* w) { return w->isWindow() && w->isVisible() && w->windowTitle() == QStringLiteral("設定"); });
+    }
+
+    void ChooseFile(int row)
+    {
+        QListWidget* list = form->File1;
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    }
+
+    void OpenFile(const QString& name)
+    {
+        form->menu4->trigger();
+        const auto found = form->File1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        ChooseFile(form->File1->row(found[0]));
+        Click(form->Command3);
+    }
+};
+
+TEST_F(LedgerCommandsTest, NewAsksAndOnNoChangesNothing)
+{
+    SetUpLedger("家計");
+    ledger.EntryAmount[5][12][1] = 500;
+    boxes.Reply(Answer::No);
+    form->menu1->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("現在の状態を初期化します"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_EQ(ledger.EntryAmount[5][12][1], 500.0f);
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_FALSE(SettingsShown());
+}
+
+TEST_F(LedgerCommandsTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
+{
+    SetUpLedger("家計");
+    for (int i = 0; i < 3; ++i) {
+        Click(form->Command1);
+    }
+    ShowDay(5, 12);
+    ledger.EntryItem[5][12][1] = 1;
+    ShowDay(5, 12);
+    TypeInto(8, QStringLiteral("70"));
+    ledger.EntryAmount[2][29][10] = 3;
+    ledger.DayMemo[2][29] = "メモ";
+    boxes.Reply(Answer::Yes);
+    form->menu1->trigger();
+
+    EXPECT_EQ(ledger.RowCount, 8);
+    for (int r = 1; r <= 8; ++r) {
+        EXPECT_EQ(form->Label[r]->caption(), QString()) << r;
+        EXPECT_EQ(Amount(r), QString()) << r;
+    }
+    EXPECT_EQ(form->Combo1->count(), 2);
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_EQ(ledger.LedgerName, "");
+    EXPECT_EQ(ledger.EntryItem[5][12][1], 0);
+    EXPECT_EQ(ledger.EntryAmount[2][29][10], 0.0f);
+    EXPECT_EQ(ledger.DayMemo[2][29], "");
+    EXPECT_TRUE(form->menu3->isEnabled());
+    EXPECT_TRUE(form->Command5->isEnabled());
+    EXPECT_TRUE(SettingsShown());
+}
+
+TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
+{
+    SetUpLedger("家計");
+    ledger.DataChanged = True;
+    boxes.Reply(Answer::No);
+    form->menu4->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存確認"));
+    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(form->Frame1->isVisible());
+    Click(form->Command6);
+    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
+}
+
+TEST_F(LedgerCommandsTest, OpenAnsweredYesSavesTheShownAmountsAndTheSettingsWithoutAsking)
+{
+    SetUpLedger("家計");
+    ledger.SettingsChanged = True;
+    TypeInto(1, QStringLiteral("650"));
+    ASSERT_EQ(ledger.DataChanged, True);
+    boxes.Reply(Answer::Yes);
+    form->menu4->trigger();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_EQ(ledger.EntryAmount[5][12][1], 650.0f);
+    ASSERT_EQ(form->File1->count(), 1);
+    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("家計.ekb"));
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
+}
+
+TEST_F(LedgerCommandsTest, SettingsAreSavedEvenWhenThePanelIsCancelled)
+{
+    SetUpLedger("家計");
+    ledger.SettingsChanged = True;
+    form->menu4->trigger();
+    Click(form->Command6);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
+    EXPECT_EQ(ledger.SettingsChanged, False);
+}
+
+// Saving before Open can fail (a name the file code refuses); the user's
+// entries must not then be replaced by another ledger.
+TEST_F(LedgerCommandsTest, FailedSaveBeforeOpenKeepsTheLedgerAndShowsNoPanel)
+{
+    SetUpLedger("");
+    TypeInto(1, QStringLiteral("650"));
+    boxes.Reply(Answer::Yes);
+    form->menu4->trigger();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
+    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_EQ(ledger.DataChanged, True);
+}
+
+TEST_F(LedgerCommandsTest, PanelGrowsWithTheRowsAndListsTheFolderAfresh)
+{
+    for (int i = 0; i < 2; ++i) {
+        Click(form->Command1);
+    }
+    form->menu4->trigger();
+    EXPECT_EQ(form->Frame1->height(), Px(4335 + 2 * 480));
+    EXPECT_EQ(form->Frame1->pos(), QPoint(Px(120), Px(960)));
+    EXPECT_EQ(form->File1->count(), 0);
+    Click(form->Command6);
+
+    WriteLedger("b家計", "b家計", 5);
+    WriteLedger("a家計", "a家計", 5);
+    QFile other(FilePath(QStringLiteral("メモ.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    form->menu4->trigger();
+    ASSERT_EQ(form->File1->count(), 2);
+    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("a家計.ekb"));
+    EXPECT_EQ(form->File1->item(1)->text(), QStringLiteral("b家計.ekb"));
+    EXPECT_FALSE(form->Command3->isEnabled());
+    ChooseFile(1);
+    EXPECT_TRUE(form->Command3->isEnabled());
+    // Every opening starts without a choice.
+    Click(form->Command6);
+    form->menu4->trigger();
+    EXPECT_FALSE(form->Command3->isEnabled());
+}
+
+TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndKeepsItsStoredName)
+{
+    WriteLedger("うちの家計", "家計2024", 7, "ドル");
+    OpenFile(QStringLiteral("うちの家計.ekb"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->money[1]);
+    EXPECT_EQ(form->LoadName, "うちの家計");
+    EXPECT_EQ(ledger.LedgerName, "家計2024");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
+    EXPECT_EQ(ledger.RowCount, 7);
+    EXPECT_EQ(ledger.LastItemIndex, 2);
+    EXPECT_EQ(ledger.CurrentRow, 1);
+    ASSERT_EQ(form->Combo1->count(), 3);
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("支出項目"));
+    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(Amount(1), QStringLiteral("480"));
+    // Row 2 had no item: its default becomes the day's item.
+    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
+    EXPECT_EQ(ledger.EntryItem[5][12][2], 2);
+    EXPECT_EQ(Amount(3), QStringLiteral("120"));
+    EXPECT_EQ(Total(), QStringLiteral("600"));
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ドル"));
+    for (QAction* action :
+        { form->menu1, form->menu2, form->menu3, form->menu5, form->menu6, form->menu7, form->menu8, form->menu9 }) {
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+    EXPECT_TRUE(form->Combo1->isEnabled());
+    EXPECT_TRUE(form->Command5->isEnabled());
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_EQ(ledger.DataChanged, False);
+
+    // A later save writes both files under the stored name.
+    Click(form->Command5);
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計2024.ekb"))));
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計2024_L"))));
+}
+
+struct RowsCase {
+    const char* name;
+    Byte startRows;
+    int rowsBefore;
+    int rowsAfter;
+};
+
+class LoadRowsTest : public LedgerCommandsTest, public testing::WithParamInterface<RowsCase> { };
+
+TEST_P(LoadRowsTest, LoadShowsStartRowsButNeverFewerThanFive)
+{
+    const RowsCase& c = GetParam();
+    WriteLedger("家計", "家計", c.startRows);
+    while (ledger.RowCount < c.rowsBefore) {
+        Click(form->Command1);
+    }
+    form->menu4->trigger();
+    EXPECT_EQ(form->Frame1->height(), Px(4335 + (c.rowsBefore - 5) * 480));
+    ChooseFile(0);
+    Click(form->Command3);
+    EXPECT_EQ(ledger.RowCount, c.rowsAfter);
+    EXPECT_EQ(form->Label3->y(), Px(4920 + (c.rowsAfter - 5) * 480));
+    for (int r = c.rowsAfter + 1; r < RowSlots; ++r) {
+        EXPECT_EQ(form->money[r], nullptr) << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadRowsTest,
+    testing::Values(RowsCase { "start_rows_3", 3, 5, 5 }, RowsCase { "start_rows_7_from_5", 7, 5, 7 },
+        RowsCase { "start_rows_7_from_9", 7, 9, 7 }, RowsCase { "start_rows_5_from_7", 5, 7, 5 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LedgerCommandsTest, YenWordsGiveTheYenTotalCaption)
+{
+    for (const char* word : { "\\", "￥", "円", "えん" }) {
+        WriteLedger("家計", "家計", 5, word);
+        OpenFile(QStringLiteral("家計.ekb"));
+        EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥")) << word;
+    }
+}
+
+TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
+{
+    SetUpLedger("今の帳簿");
+    form->LoadName = "今の帳簿";
+    ShowDay(5, 12);
+    ledger.EntryItem[5][12][1] = 1;
+    ShowDay(5, 12);
+    TypeInto(1, QStringLiteral("300"));
+    WriteLedger("壊れた", "壊れた", 5);
+    ASSERT_TRUE(QFile::remove(FilePath(QStringLiteral("壊れた_L"))));
+    ledger.DataChanged = False;
+
+    OpenFile(QStringLiteral("壊れた.ekb"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("壊れた_L")));
+    EXPECT_TRUE(form->Frame1->isVisible());
+    EXPECT_EQ(form->LoadName, "今の帳簿");
+    EXPECT_EQ(ledger.LedgerName, "今の帳簿");
+    EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
+    EXPECT_EQ(form->Combo1->count(), 2);
+    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(Amount(1), QStringLiteral("300"));
+    EXPECT_EQ(ledger.EntryAmount[5][12][3], 0.0f);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳"));
+}
+
+TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
+{
+    SetUpLedger("家計");
+    ledger.SettingsChanged = False;
+    TypeInto(1, QStringLiteral("980"));
+    form->menu3->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存完了"));
+    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_EQ(ledger.EntryAmount[5][12][1], 980.0f);
+    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
+}
+
+TEST_F(LedgerCommandsTest, FailedSaveIsShownAndNeverReportedAsDone)
+{
+    SetUpLedger("");
+    TypeInto(1, QStringLiteral("980"));
+    ledger.SettingsChanged = True;
+    Click(form->Command5);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_EQ(ledger.SettingsChanged, True);
+}
+
+TEST_F(LedgerCommandsTest, ClosingAnsweredYesSavesTheDay)
+{
+    SetUpLedger("家計");
+    TypeInto(1, QStringLiteral("1500"));
+    boxes.Reply(Answer::Yes);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(ledger.DataChanged, False);
+    Ledger reread;
+    ASSERT_TRUE(ReadLedgerData(reread, folder.path().toStdString(), "家計").has_value());
+    EXPECT_EQ(reread.EntryAmount[5][12][1], 1500.0f);
+}
+
+} // namespace

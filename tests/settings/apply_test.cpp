@@ -1,0 +1,164 @@
+#include "settings_fixture.h"
+
+#include "design.h"
+
+namespace {
+
+struct RefusalCase {
+    const char* name;
+    const char* ledgerName;
+    int period; // -1 leaves the goal period empty
+    const char* rows;
+    bool emptyList;
+    const char* message;
+};
+
+class RefusalTest : public SettingsTest, public testing::WithParamInterface<RefusalCase> { };
+
+TEST_P(RefusalTest, ApplyRefusesAndChangesNothing)
+{
+    const RefusalCase& c = GetParam();
+    Form2* w = NewLedger();
+    TypeText(w->Text3, QString::fromUtf8(c.ledgerName));
+    boxes.shown.clear();
+    if (c.period >= 0) {
+        Pick(w->Combo1, c.period);
+    }
+    w->Text1->setText(QString::fromUtf8(c.rows));
+    if (c.emptyList) {
+        Click(w->Command4);
+    }
+    Click(w->Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.message));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.ledgerName));
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_EQ(ledger.LedgerName, "");
+    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_TRUE(ledger.ItemList.empty());
+    EXPECT_FALSE(form->menu3->isEnabled());
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("M_sys"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusalTest,
+    testing::Values(RefusalCase { "no_name", "", 1, "5", false, "ファイル名を入れて下さい" },
+        RefusalCase { "no_goal_period_with_a_name", "家計", -1, "5", false, "目標を入れて下さい" },
+        RefusalCase { "slash_in_the_name", "家計/2024", 1, "5", false,
+            "帳簿の名前「家計/2024」には「/」を使えません。\r\n設定で「/」のない名前を付けてください。" },
+        RefusalCase { "dot_dot_name", "..", 1, "5", false,
+            "帳簿の名前「..」はファイル名に使えません。\r\n設定で別の名前を付けてください。" },
+        RefusalCase {
+            "negative_rows", "家計", 1, "-1", false, "スタート時の項目ボックスの数は0から10までにして\r\n下さい" },
+        RefusalCase { "negative_fraction_of_rows", "家計", 1, "-0.5", false,
+            "スタート時の項目ボックスの数は0から10までにして\r\n下さい" },
+        RefusalCase { "empty_item_list", "家計", 1, "5", true, "項目を1つ以上入れて下さい" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using ApplyTest = SettingsTest;
+
+TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
+{
+    Form2* w = NewLedger();
+    FillRequired(w, QStringLiteral("家計"));
+    Pick(w->Combo2, 0);
+    w->Text2->setText(QStringLiteral("800"));
+    w->Text2->setFocus();
+    w->Text1->setText(QStringLiteral("7.9"));
+    Click(w->Check1);
+    Click(w->Command1);
+
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
+    ASSERT_EQ(form->Combo1->count(), 2);
+    EXPECT_EQ(form->Combo1->itemText(1), QStringLiteral("光熱費"));
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("項目内容"));
+    EXPECT_TRUE(form->Combo1->isEnabled());
+    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(ledger.StartRows, 7);
+    EXPECT_EQ(ledger.ClosingDay, 20);
+    EXPECT_EQ(ledger.LeapYear, 1);
+    EXPECT_EQ(ledger.LedgerName, "家計");
+    EXPECT_EQ(ledger.AutoLoad, 0);
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は800以内におさえるぞ！"));
+    for (QAction* action : { form->menu3, form->menu6, form->menu7, form->menu2, form->menu5, form->menu9 }) {
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+    EXPECT_TRUE(form->Command5->isEnabled());
+    EXPECT_FALSE(form->menu8->isEnabled());
+    EXPECT_EQ(form->focusWidget(), form->money[1]);
+    // The rows and the title wait for the next day shown or ledger loaded.
+    EXPECT_EQ(ledger.RowCount, 5);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳"));
+    // Nothing of the ledger is saved yet; the startup file names it.
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
+    EXPECT_EQ(FileBytes(QStringLiteral("M_sys")),
+        QByteArray("0,\"\x89\xc6\x8c\x76\",") + QByteArray::number(Twips(form->x())) + ","
+            + QByteArray::number(Twips(form->y())) + "\r\n");
+}
+
+TEST_F(ApplyTest, LoadAtStartTickedWritesFlagOne)
+{
+    Form2* w = NewLedger();
+    FillRequired(w, QStringLiteral("abc"));
+    Click(w->Check2);
+    Click(w->Command1);
+    EXPECT_EQ(ledger.AutoLoad, 1);
+    EXPECT_TRUE(FileBytes(QStringLiteral("M_sys")).startsWith("1,\"abc\","));
+}
+
+struct GoalWordCase {
+    const char* name;
+    Byte targetItem;
+    const char* line;
+};
+
+class GoalWordTest : public SettingsTest, public testing::WithParamInterface<GoalWordCase> { };
+
+// After deletions the goal item may point at or past the goal list's end.
+TEST_P(GoalWordTest, GoalLineTakesTheItemFromTheGoalList)
+{
+    const GoalWordCase& c = GetParam();
+    Form2* w = NewLedger();
+    FillRequired(w, QStringLiteral("家計"));
+    Pick(w->Combo1, 0);
+    DoubleClickEntry(w->List1, 0);
+    ledger.TargetItem = c.targetItem;
+    ledger.TargetAmount = 300;
+    ledger.CurrencyText = "円";
+    Click(w->Command1);
+    EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GoalWordTest,
+    testing::Values(GoalWordCase { "first_item", 0, "目標：1日の光熱費は300円以内におさえるぞ！" },
+        GoalWordCase { "all_money_entry", 1, "目標：1日の使ったお金は300円以内におさえるぞ！" },
+        GoalWordCase { "one_past_the_list", 2, "目標：1日の使ったお金は300円以内におさえるぞ！" },
+        GoalWordCase { "far_past_the_list", 5, "目標：1日の使ったお金は300円以内におさえるぞ！" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
+{
+    OpenLedger("家計", { "食費", "光熱費", "交通費" });
+    ledger.EntryItem[5][12][1] = 1;
+    form->OpenSettingsWindow();
+    Form2* w = Settings();
+    Pick(w->Combo1, 1);
+    DoubleClickEntry(w->List1, 0);
+    Click(w->Command1);
+    EXPECT_EQ(ledger.LedgerName, "家計");
+    EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "光熱費", "交通費" }));
+    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
+    EXPECT_EQ(form->ItemName(1), QStringLiteral("光熱費"));
+}
+
+} // namespace
