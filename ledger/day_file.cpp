@@ -50,30 +50,34 @@ std::expected<void, WriteFault> WriteDay(RecordWriter& writer, const Ledger& led
     return {};
 }
 
+std::string DayPlace(int m, int d)
+{
+    return DayName(m, d) + "のデータ";
+}
+
 std::expected<DayRecord, std::string> ReadDay(RecordReader& reader, int m, int d)
 {
-    const std::string place = DayName(m, d) + "のデータ";
     DayRecord day;
     for (int r = 1; r <= Rows; ++r) {
         const int line = reader.Line();
         auto code = reader.ReadInteger();
         if (!code) {
-            return std::unexpected(RecordReason(place, code.error()));
+            return std::unexpected(RecordReason(DayPlace(m, d), code.error()));
         }
         if (*code < 0 || *code > HighestItemCode) {
-            return std::unexpected(place + "（" + std::to_string(line) + "行目）の項目番号 " + std::to_string(*code)
-                + " は 0 から 10 の範囲にありません。");
+            return std::unexpected(DayPlace(m, d) + "（" + std::to_string(line) + "行目）の項目番号 "
+                + std::to_string(*code) + " は 0 から 10 の範囲にありません。");
         }
         auto amount = reader.ReadSingle();
         if (!amount) {
-            return std::unexpected(RecordReason(place, amount.error()));
+            return std::unexpected(RecordReason(DayPlace(m, d), amount.error()));
         }
         day.item[r] = static_cast<Byte>(*code);
         day.amount[r] = *amount;
     }
     auto memo = reader.ReadString();
     if (!memo) {
-        return std::unexpected(RecordReason(place, memo.error()));
+        return std::unexpected(RecordReason(DayPlace(m, d), memo.error()));
     }
     day.memo = std::move(*memo);
     return day;

@@ -86,8 +86,15 @@ public:
 
 private:
     struct RawItem {
-        std::string text; // code page 932, quotes removed
+        std::string_view view; // code page 932, quotes removed, inside the file's bytes
+        std::string owned; // the text instead, when quotes inside had to be undone
+        bool copied = false;
         int line = 1;
+
+        std::string_view Text() const
+        {
+            return copied ? std::string_view(owned) : view;
+        }
     };
 
     std::expected<RawItem, ReadError> NextItem();
