@@ -37,7 +37,25 @@ std::size_t NumberPrefixLength(std::string_view text, bool allowPlus)
             digits += fraction;
         }
     }
-    return digits == 0 ? 0 : i;
+    if (digits == 0) {
+        return 0;
+    }
+    // An exponent counts only when digits follow it: the amount text of ten
+    // million and more is written as 1.234568E+07 and must read back whole.
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            ++j;
+        }
+        const std::size_t exponentStart = j;
+        while (j < text.size() && IsDigit(text[j])) {
+            ++j;
+        }
+        if (j > exponentStart) {
+            i = j;
+        }
+    }
+    return i;
 }
 
 double ParsePrefix(std::string_view number)
@@ -49,7 +67,7 @@ double ParsePrefix(std::string_view number)
     }
     double value = 0;
     // from_chars is locale-independent; a leading "." is accepted by it.
-    std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     return negative ? -value : value;
 }
 

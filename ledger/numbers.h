@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Reads the longest leading part of text that forms a decimal number (an
-// optional sign, digits, an optional point and digits); 0 when none leads.
+// optional sign, digits, an optional point and digits, an optional exponent
+// such as E+07); 0 when none leads.
 // "12abc" reads 12, "abc" and "" read 0.
 double LeadingNumber(std::string_view text);
 

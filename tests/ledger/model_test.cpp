@@ -7,7 +7,7 @@ namespace {
 TEST(YearModelTest, StartValuesBeforeAnyLedger)
 {
     Ledger ledger;
-    Calculator calculator{True, False, 7};
+    Calculator calculator { True, False, 7 };
     SetStartValues(ledger, calculator);
     EXPECT_EQ(ledger.RowCount, 5);
     EXPECT_EQ(ledger.CurrentRow, 1);
@@ -19,7 +19,7 @@ TEST(YearModelTest, StartValuesBeforeAnyLedger)
     EXPECT_EQ(ledger.SettingsChanged, False);
     EXPECT_EQ(calculator.PlusPending, False);
     EXPECT_EQ(calculator.PendingOperand, 0);
-    const std::array<Byte, MonthSlots> expected{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::array<Byte, MonthSlots> expected { 0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     EXPECT_EQ(ledger.MonthDays, expected);
     for (int m = 0; m < MonthSlots; ++m) {
         for (int d = 0; d < DaySlots; ++d) {
@@ -59,13 +59,13 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
             ledger.DayMemo[m][d] = "memo";
         }
     }
-    ledger.EntryAmount[3][0][1] = 999;     // a totals write-back
-    ledger.EntryAmount[0][0][2] = 555;     // after the year totals
-    ledger.EntryAmount[4][31][1] = 77;     // past the end of April
+    ledger.EntryAmount[3][0][1] = 999; // a totals write-back
+    ledger.EntryAmount[0][0][2] = 555; // after the year totals
+    ledger.EntryAmount[4][31][1] = 77; // past the end of April
     ledger.DayMemo[5][0] = "digest";
-    ledger.EntryItem[1][1][0] = 4;         // row 0
-    ledger.DefaultItem = {1, 0, 3, 0, 0, 0, 0, 0, 0, 0};
-    ledger.ItemList = {"食費", "光熱費"};
+    ledger.EntryItem[1][1][0] = 4; // row 0
+    ledger.DefaultItem = { 1, 0, 3, 0, 0, 0, 0, 0, 0, 0 };
+    ledger.ItemList = { "食費", "光熱費" };
     ledger.RowCount = 8;
     ledger.ViewMode = 2;
     ledger.StartRows = 7;
@@ -81,7 +81,7 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     ledger.LedgerOpen = 1;
     ledger.CurrentRow = 4;
     ledger.LastItemIndex = 5;
-    calculator = Calculator{True, False, 30};
+    calculator = Calculator { True, False, 30 };
 
     ClearLedger(ledger, calculator);
 

@@ -11,6 +11,7 @@ struct LeadingCase {
     const char* name;
     const char* text;
     double value;
+    friend void PrintTo(const LeadingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> { };
@@ -21,12 +22,15 @@ TEST_P(LeadingNumberTest, ReadsLongestLeadingNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberTest,
-    testing::Values(LeadingCase{"digits", "500", 500}, LeadingCase{"trailing_letters", "12abc", 12},
-        LeadingCase{"letters_only", "abc", 0}, LeadingCase{"empty", "", 0}, LeadingCase{"negative", "-200", -200},
-        LeadingCase{"fraction", "12.5", 12.5}, LeadingCase{"point_without_fraction", "7.", 7},
-        LeadingCase{"fraction_without_zero", ".5", 0.5}, LeadingCase{"lone_minus", "-", 0},
-        LeadingCase{"plus_sign_is_no_number", "+30", 0}, LeadingCase{"second_point_stops", "1.2.3", 1.2},
-        LeadingCase{"sign_then_letters", "-x", 0}, LeadingCase{"lone_point", ".", 0}),
+    testing::Values(LeadingCase { "digits", "500", 500 }, LeadingCase { "trailing_letters", "12abc", 12 },
+        LeadingCase { "letters_only", "abc", 0 }, LeadingCase { "empty", "", 0 },
+        LeadingCase { "negative", "-200", -200 }, LeadingCase { "fraction", "12.5", 12.5 },
+        LeadingCase { "point_without_fraction", "7.", 7 }, LeadingCase { "fraction_without_zero", ".5", 0.5 },
+        LeadingCase { "lone_minus", "-", 0 }, LeadingCase { "plus_sign_is_no_number", "+30", 0 },
+        LeadingCase { "second_point_stops", "1.2.3", 1.2 }, LeadingCase { "sign_then_letters", "-x", 0 },
+        LeadingCase { "lone_point", ".", 0 }, LeadingCase { "amount_text_exponent", "1.234568E+07", 12345680 },
+        LeadingCase { "exponent_without_digits", "12E", 12 },
+        LeadingCase { "exponent_sign_without_digits", "12e+x", 12 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrictNumberTest, AcceptsOnlyWholeNumbersWithOptionalSign)
@@ -35,7 +39,8 @@ TEST(StrictNumberTest, AcceptsOnlyWholeNumbersWithOptionalSign)
     EXPECT_EQ(StrictNumber("-300"), -300);
     EXPECT_EQ(StrictNumber("300"), 300);
     EXPECT_EQ(StrictNumber("12.5"), 12.5);
-    for (const char* bad : {"", "+", "-", "+-3", "--3", "12abc", "3+", " 3", ";3", "."}) {
+    EXPECT_EQ(StrictNumber("1.234568E+07"), 12345680);
+    for (const char* bad : { "", "+", "-", "+-3", "--3", "12abc", "3+", " 3", ";3", "." }) {
         EXPECT_FALSE(StrictNumber(bad).has_value()) << bad;
     }
 }
@@ -57,6 +62,7 @@ struct TextCase {
     const char* name;
     double value;
     const char* text;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AmountTextTest : public testing::TestWithParam<TextCase> { };
@@ -67,11 +73,11 @@ TEST_P(AmountTextTest, ShowsAtMostSevenDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AmountTextTest,
-    testing::Values(TextCase{"whole", 500, "500"}, TextCase{"fraction", 1250.5, "1250.5"},
-        TextCase{"negative", -200, "-200"}, TextCase{"zero", 0, "0"}, TextCase{"below_one", 0.25, "0.25"},
-        TextCase{"seven_digits", 9999999, "9999999"}, TextCase{"ten_million", 10000000, "1E+07"},
-        TextCase{"eight_digits_rounded", 12345678, "1.234568E+07"}, TextCase{"single_of_one_tenth", 0.1, "0.1"},
-        TextCase{"many_decimals_rounded", 3.14159265, "3.141593"}),
+    testing::Values(TextCase { "whole", 500, "500" }, TextCase { "fraction", 1250.5, "1250.5" },
+        TextCase { "negative", -200, "-200" }, TextCase { "zero", 0, "0" }, TextCase { "below_one", 0.25, "0.25" },
+        TextCase { "seven_digits", 9999999, "9999999" }, TextCase { "ten_million", 10000000, "1E+07" },
+        TextCase { "eight_digits_rounded", 12345678, "1.234568E+07" }, TextCase { "single_of_one_tenth", 0.1, "0.1" },
+        TextCase { "many_decimals_rounded", 3.14159265, "3.141593" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NumberTextTest : public testing::TestWithParam<TextCase> { };
@@ -82,10 +88,10 @@ TEST_P(NumberTextTest, ShowsUpToFifteenDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberTextTest,
-    testing::Values(TextCase{"whole", 150, "150"}, TextCase{"negative", -200, "-200"},
-        TextCase{"fraction", 12.5, "12.5"}, TextCase{"zero", 0, "0"},
-        TextCase{"single_operand_sum", static_cast<double>(1.1f) + 2.0, "3.10000002384186"},
-        TextCase{"eight_digits", 19999998, "19999998"}),
+    testing::Values(TextCase { "whole", 150, "150" }, TextCase { "negative", -200, "-200" },
+        TextCase { "fraction", 12.5, "12.5" }, TextCase { "zero", 0, "0" },
+        TextCase { "single_operand_sum", static_cast<double>(1.1f) + 2.0, "3.10000002384186" },
+        TextCase { "eight_digits", 19999998, "19999998" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,21 @@
+// Starts the day book in the current folder: ledgers, "M_sys" and help.txt
+// are named relative to the folder the program is started in.
+#include "form1.h"
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mokuren"));
+    QApplication::setApplicationDisplayName(QStringLiteral("もくれん帳"));
+
+    Ledger ledger;
+    QtMessageBoxes boxes;
+    SystemClock clock;
+    Form1 window(ledger, boxes, clock, QDir::current());
+    window.show();
+    return QApplication::exec();
+}

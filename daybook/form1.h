@@ -1,0 +1,237 @@
+// Form1, the day book: the one window that lives for the whole run. It shows
+// one day of the ledger year (or per-item totals) in its entry rows and
+// carries the menus every command starts from.
+//
+// The window works directly on the shared year model. Its controls and
+// handlers carry the names the program was designed with; the handlers of one
+// behaviour live in one file: form1.cpp (the layout), lifecycle.cpp,
+// navigation.cpp, rows.cpp, amount_keys.cpp, memo.cpp, ledger_commands.cpp,
+// load_ledger.cpp, default_items.cpp here; the totals handlers in totals/;
+// menu6_Click beside the settings window in settings/.
+#pragma once
+
+#include "caption_label.h"
+#include "clock.h"
+#include "ledger.h"
+#include "message_boxes.h"
+#include "text_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class Form3;
+class QUrl;
+
+// The colours of the day book.
+inline const QColor White { 255, 255, 255 };
+inline const QColor Black { 0, 0, 0 };
+inline const QColor Red { 255, 0, 0 };
+inline const QColor Highlight { 155, 155, 255 };
+inline const QColor LightGrey { 224, 224, 224 };
+inline const QColor Grey { 192, 192, 192 };
+inline const QColor TotalBack { 255, 224, 192 };
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir& workFolder, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Top strip.
+    std::array<QPushButton*, 5> Command {}; // 1 month back, 2 month forward, 3 day back, 4 day forward
+    TextBox* Text1 = nullptr; // shown month
+    CaptionLabel* Label1 = nullptr;
+    TextBox* Text2 = nullptr; // shown day
+    CaptionLabel* Label2 = nullptr;
+    CaptionLabel* Label7 = nullptr; // goal line
+    QPushButton* Command4 = nullptr; // memo window
+    CaptionLabel* Label8 = nullptr; // memo mark
+    CaptionLabel* Label5 = nullptr;
+    QComboBox* Combo1 = nullptr; // item list
+    QPushButton* Command5 = nullptr; // save
+    CaptionLabel* Label6 = nullptr;
+    QPushButton* Command1 = nullptr; // add a row
+    QPushButton* Command2 = nullptr; // remove the last row
+
+    // Entry rows 1..RowCount; slots past RowCount (and 0) are null.
+    std::array<CaptionLabel*, RowSlots> Label {};
+    std::array<TextBox*, RowSlots> money {};
+    CaptionLabel* Label3 = nullptr; // total caption
+    CaptionLabel* Label4 = nullptr; // day total
+
+    // The file panel.
+    QGroupBox* Frame1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command6 = nullptr;
+    // The default item panel.
+    QGroupBox* Frame2 = nullptr;
+    std::array<QCheckBox*, MaxItems> Check {};
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command8 = nullptr;
+    // The chosen-period panel.
+    QGroupBox* Frame3 = nullptr;
+    TextBox* Text3 = nullptr;
+    TextBox* Text4 = nullptr;
+    TextBox* Text5 = nullptr;
+    TextBox* Text6 = nullptr;
+    CaptionLabel* Label9 = nullptr;
+    CaptionLabel* Label10 = nullptr;
+    CaptionLabel* Label11 = nullptr;
+    CaptionLabel* Label12 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+
+    // Menus.
+    QMenu* menu00 = nullptr;
+    QMenu* menu01 = nullptr;
+    QMenu* menu02 = nullptr;
+    QMenu* menu03 = nullptr;
+    QAction* menu1 = nullptr;
+    QAction* menu4 = nullptr;
+    QAction* haihun1 = nullptr;
+    QAction* menu3 = nullptr;
+    QAction* haihun2 = nullptr;
+    QAction* end = nullptr;
+    QAction* menu6 = nullptr;
+    QAction* menu7 = nullptr;
+    QAction* menu2 = nullptr;
+    QAction* menu5 = nullptr;
+    QAction* menu8 = nullptr;
+    QAction* menu9 = nullptr;
+    QAction* menu10 = nullptr;
+    QAction* haihun3 = nullptr;
+    QAction* menu11 = nullptr;
+
+    // Window-owned state.
+    Integer RowPitch = 0;
+    std::string LoadName;
+    Integer SavedLeft = 0;
+    Integer SavedTop = 0;
+    Calculator calculator;
+    std::array<Single, RowSlots> ItemTotal {};
+    int MemoOpen = 0;
+    Form3* memoWindow = nullptr; // created on first use
+
+    // Lifecycle (lifecycle.cpp).
+    void Form_Load();
+    void Form_QueryUnload(Integer& cancel, int unloadMode);
+    void Form_Unload();
+    void end_Click();
+    void menu10_Click();
+    void menu11_Click();
+
+    // Day navigation (navigation.cpp).
+    void Command_Click(int index);
+    void CommitShownAmounts();
+    void ShowDayRows();
+
+    // Rows and item choice (rows.cpp).
+    void Command1_Click();
+    void Command2_Click();
+    void Combo1_Click();
+    void Label_Click(int index);
+    void Label_DblClick(int index);
+    void SelectRow(int r);
+
+    // Amount keys and the day total (amount_keys.cpp).
+    void money_KeyDown(int index, int keyCode, int shift);
+    void money_KeyPress(int index, int& keyAscii);
+    void money_Change(int index);
+
+    // Memo window (memo.cpp).
+    void Command4_Click();
+    bool MemoWindowShown() const;
+    std::string MemoBoxText() const;
+    void SetMemoBoxText(const std::string& memo);
+
+    // Ledger commands (ledger_commands.cpp, load_ledger.cpp).
+    void menu1_Click();
+    void menu4_Click();
+    void File1_Click();
+    void Command3_Click();
+    void Command6_Click();
+    void menu3_Click();
+    void Command5_Click();
+    bool LoadLedger();
+    // Writes the day data file; a failure is shown and leaves DataChanged set.
+    bool SaveLedgerData();
+    bool SaveLedgerSettings();
+
+    // Default item panel (default_items.cpp).
+    void menu7_Click();
+    void Command7_Click();
+    void Command8_Click();
+
+    // Settings window (settings/).
+    void menu6_Click();
+    void OpenSettingsWindow();
+
+    // Totals (totals/).
+    void menu02_Click();
+    void menu2_Click();
+    void menu5_Click();
+    void menu8_Click();
+    void menu9_Click();
+    void Text3_KeyPress(int& keyAscii);
+    void Text4_KeyPress(int& keyAscii);
+    void Text5_KeyPress(int& keyAscii);
+    void Text6_KeyPress(int& keyAscii);
+    void Command9_Click();
+    void Command10_Click();
+    void SumDays(int firstDay, int lastDay, int month);
+    void ShowItemTotals();
+    void ShowGoalLine();
+    void Label4_Change();
+    void MarkTotalsOverTarget();
+
+    // Shared helpers.
+    int ShownMonth() const;
+    int ShownDay() const;
+    // The item list: the model's list and Combo1's entries, kept equal.
+    void SetItemList(const std::vector<std::string>& names);
+    QString ItemName(int code) const; // entry code-1 of the list, "" when there is none
+    void ShowError(const QString& text);
+    std::filesystem::path FolderPath() const;
+
+    // Opens a document with the desktop's open action; tests replace it.
+    std::function<void(const QUrl&)> openDocument;
+
+    Ledger& ledger;
+    MessageBoxes& boxes;
+    const Clock& clock;
+    QDir workFolder;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createTopStrip(QWidget* client);
+    void createRows(QWidget* client);
+    void createFilePanel(QWidget* client);
+    void createDefaultItemPanel(QWidget* client);
+    void createPeriodPanel(QWidget* client);
+    void createMenus();
+    void setTabOrder();
+    void createRow(int r);
+    void destroyRow(int r);
+    void setClientHeight(int twips);
+    void moveTotalLine(int byTwips);
+    void MonthStep(int index);
+    void ReturnToDayView();
+    void FillAddedRow(int r);
+    bool OnSomeScreen(int left, int top) const;
+
+    QWidget* client_ = nullptr;
+    int clientHeight_ = 0; // twips
+};

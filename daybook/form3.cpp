@@ -1,0 +1,31 @@
+#include "form3.h"
+
+#include "design.h"
+
+Form3::Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    , ledger(ledger)
+    , boxes(boxes)
+{
+    setFont(DesignFont(Face::Gothic, 9));
+    setFixedSize(Px(3510), Px(3165));
+    Text1 = new MemoBox(this);
+    Text1->setGeometry(TwipsRect(120, 120, 3255, 2895));
+    Text1->setFont(DesignFont(Face::Gothic, 12));
+    Text1->onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+    connect(Text1, &QPlainTextEdit::textChanged, this, &Form3::Text1_Change);
+}
+
+void Form3::Text1_Change()
+{
+    ledger.DataChanged = True;
+}
+
+void Form3::Text1_KeyPress(int& keyAscii)
+{
+    // A warning only: the quote is typed after the box all the same.
+    if (keyAscii == 0x22 || keyAscii == 0x201D) {
+        boxes.Show(this, QStringLiteral("「\"」は使わないようにしてください"), QStringLiteral("注意"), Buttons::Ok,
+            Icon::Exclamation);
+    }
+}

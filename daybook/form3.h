@@ -1,0 +1,25 @@
+// Form3, the memo window: a borderless box beside the day book in which the
+// shown day's memo is written. Made on first use, then only hidden and shown;
+// it keeps its text while hidden.
+#pragma once
+
+#include "ledger.h"
+#include "memo_box.h"
+#include "message_boxes.h"
+
+#include <QWidget>
+
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner);
+
+    MemoBox* Text1 = nullptr;
+
+    void Text1_Change();
+    void Text1_KeyPress(int& keyAscii);
+
+private:
+    Ledger& ledger;
+    MessageBoxes& boxes;
+};

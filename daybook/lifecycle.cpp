@@ -1,0 +1,106 @@
+// Start-up and closing of the day book, and the help menu.
+#include "form1.h"
+
+#include "design.h"
+#include "startup_file.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QScreen>
+#include <QUrl>
+
+void Form1::Form_Load()
+{
+    Frame1->move(Px(120), Px(960));
+    Frame2->move(Px(120), Px(960));
+    Text1->setText(QString::number(clock.Month()));
+    Text2->setText(QString::number(clock.Day()));
+    SetStartValues(ledger, calculator);
+    RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + 105);
+
+    // Without a readable "M_sys" the start goes on as if it held flag 0 and
+    // no name, with the window at its designed place; closing writes it anew.
+    const auto startup = ReadStartupFile(FolderPath());
+    if (!startup) {
+        return;
+    }
+    ledger.AutoLoad = startup->AutoLoad;
+    LoadName = startup->LoadName;
+    SavedLeft = startup->SavedLeft;
+    SavedTop = startup->SavedTop;
+    if (ledger.AutoLoad == 1 && LoadLedger()) {
+        ledger.LedgerName = LoadName;
+    }
+    if (startup->HasPosition && OnSomeScreen(Px(SavedLeft), Px(SavedTop))) {
+        move(Px(SavedLeft), Px(SavedTop));
+    }
+}
+
+// A window remembered on a screen that is no longer there would open where
+// nobody can reach it; it then stays at its designed place.
+bool Form1::OnSomeScreen(int left, int top) const
+{
+    return QGuiApplication::screenAt(QPoint(left + 20, top + 10)) != nullptr;
+}
+
+void Form1::Form_QueryUnload(Integer& cancel, int)
+{
+    if (ledger.DataChanged == True) {
+        const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
+            QStringLiteral("保存確認"), Buttons::YesNoCancel, Icon::Question);
+        if (answer == Answer::Cancel) {
+            cancel = True;
+        } else if (answer == Answer::Yes) {
+            CommitShownAmounts();
+            // A save that fails keeps the window open, so that the day's
+            // entries are not lost with it.
+            if (!SaveLedgerData()) {
+                cancel = True;
+            }
+        }
+    }
+    if (ledger.SettingsChanged == True) {
+        SaveLedgerSettings();
+    }
+    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, LoadName, Twips(x()), Twips(y()));
+    if (!written) {
+        ShowError(Q(written.error().message));
+    }
+}
+
+void Form1::Form_Unload()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) {
+            window->hide();
+        }
+    }
+}
+
+void Form1::end_Click()
+{
+    close();
+}
+
+void Form1::menu10_Click()
+{
+    // The working folder's own help comes first; without one, the copy
+    // installed with the program.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList candidates { workFolder.filePath(QStringLiteral("help.txt")),
+        appDir + QStringLiteral("/../share/mokuren/help.txt"), appDir + QStringLiteral("/help.txt") };
+    for (const QString& path : candidates) {
+        if (QFileInfo(path).isFile()) {
+            openDocument(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+            return;
+        }
+    }
+}
+
+void Form1::menu11_Click()
+{
+    boxes.Show(this, QStringLiteral("「もくれん帳」 Ver 4.04\r制作：もくれん帳 開発チーム"),
+        QStringLiteral("バージョン情報"), Buttons::Ok, Icon::None, true);
+}

@@ -1,0 +1,35 @@
+// A label as the windows expect it: setting its caption runs its change
+// handler at once, it reports clicks and double clicks, and it carries a
+// background and a text colour of its own.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CaptionLabel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const;
+    void setBackColor(const QColor& color);
+    QColor backColor() const;
+    void setForeColor(const QColor& color);
+    QColor foreColor() const;
+
+signals:
+    void captionChanged();
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void applyColors();
+
+    QColor back_;
+    QColor fore_ { 0, 0, 0 };
+};

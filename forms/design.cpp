@@ -1,0 +1,45 @@
+#include "design.h"
+
+#include <QStringList>
+#include <cmath>
+
+int Px(int twips)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+}
+
+int Twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+QFont DesignFont(Face face, double points, bool bold, bool italic)
+{
+    QFont font;
+    if (face == Face::Gothic) {
+        font.setFamilies(
+            { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック") });
+    } else {
+        font.setFamilies(
+            { QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック") });
+    }
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}

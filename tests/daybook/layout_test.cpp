@@ -1,0 +1,115 @@
+#include "day_book_fixture.h"
+
+#include "design.h"
+
+#include <QMenuBar>
+
+namespace {
+
+using LayoutTest = DayBookTest;
+
+void ExpectAt(QWidget* widget, int left, int top, int width, int height)
+{
+    EXPECT_EQ(widget->geometry(), TwipsRect(left, top, width, height)) << widget->metaObject()->className();
+}
+
+TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces)
+{
+    ExpectAt(form->Command[1], 120, 120, 375, 375);
+    ExpectAt(form->Text1, 600, 120, 495, 405);
+    ExpectAt(form->Command[4], 3600, 120, 375, 375);
+    ExpectAt(form->Label7, 120, 600, 4095, 255);
+    ExpectAt(form->Command4, 2400, 960, 1335, 375);
+    ExpectAt(form->Combo1, 120, 1440, 2055, 300);
+    ExpectAt(form->Command2, 3600, 1920, 495, 375);
+    for (int r = 1; r <= 5; ++r) {
+        ExpectAt(form->Label[r], 120, 2400 + 480 * (r - 1), 2055, 375);
+        ExpectAt(form->money[r], 2280, 2400 + 480 * (r - 1), 1935, 375);
+    }
+    ExpectAt(form->Label3, 120, 4920, 1335, 375);
+    ExpectAt(form->Label4, 1440, 4920, 2775, 375);
+    ExpectAt(form->Frame1, 120, 960, 4095, 4335);
+    ExpectAt(form->Frame2, 120, 960, 4095, 4335);
+    ExpectAt(form->Frame3, 75, 450, 4095, 1695);
+    ExpectAt(form->File1, 240, 360, 3615, 2115);
+    ExpectAt(form->Check[9], 360, 480 + 360 * 9, 1935, 255);
+    ExpectAt(form->Text6, 1560, 840, 375, 375);
+    EXPECT_EQ(form->centralWidget()->size(), QSize(Px(4335), Px(5430)));
+    EXPECT_EQ(form->RowPitch, 480);
+    EXPECT_EQ(form->pos(), QPoint(Px(5520), Px(3270)));
+}
+
+TEST_F(LayoutTest, CaptionsColoursAndStartState)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳"));
+    EXPECT_EQ(form->Label6->caption(), QStringLiteral("↓クリックで選択  \u3000\u3000 \u3000ダブルクリックで削除"));
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
+    EXPECT_EQ(Total(), QStringLiteral("0"));
+    EXPECT_EQ(form->Label4->backColor(), QColor(255, 224, 192));
+    EXPECT_EQ(form->Label8->foreColor(), QColor(255, 0, 0));
+    EXPECT_TRUE(form->Label8->isHidden());
+    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("支出項目"));
+    EXPECT_FALSE(form->Combo1->isEnabled());
+    EXPECT_FALSE(form->Command5->isEnabled());
+    EXPECT_TRUE(form->Frame1->isHidden());
+    EXPECT_TRUE(form->Frame2->isHidden());
+    EXPECT_TRUE(form->Frame3->isHidden());
+    EXPECT_EQ(Month(), QStringLiteral("5"));
+    EXPECT_EQ(Day(), QStringLiteral("12"));
+    EXPECT_TRUE(form->Text1->isReadOnly());
+    EXPECT_EQ(form->money[1]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_TRUE(form->Label[r]->caption().isEmpty());
+        EXPECT_TRUE(Amount(r).isEmpty());
+        EXPECT_EQ(form->Label[r]->backColor(), QColor(255, 255, 255));
+    }
+    for (int r = 6; r <= 10; ++r) {
+        EXPECT_EQ(form->money[r], nullptr);
+    }
+}
+
+TEST_F(LayoutTest, MenusWithNamesSeparatorsAndEnabling)
+{
+    const QList<QAction*> top = form->menuBar()->actions();
+    ASSERT_EQ(top.size(), 4);
+    EXPECT_EQ(top[0]->text(), QStringLiteral("メニュー"));
+    EXPECT_EQ(top[2]->menu(), form->menu02);
+    const QList<QAction*> first = form->menu00->actions();
+    ASSERT_EQ(first.size(), 6);
+    EXPECT_EQ(first[0], form->menu1);
+    EXPECT_TRUE(first[2]->isSeparator());
+    EXPECT_EQ(first[3]->text(), QStringLiteral("ファイルに保存"));
+    EXPECT_TRUE(first[4]->isSeparator());
+    EXPECT_EQ(first[5]->text(), QStringLiteral("終了"));
+    EXPECT_EQ(form->menu02->actions().size(), 4);
+    EXPECT_EQ(form->menu8->text(), QStringLiteral("〆日で集計"));
+    EXPECT_TRUE(form->menu03->actions()[1]->isSeparator());
+    for (QAction* on : { form->menu1, form->menu4, form->end, form->menu10, form->menu11 }) {
+        EXPECT_TRUE(on->isEnabled()) << on->text().toStdString();
+    }
+    for (QAction* off : { form->menu3, form->menu6, form->menu7, form->menu2, form->menu5, form->menu8, form->menu9 }) {
+        EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
+    }
+}
+
+// The next widget the Tab key reaches; the item box's own edit line counts
+// as the item box.
+QWidget* NextTabStop(QWidget* widget)
+{
+    QWidget* next = widget->nextInFocusChain();
+    while ((next->focusPolicy() & Qt::TabFocus) == 0 || qobject_cast<QComboBox*>(next->parentWidget()) != nullptr) {
+        next = next->nextInFocusChain();
+    }
+    return next;
+}
+
+TEST_F(LayoutTest, KeyboardOrderStartsAtTheFirstAmountBox)
+{
+    EXPECT_EQ(NextTabStop(form->money[1]), form->Combo1);
+    EXPECT_EQ(NextTabStop(form->Combo1), form->Text1);
+    EXPECT_EQ(NextTabStop(form->Command[4]), form->money[2]);
+    EXPECT_EQ(NextTabStop(form->money[5]), form->Command1);
+    EXPECT_EQ(NextTabStop(form->Command8), form->Check[1]);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "day_book_fixture.h"
+
+#include <QFile>
+#include <QUrl>
+
+namespace {
+
+using LifecycleTest = DayBookTest;
+
+TEST_F(LifecycleTest, ClosingWithoutChangesAsksNothing)
+{
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(LifecycleTest, ClosingCancelledKeepsTheWindowAndAsksAgain)
+{
+    ledger.DataChanged = True;
+    boxes.Reply(Answer::Cancel);
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存確認"));
+    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(form->isVisible());
+    boxes.Reply(Answer::No);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(ledger.DataChanged, True);
+}
+
+TEST_F(LifecycleTest, VersionBoxHasTwoLinesAndOnlyOk)
+{
+    form->menu11->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const ShownBox& box = boxes.shown[0];
+    EXPECT_EQ(box.title, QStringLiteral("バージョン情報"));
+    EXPECT_EQ(box.buttons, Buttons::Ok);
+    EXPECT_EQ(box.icon, Icon::None);
+    EXPECT_TRUE(box.systemModal);
+    const QStringList lines = box.text.split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("「もくれん帳」 Ver 4.04"));
+    EXPECT_FALSE(box.text.contains(QLatin1Char('\n')));
+}
+
+TEST_F(LifecycleTest, HelpOpensTheWorkingFoldersHelpText)
+{
+    QFile help(FilePath(QStringLiteral("help.txt")));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.write("ヘルプ");
+    help.close();
+    form->menu10->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(FilePath(QStringLiteral("help.txt"))));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+using StartupTest = DayBookTest;
+
+TEST_F(StartupTest, WithoutStartupFileTheWindowStartsAtItsDesignedPlace)
+{
+    EXPECT_EQ(form->pos(), QPoint(5520 / 15, 3270 / 15));
+    EXPECT_EQ(ledger.AutoLoad, 0);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(ReadBytes(FilePath("M_sys")), QByteArray("0,\"\",5520,3270\r\n"));
+}
+
+TEST_F(StartupTest, RemembersThePositionWithoutLoadingALedger)
+{
+    WriteBytes(FilePath("M_sys"), QByteArray("0,\"\",1500,1200\r\n"));
+    Open();
+    EXPECT_EQ(form->pos(), QPoint(100, 80));
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    form->move(40, 60);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(ReadBytes(FilePath("M_sys")), QByteArray("0,\"\",600,900\r\n"));
+}
+
+struct PlaceCase {
+    const char* name;
+    const char* record;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
+};
+
+class UnusablePlaceTest : public DayBookTest, public testing::WithParamInterface<PlaceCase> { };
+
+TEST_P(UnusablePlaceTest, WindowStaysAtItsDesignedPlace)
+{
+    WriteBytes(FilePath("M_sys"), QByteArray(GetParam().record));
+    Open();
+    EXPECT_EQ(form->pos(), QPoint(5520 / 15, 3270 / 15));
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnusablePlaceTest,
+    testing::Values(PlaceCase { "beyond_16_bits", "0,\"\",40000,1200\r\n" },
+        PlaceCase { "off_every_screen", "0,\"\",30000,30000\r\n" }, PlaceCase { "damaged_file", "0,\"\",abc\r\n" },
+        PlaceCase { "empty_file", "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, CancelledCloseStillWritesTheStartupFile)
+{
+    ledger.DataChanged = True;
+    ledger.AutoLoad = 1;
+    form->LoadName = "old";
+    ledger.LedgerName = "new"; // a ledger set up in this run keeps the earlier name in the file
+    boxes.Reply(Answer::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(ReadBytes(FilePath("M_sys")), QByteArray("1,\"old\",5520,3270\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "day_book_fixture.h"
+
+#include "design.h"
+
+namespace {
+
+using RowsTest = DayBookTest;
+
+TEST_F(RowsTest, RowsGrowToTenAndShrinkToFiveWithTheWindow)
+{
+    const int clientHeight = form->centralWidget()->height();
+    const QPoint totalAt = form->Label4->pos();
+    Click(form->Command2);
+    EXPECT_EQ(ledger.RowCount, 5);
+    for (int i = 0; i < 6; ++i) {
+        Click(form->Command1);
+    }
+    EXPECT_EQ(ledger.RowCount, 10);
+    for (int r = 6; r <= 10; ++r) {
+        ASSERT_NE(form->Label[r], nullptr);
+        EXPECT_EQ(form->Label[r]->geometry(), TwipsRect(120, 2400 + 480 * (r - 1), 2055, 375));
+        EXPECT_EQ(form->money[r]->geometry(), TwipsRect(2280, 2400 + 480 * (r - 1), 1935, 375));
+        EXPECT_EQ(form->money[r]->font(), form->money[1]->font());
+        EXPECT_EQ(form->Label[r]->backColor(), QColor(255, 255, 255));
+        EXPECT_TRUE(form->money[r]->isVisible());
+    }
+    EXPECT_EQ(form->Label4->pos(), totalAt + QPoint(0, Px(2400)));
+    EXPECT_EQ(form->Label3->geometry(), TwipsRect(120, 4920 + 2400, 1335, 375));
+    EXPECT_EQ(form->centralWidget()->height(), clientHeight + Px(2400));
+    for (int i = 0; i < 6; ++i) {
+        Click(form->Command2);
+    }
+    EXPECT_EQ(ledger.RowCount, 5);
+    EXPECT_EQ(form->money[6], nullptr);
+    EXPECT_EQ(form->Label4->pos(), totalAt);
+    EXPECT_EQ(form->centralWidget()->height(), clientHeight);
+}
+
+TEST_F(RowsTest, AddedRowWorksLikeRowOne)
+{
+    ShowDay(6, 14);
+    Click(form->Command1);
+    TypeInto(6, QStringLiteral("40"));
+    Key(6, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClicks(form->money[6], QStringLiteral("2"));
+    Key(6, Qt::Key_Return);
+    EXPECT_EQ(Amount(6), QStringLiteral("42"));
+    EXPECT_EQ(Total(), QStringLiteral("42"));
+    Click(form->Label[6]);
+    EXPECT_EQ(ledger.CurrentRow, 6);
+    EXPECT_EQ(form->Label[6]->backColor(), QColor(155, 155, 255));
+}
+
+TEST_F(RowsTest, AmountInARemovedRowIsLost)
+{
+    ShowDay(6, 14);
+    Click(form->Command1);
+    TypeInto(1, QStringLiteral("100"));
+    TypeInto(6, QStringLiteral("50"));
+    EXPECT_EQ(Total(), QStringLiteral("150"));
+    Click(form->Command2);
+    EXPECT_EQ(Total(), QStringLiteral("100"));
+    EXPECT_EQ(ledger.CurrentRow, 5);
+    Click(form->Command[4]);
+    EXPECT_EQ(ledger.EntryAmount[6][14][6], 0.0f);
+}
+
+// A row added in the day view shows the day's stored entry, so the next move
+// does not store an empty box over it.
+TEST_F(RowsTest, RowAddedInTheDayViewKeepsTheStoredEntry)
+{
+    form->SetItemList({ "食費", "光熱費", "交通費" });
+    ledger.EntryItem[6][14][7] = 3;
+    ledger.EntryAmount[6][14][7] = 880;
+    ShowDay(6, 14);
+    Click(form->Command1);
+    Click(form->Command1);
+    EXPECT_TRUE(Amount(6).isEmpty());
+    EXPECT_EQ(Amount(7), QStringLiteral("880"));
+    EXPECT_EQ(form->Label[7]->caption(), QStringLiteral("交通費"));
+    EXPECT_EQ(Total(), QStringLiteral("880"));
+    Click(form->Command[4]);
+    EXPECT_EQ(ledger.EntryAmount[6][14][7], 880.0f);
+}
+
+TEST_F(RowsTest, RowAddedInATotalsViewStaysEmpty)
+{
+    ledger.EntryAmount[6][0][6] = 300;
+    ShowDay(6, 14);
+    form->Text2->setText(QString());
+    Click(form->Command1);
+    EXPECT_TRUE(Amount(6).isEmpty());
+}
+
+class ItemChoiceTest : public DayBookTest {
+protected:
+    void SetUp() override
+    {
+        DayBookTest::SetUp();
+        form->Combo1->setEnabled(true);
+        form->SetItemList({ "食費", "光熱費", "交通費", "日用品" });
+        ShowDay(6, 14);
+    }
+    void Choose(int entry)
+    {
+        form->Combo1->setCurrentIndex(entry);
+        emit form->Combo1->activated(entry);
+    }
+};
+
+TEST_F(ItemChoiceTest, ChoosingAnItemShownOnAnotherRowSelectsThatRow)
+{
+    ledger.EntryItem[6][14][4] = 3;
+    form->ShowDayRows();
+    Click(form->Label[2]);
+    TypeInto(4, QStringLiteral("230"));
+    Choose(2);
+    EXPECT_EQ(ledger.CurrentRow, 4);
+    EXPECT_EQ(form->Label[4]->backColor(), QColor(155, 155, 255));
+    EXPECT_EQ(form->Label[2]->backColor(), QColor(255, 255, 255));
+    EXPECT_TRUE(form->money[4]->hasFocus());
+    EXPECT_EQ(form->money[4]->selectedText(), QStringLiteral("230"));
+    EXPECT_EQ(ledger.EntryItem[6][14][2], 0);
+    EXPECT_TRUE(form->Label[2]->caption().isEmpty());
+}
+
+TEST_F(ItemChoiceTest, ChoosingANewItemPutsItOnTheSelectedRow)
+{
+    ledger.EntryItem[6][14][2] = 1;
+    form->ShowDayRows();
+    Click(form->Label[2]);
+    Choose(3);
+    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("日用品"));
+    EXPECT_EQ(ledger.EntryItem[6][14][2], 4);
+    EXPECT_TRUE(form->money[2]->hasFocus());
+    EXPECT_EQ(form->Label[2]->backColor(), QColor(155, 155, 255));
+}
+
+TEST_F(ItemChoiceTest, RightAfterStartTheItemGoesOnRowOneUnhighlighted)
+{
+    Choose(0);
+    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(ledger.EntryItem[6][14][1], 1);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(form->Label[r]->backColor(), QColor(255, 255, 255));
+    }
+}
+
+TEST_F(ItemChoiceTest, InATotalsViewTheItemGoesIntoTheScratchDay)
+{
+    form->Text2->setText(QString());
+    Choose(1);
+    EXPECT_EQ(ledger.EntryItem[6][0][1], 2);
+    EXPECT_EQ(ledger.EntryItem[6][14][1], 0);
+}
+
+TEST_F(ItemChoiceTest, DoubleClickTakesTheItemOffAndKeepsTheAmount)
+{
+    ledger.EntryItem[6][14][3] = 2;
+    ledger.EntryAmount[6][14][3] = 1200;
+    form->ShowDayRows();
+    QTest::mouseDClick(form->Label[3], Qt::LeftButton);
+    EXPECT_TRUE(form->Label[3]->caption().isEmpty());
+    EXPECT_EQ(ledger.EntryItem[6][14][3], 0);
+    EXPECT_EQ(Amount(3), QStringLiteral("1200"));
+    EXPECT_EQ(ledger.CurrentRow, 3);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+// A Form1 over a fresh ledger in a temporary working folder, with a fixed
+// clock (12 May unless a test says otherwise) and scripted message boxes.
+#pragma once
+
+#include "form1.h"
+#include "scripted_boxes.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+class DayBookTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the window; call again after changing the clock or the folder.
+    void Open();
+
+    // Shows month m, day d by writing the boxes and filling the rows.
+    void ShowDay(int m, int d);
+    void Click(QWidget* widget);
+    void TypeInto(int row, const QString& text);
+    void Key(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QString Month() const
+    {
+        return form->Text1->text();
+    }
+    QString Day() const
+    {
+        return form->Text2->text();
+    }
+    QString Amount(int row) const
+    {
+        return form->money[row]->text();
+    }
+    QString Total() const
+    {
+        return form->Label4->caption();
+    }
+    QString FilePath(const QString& name) const
+    {
+        return folder.filePath(name);
+    }
+
+    QTemporaryDir folder;
+    Ledger ledger;
+    ScriptedBoxes boxes;
+    FixedClock clock { 5, 12 };
+    std::unique_ptr<Form1> form;
+    std::vector<QUrl> opened;
+};

@@ -1,0 +1,57 @@
+// Message boxes for tests: records every box shown and answers from a script.
+// A box shown with no answer left fails the test.
+#pragma once
+
+#include "clock.h"
+#include "message_boxes.h"
+
+#include <deque>
+#include <vector>
+
+struct ShownBox {
+    QString text;
+    QString title;
+    Buttons buttons;
+    Icon icon;
+    bool systemModal;
+};
+
+class ScriptedBoxes : public MessageBoxes {
+public:
+    Answer Show(QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon,
+        bool systemModal) override;
+
+    // Answers for the next boxes, in order. OK boxes need no answer.
+    void Reply(Answer answer);
+
+    std::vector<ShownBox> shown;
+
+private:
+    std::deque<Answer> answers_;
+};
+
+class FixedClock : public Clock {
+public:
+    FixedClock(int month, int day)
+        : month_(month)
+        , day_(day)
+    {
+    }
+    int Month() const override
+    {
+        return month_;
+    }
+    int Day() const override
+    {
+        return day_;
+    }
+    void Set(int month, int day)
+    {
+        month_ = month;
+        day_ = day;
+    }
+
+private:
+    int month_;
+    int day_;
+};
