@@ -115,7 +115,7 @@ private:
 };
 
 // Stores a value just read into its field and passes a failure on, so that a
-// record's fields read as one chain: (read = ReadInto(..)) && (read = ..).
+// record's fields read as one chain: if (!((read = ReadInto(..)) && ..)).
 template <typename T> std::expected<void, ReadError> ReadInto(std::expected<T, ReadError>&& value, T& field)
 {
     if (!value) {
@@ -145,8 +145,7 @@ template <typename... Items> std::expected<void, WriteFault> RecordWriter::Write
 {
     const std::size_t start = bytes_.size();
     std::expected<void, WriteFault> result;
-    ((result = WriteItem(items)) && ...);
-    if (!result) {
+    if (!((result = WriteItem(items)) && ...)) {
         bytes_.resize(start);
         item_ = 0;
         return result;
