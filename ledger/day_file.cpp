@@ -9,6 +9,7 @@ namespace {
 
 constexpr int Rows = 10;
 constexpr Integer HighestItemCode = MaxItems;
+constexpr std::size_t EmptyDayBytes = 44;
 
 struct DayRecord {
     std::array<Byte, Rows + 1> item {};
@@ -97,6 +98,7 @@ void StoreDay(Ledger& ledger, int m, int d, DayRecord& day)
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName)
 {
     RecordWriter writer;
+    writer.Reserve(366 * 2 * EmptyDayBytes);
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             if (auto written = WriteDay(writer, ledger, m, d); !written) {

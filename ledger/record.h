@@ -38,6 +38,13 @@ public:
     // nothing of the record stays in the buffer.
     template <typename... Items> std::expected<void, WriteFault> WriteRecord(const Items&... items);
 
+    // Room for a file of about this many bytes, so that a large file is not
+    // copied again and again as it grows.
+    void Reserve(std::size_t bytes)
+    {
+        bytes_.reserve(bytes);
+    }
+
     const std::string& Bytes() const
     {
         return bytes_;
