@@ -81,10 +81,6 @@ std::expected<void, std::string> ReadItemNames(RecordReader& reader, SettingsRec
     if (s.ItemList.size() > MaxItems) {
         return std::unexpected("項目名が " + std::to_string(s.ItemList.size()) + " 個あります。項目は 10 個までです。");
     }
-    // The goal list is the item list and "all money" after it.
-    if (s.TargetItem > s.ItemList.size()) {
-        return std::unexpected("目標の項目番号 " + std::to_string(s.TargetItem) + " が項目の数を超えています。");
-    }
     return {};
 }
 

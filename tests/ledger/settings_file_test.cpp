@@ -140,8 +140,6 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsReadFailureTest,
             "いつも使う項目の設定（2行目）の項目番号 11 は 0 から 10 の範囲にありません。" },
         BadSettings { "closing_day_40", "5,1,2,0,0,1,\"y\",40,\"\"\r\n1,2,0,0,0,0,0,0,0,0\r\n" + Names(2),
             "〆日 40 は 2 から 28 の範囲にありません。" },
-        BadSettings { "goal_item_past_the_list", "5,1,3,0,0,1,\"y\",20,\"\"\r\n1,2,0,0,0,0,0,0,0,0\r\n" + Names(2),
-            "目標の項目番号 3 が項目の数を超えています。" },
         BadSettings { "amount_not_a_number", "5,1,2,x1,0,1,\"y\",20,\"\"\r\n",
             "帳簿の設定（1行目）に数値でない値「x1」があります。" },
         BadSettings { "name_not_cp932", Head + "\"\x81\x7F\"\r\n",
@@ -184,3 +182,15 @@ TEST(SettingsFileTest, CharacterTheFileCannotHoldNamesItsItem)
 }
 
 } // namespace
+
+// Deleting items in the settings window keeps the goal's number, so a ledger
+// saved afterwards can name a goal past its list; it must still open.
+TEST(SettingsFileTest, GoalItemPastTheListStillLoads)
+{
+    Ledger ledger = StartedLedger();
+    const auto count
+        = DecodeLedgerSettings(ledger, "5,1,7,300,0,0,\"y\",20,\"\"\r\n0,0,0,0,0,0,0,0,0,0\r\n" + Names(2), "y_L");
+    ASSERT_TRUE(count.has_value()) << count.error().message;
+    EXPECT_EQ(*count, 2);
+    EXPECT_EQ(ledger.TargetItem, 7);
+}
