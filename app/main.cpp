@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mokuren"));
     QApplication::setApplicationDisplayName(QStringLiteral("もくれん帳"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("mokuren"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("mokuren"), QIcon(QStringLiteral(":/icons/64x64/mokuren.png"))));
 
     Ledger ledger;
     QtMessageBoxes boxes;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int Rows = 10;
 constexpr Integer HighestItemCode = MaxItems;
+constexpr std::size_t EmptyDayBytes = 44;
 
 struct DayRecord {
     std::array<Byte, Rows + 1> item {};
@@ -50,30 +51,34 @@ std::expected<void, WriteFault> WriteDay(RecordWriter& writer, const Ledger& led
     return {};
 }
 
+std::string DayPlace(int m, int d)
+{
+    return DayName(m, d) + "のデータ";
+}
+
 std::expected<DayRecord, std::string> ReadDay(RecordReader& reader, int m, int d)
 {
-    const std::string place = DayName(m, d) + "のデータ";
     DayRecord day;
     for (int r = 1; r <= Rows; ++r) {
         const int line = reader.Line();
         auto code = reader.ReadInteger();
         if (!code) {
-            return std::unexpected(RecordReason(place, code.error()));
+            return std::unexpected(RecordReason(DayPlace(m, d), code.error()));
         }
         if (*code < 0 || *code > HighestItemCode) {
-            return std::unexpected(place + "（" + std::to_string(line) + "行目）の項目番号 " + std::to_string(*code)
-                + " は 0 から 10 の範囲にありません。");
+            return std::unexpected(DayPlace(m, d) + "（" + std::to_string(line) + "行目）の項目番号 "
+                + std::to_string(*code) + " は 0 から 10 の範囲にありません。");
         }
         auto amount = reader.ReadSingle();
         if (!amount) {
-            return std::unexpected(RecordReason(place, amount.error()));
+            return std::unexpected(RecordReason(DayPlace(m, d), amount.error()));
         }
         day.item[r] = static_cast<Byte>(*code);
         day.amount[r] = *amount;
     }
     auto memo = reader.ReadString();
     if (!memo) {
-        return std::unexpected(RecordReason(place, memo.error()));
+        return std::unexpected(RecordReason(DayPlace(m, d), memo.error()));
     }
     day.memo = std::move(*memo);
     return day;
@@ -93,6 +98,7 @@ void StoreDay(Ledger& ledger, int m, int d, DayRecord& day)
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName)
 {
     RecordWriter writer;
+    writer.Reserve(366 * 2 * EmptyDayBytes);
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             if (auto written = WriteDay(writer, ledger, m, d); !written) {

@@ -46,10 +46,15 @@ std::string SystemReason(int error)
 
 std::string RecordReason(std::string_view place, const ReadError& error)
 {
+    // The end of the file has no line of its own worth naming: a file cut at
+    // a record boundary ends before the record it lacks.
+    if (error.fault == ReadFault::UnexpectedEnd) {
+        return "ファイルが途中で終わっています（" + std::string(place) + "を読んでいるところ）。";
+    }
     std::string where = std::string(place) + "（" + std::to_string(error.line) + "行目）";
     switch (error.fault) {
     case ReadFault::UnexpectedEnd:
-        return where + "の途中でファイルが終わっています。";
+        break;
     case ReadFault::NotANumber:
         return where + "に数値でない値「" + error.item + "」があります。";
     case ReadFault::OutOfRange:

@@ -14,10 +14,10 @@ bool IsDigit(char c)
 
 // Length of the decimal number at the start of text (sign, digits, point,
 // digits), 0 when there is none. A sign or a point alone is no number.
-std::size_t NumberPrefixLength(std::string_view text, bool allowPlus)
+std::size_t NumberPrefixLength(std::string_view text)
 {
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || (allowPlus && text[i] == '+'))) {
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         ++i;
     }
     std::size_t digits = 0;
@@ -89,13 +89,13 @@ std::string GeneralText(double value, int precision)
 
 double LeadingNumber(std::string_view text)
 {
-    std::size_t length = NumberPrefixLength(text, false);
+    std::size_t length = NumberPrefixLength(text);
     return length == 0 ? 0.0 : ParsePrefix(text.substr(0, length));
 }
 
 std::optional<double> StrictNumber(std::string_view text)
 {
-    std::size_t length = NumberPrefixLength(text, true);
+    std::size_t length = NumberPrefixLength(text);
     if (length == 0 || length != text.size()) {
         return std::nullopt;
     }

@@ -38,6 +38,13 @@ public:
     // nothing of the record stays in the buffer.
     template <typename... Items> std::expected<void, WriteFault> WriteRecord(const Items&... items);
 
+    // Room for a file of about this many bytes, so that a large file is not
+    // copied again and again as it grows.
+    void Reserve(std::size_t bytes)
+    {
+        bytes_.reserve(bytes);
+    }
+
     const std::string& Bytes() const
     {
         return bytes_;
@@ -86,8 +93,15 @@ public:
 
 private:
     struct RawItem {
-        std::string text; // code page 932, quotes removed
+        std::string_view view; // code page 932, quotes removed, inside the file's bytes
+        std::string owned; // the text instead, when quotes inside had to be undone
+        bool copied = false;
         int line = 1;
+
+        std::string_view Text() const
+        {
+            return copied ? std::string_view(owned) : view;
+        }
     };
 
     std::expected<RawItem, ReadError> NextItem();
@@ -108,7 +122,7 @@ private:
 };
 
 // Stores a value just read into its field and passes a failure on, so that a
-// record's fields read as one chain: (read = ReadInto(..)) && (read = ..).
+// record's fields read as one chain: if (!((read = ReadInto(..)) && ..)).
 template <typename T> std::expected<void, ReadError> ReadInto(std::expected<T, ReadError>&& value, T& field)
 {
     if (!value) {
@@ -138,8 +152,7 @@ template <typename... Items> std::expected<void, WriteFault> RecordWriter::Write
 {
     const std::size_t start = bytes_.size();
     std::expected<void, WriteFault> result;
-    ((result = WriteItem(items)) && ...);
-    if (!result) {
+    if (!((result = WriteItem(items)) && ...)) {
         bytes_.resize(start);
         item_ = 0;
         return result;

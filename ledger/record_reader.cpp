@@ -144,35 +144,42 @@ bool RecordReader::QuoteCloses(std::size_t quote) const
     return i == bytes_.size() || bytes_[i] == ',' || IsLineEnd(bytes_[i]);
 }
 
+// Most strings hold no quote, and their text is a view of the file's bytes;
+// only a string with a quote inside is copied.
 std::expected<void, ReadError> RecordReader::ScanQuoted(RawItem& item)
 {
-    ++pos_;
+    const std::size_t start = ++pos_;
     while (true) {
         const std::size_t quote = bytes_.find('"', pos_);
         const std::size_t stop = quote == std::string_view::npos ? bytes_.size() : quote;
         const std::string_view chunk = bytes_.substr(pos_, stop - pos_);
-        item.text.append(chunk);
         const char* end = chunk.data() + chunk.size();
         for (const char* c = chunk.data(); (c = static_cast<const char*>(std::memchr(c, '\n', end - c))); ++c) {
             ++line_;
         }
+        if (item.copied) {
+            item.owned.append(chunk);
+        }
         if (quote == std::string_view::npos) {
             pos_ = bytes_.size();
+            item.view = bytes_.substr(start);
             return std::unexpected(Fault(ReadFault::UnexpectedEnd, item));
         }
-        if (quote + 1 < bytes_.size() && bytes_[quote + 1] == '"') {
-            item.text += '"';
-            pos_ = quote + 2;
-        } else if (QuoteCloses(quote)) {
+        if (QuoteCloses(quote) && !(quote + 1 < bytes_.size() && bytes_[quote + 1] == '"')) {
+            item.view = bytes_.substr(start, quote - start);
             pos_ = quote + 1;
             while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) {
                 ++pos_;
             }
             return {};
-        } else {
-            item.text += '"';
-            pos_ = quote + 1;
         }
+        if (!item.copied) {
+            item.owned.assign(bytes_.substr(start, quote - start));
+            item.copied = true;
+        }
+        item.owned += '"';
+        const bool doubled = quote + 1 < bytes_.size() && bytes_[quote + 1] == '"';
+        pos_ = quote + (doubled ? 2 : 1);
     }
 }
 
@@ -182,7 +189,7 @@ void RecordReader::ScanBare(RawItem& item)
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) {
         ++pos_;
     }
-    item.text = TrimTrailingBlanks(bytes_.substr(start, pos_ - start));
+    item.view = TrimTrailingBlanks(bytes_.substr(start, pos_ - start));
 }
 
 std::expected<RecordReader::RawItem, ReadError> RecordReader::NextItem()
@@ -218,7 +225,7 @@ ReadError RecordReader::Fault(ReadFault fault, const RawItem& item)
     constexpr std::size_t Shown = 40;
     for (std::size_t length : { Shown, Shown - 1 }) {
         std::string shown;
-        if (decoder_.Append(std::string_view(item.text).substr(0, length), shown)) {
+        if (decoder_.Append(item.Text().substr(0, length), shown)) {
             error.item = std::move(shown);
             break;
         }
@@ -234,7 +241,7 @@ std::expected<double, ReadError> RecordReader::NextWholeNumber(double low, doubl
     if (!item) {
         return std::unexpected(item.error());
     }
-    const std::string_view text = TrimTrailingBlanks(item->text);
+    const std::string_view text = TrimTrailingBlanks(item->Text());
     if (!IsNumberText(text)) {
         return std::unexpected(Fault(ReadFault::NotANumber, *item));
     }
@@ -272,7 +279,7 @@ std::expected<Single, ReadError> RecordReader::ReadSingle()
     if (!item) {
         return std::unexpected(item.error());
     }
-    const std::string_view text = TrimTrailingBlanks(item->text);
+    const std::string_view text = TrimTrailingBlanks(item->Text());
     if (!IsNumberText(text)) {
         return std::unexpected(Fault(ReadFault::NotANumber, *item));
     }
@@ -292,7 +299,7 @@ std::expected<std::string, ReadError> RecordReader::ReadString()
         return std::unexpected(item.error());
     }
     std::string text;
-    if (!decoder_.Append(item->text, text)) {
+    if (!decoder_.Append(item->Text(), text)) {
         return std::unexpected(ReadError { ReadFault::BadText, item->line, "" });
     }
     return text;

@@ -1,5 +1,6 @@
 #include "record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -25,9 +26,8 @@ void AppendSingle(std::string& out, Single value)
     const bool whole = std::trunc(value) == value;
     const auto result = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
                               : std::to_chars(text, text + sizeof text, value);
-    for (char* c = text; c != result.ptr; ++c) {
-        out += *c == 'e' ? 'E' : *c;
-    }
+    std::replace(text, result.ptr, 'e', 'E');
+    out.append(text, result.ptr);
 }
 
 } // namespace

@@ -34,12 +34,13 @@ std::string SettingsFileName(const std::string& name)
 std::expected<void, std::string> ReadSettingsRecord(RecordReader& reader, SettingsRecord& s)
 {
     std::expected<void, ReadError> read;
-    (read = ReadInto(reader.ReadByte(), s.StartRows)) && (read = ReadInto(reader.ReadByte(), s.TargetPeriod))
-        && (read = ReadInto(reader.ReadByte(), s.TargetItem)) && (read = ReadInto(reader.ReadSingle(), s.TargetAmount))
-        && (read = ReadInto(reader.ReadByte(), s.LeapYear)) && (read = ReadInto(reader.ReadByte(), s.AutoLoad))
-        && (read = ReadInto(reader.ReadString(), s.LedgerName)) && (read = ReadInto(reader.ReadByte(), s.ClosingDay))
-        && (read = ReadInto(reader.ReadString(), s.CurrencyText));
-    if (!read) {
+    if (!((read = ReadInto(reader.ReadByte(), s.StartRows)) && (read = ReadInto(reader.ReadByte(), s.TargetPeriod))
+            && (read = ReadInto(reader.ReadByte(), s.TargetItem))
+            && (read = ReadInto(reader.ReadSingle(), s.TargetAmount))
+            && (read = ReadInto(reader.ReadByte(), s.LeapYear)) && (read = ReadInto(reader.ReadByte(), s.AutoLoad))
+            && (read = ReadInto(reader.ReadString(), s.LedgerName))
+            && (read = ReadInto(reader.ReadByte(), s.ClosingDay))
+            && (read = ReadInto(reader.ReadString(), s.CurrencyText)))) {
         return std::unexpected(RecordReason("帳簿の設定", read.error()));
     }
     if (s.ClosingDay < FirstClosingDay || s.ClosingDay > LastClosingDay) {
@@ -79,10 +80,6 @@ std::expected<void, std::string> ReadItemNames(RecordReader& reader, SettingsRec
     }
     if (s.ItemList.size() > MaxItems) {
         return std::unexpected("項目名が " + std::to_string(s.ItemList.size()) + " 個あります。項目は 10 個までです。");
-    }
-    // The goal list is the item list and "all money" after it.
-    if (s.TargetItem > s.ItemList.size()) {
-        return std::unexpected("目標の項目番号 " + std::to_string(s.TargetItem) + " が項目の数を超えています。");
     }
     return {};
 }
@@ -143,9 +140,8 @@ std::expected<int, FileError> DecodeLedgerSettings(Ledger& ledger, std::string_v
     RecordReader reader(bytes);
     SettingsRecord settings;
     std::expected<void, std::string> read;
-    (read = ReadSettingsRecord(reader, settings)) && (read = ReadDefaultItems(reader, settings))
-        && (read = ReadItemNames(reader, settings));
-    if (!read) {
+    if (!((read = ReadSettingsRecord(reader, settings)) && (read = ReadDefaultItems(reader, settings))
+            && (read = ReadItemNames(reader, settings)))) {
         return std::unexpected(ReadFailure(fileName, read.error()));
     }
     const int count = static_cast<int>(settings.ItemList.size());

@@ -28,9 +28,9 @@ std::expected<StartupRecord, FileError> DecodeStartupRecord(std::string_view byt
     Single left = 0;
     Single top = 0;
     std::expected<void, ReadError> read;
-    (read = ReadInto(reader.ReadByte(), record.AutoLoad)) && (read = ReadInto(reader.ReadString(), record.LoadName))
-        && (read = ReadInto(reader.ReadSingle(), left)) && (read = ReadInto(reader.ReadSingle(), top));
-    if (!read) {
+    if (!((read = ReadInto(reader.ReadByte(), record.AutoLoad))
+            && (read = ReadInto(reader.ReadString(), record.LoadName)) && (read = ReadInto(reader.ReadSingle(), left))
+            && (read = ReadInto(reader.ReadSingle(), top)))) {
         return std::unexpected(ReadFailure(StartupFileName, RecordReason("起動時の設定", read.error())));
     }
     const auto savedLeft = AsEdge(left);

@@ -1,0 +1,167 @@
+// How long a full year takes to load and to save, next to the least any
+// program must do with the same bytes: read or write them and convert them
+// between code page 932 and UTF-8 in one iconv call.
+#include "day_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <iconv.h>
+#include <unistd.h>
+
+namespace {
+
+// Every row of every day filled, and a memo on every third day.
+Ledger FullLedger()
+{
+    Ledger ledger;
+    Calculator calculator;
+    SetStartValues(ledger, calculator);
+    ledger.LedgerName = "家計";
+    int day = 0;
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= DaysOfMonth[m]; ++d, ++day) {
+            for (int r = 1; r <= 10; ++r) {
+                ledger.EntryItem[m][d][r] = static_cast<Byte>(r);
+                ledger.EntryAmount[m][d][r]
+                    = r % 2 == 0 ? static_cast<Single>(day * 37 + r * 105) : static_cast<Single>(day * 13 + r) / 4;
+            }
+            if (day % 3 == 0) {
+                ledger.DayMemo[m][d] = "スーパーで週末の買い物、牛乳と卵。\r\n帰りに薬局で日用品";
+            }
+        }
+    }
+    return ledger;
+}
+
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mokuren-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        path = pattern;
+    }
+    ~Folder()
+    {
+        std::filesystem::remove_all(path);
+    }
+    std::filesystem::path path;
+};
+
+std::string Convert(const char* to, const char* from, const std::string& in)
+{
+    iconv_t cd = iconv_open(to, from);
+    std::string out(in.size() * 3, '\0');
+    char* inPtr = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void BM_SaveLedger(benchmark::State& state)
+{
+    Folder folder;
+    Ledger ledger = FullLedger();
+    for (auto _ : state) {
+        ledger.DataChanged = True;
+        if (!SaveLedgerData(ledger, folder.path)) {
+            state.SkipWithError("save failed");
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
+}
+
+void BM_LoadLedger(benchmark::State& state)
+{
+    Folder folder;
+    Ledger ledger = FullLedger();
+    (void)SaveLedgerData(ledger, folder.path);
+    for (auto _ : state) {
+        if (!ReadLedgerData(ledger, folder.path, "家計")) {
+            state.SkipWithError("load failed");
+        }
+        benchmark::DoNotOptimize(ledger.EntryAmount[12][31][10]);
+    }
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
+}
+
+// The same bytes in UTF-8, converted and written with no format at all; with
+// range(0) set, also synced and renamed into place as a save does.
+void BM_PlainWrite(benchmark::State& state)
+{
+    Folder folder;
+    const std::string text = Convert("UTF-8", "CP932", EncodeLedgerData(FullLedger(), "家計.ekb").value());
+    const auto target = folder.path / "plain.ekb";
+    const auto temporary = folder.path / ".plain.tmp";
+    for (auto _ : state) {
+        const std::string bytes = Convert("CP932", "UTF-8", text);
+        std::FILE* file = std::fopen(temporary.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fflush(file);
+        if (state.range(0) != 0) {
+            fsync(fileno(file));
+        }
+        std::fclose(file);
+        std::rename(temporary.c_str(), target.c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(target));
+}
+
+void BM_PlainRead(benchmark::State& state)
+{
+    Folder folder;
+    Ledger ledger = FullLedger();
+    (void)SaveLedgerData(ledger, folder.path);
+    for (auto _ : state) {
+        const std::string text = Convert("UTF-8", "CP932", Slurp(folder.path / "家計.ekb"));
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
+}
+
+void BM_EncodeOnly(benchmark::State& state)
+{
+    const Ledger ledger = FullLedger();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EncodeLedgerData(ledger, "家計.ekb"));
+    }
+}
+
+void BM_DecodeOnly(benchmark::State& state)
+{
+    Ledger ledger = FullLedger();
+    const std::string bytes = EncodeLedgerData(ledger, "家計.ekb").value();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DecodeLedgerData(ledger, bytes, "家計.ekb"));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadLedger)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveLedger)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Arg(0)->Arg(1)->ArgName("synced")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
