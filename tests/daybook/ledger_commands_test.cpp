@@ -353,4 +353,19 @@ TEST_F(LedgerCommandsTest, ClosingAnsweredYesSavesTheDay)
     EXPECT_EQ(reread.EntryAmount[5][12][1], 1500.0f);
 }
 
+// A save that fails while closing keeps the window open, as Cancel does, so
+// that the day's entries are not lost with it; the startup file is still written.
+TEST_F(LedgerCommandsTest, ClosingWhoseSaveFailsKeepsTheWindowOpen)
+{
+    SetUpLedger("");
+    TypeInto(1, QStringLiteral("980"));
+    boxes.Reply(Answer::Yes);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ledger.DataChanged, True);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("M_sys"))));
+}
+
 } // namespace
