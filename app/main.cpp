@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mokuren"));
-    QApplication::setApplicationDisplayName(QStringLiteral("もくれん帳"));
     QGuiApplication::setDesktopFileName(QStringLiteral("mokuren"));
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("mokuren"), QIcon(QStringLiteral(":/icons/64x64/mokuren.png"))));

@@ -195,7 +195,13 @@ void Form1::createFilePanel(QWidget* client)
     Frame1 = MakeFrame(client, QStringLiteral("ファイルから読み出す"), 150, 3825, 4095, 4335);
     File1 = Place(new QListWidget(Frame1), 240, 360, 3615, 2115);
     File1->setFont(DesignFont(Face::PGothic, 11.25));
+    // A file chosen with the arrow keys counts as one clicked.
     connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!File1->selectedItems().isEmpty()) {
+            File1_Click();
+        }
+    });
     Command3 = MakeButton(Frame1, QStringLiteral("読み出す"), 480, 2760, 1335, 495);
     Command3->setEnabled(false);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);

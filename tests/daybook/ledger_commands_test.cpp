@@ -151,6 +151,20 @@ TEST_F(LedgerCommandsTest, OpenAnsweredYesSavesTheShownAmountsAndTheSettingsWith
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
 }
 
+TEST_F(LedgerCommandsTest, LoadButtonWaitsForAFileChosenByMouseOrKeys)
+{
+    SetUpLedger("家計");
+    Click(form->Command5);
+    ASSERT_TRUE(QFile::copy(FilePath(QStringLiteral("家計.ekb")), FilePath(QStringLiteral("予備.ekb"))));
+    form->menu4->trigger();
+    EXPECT_FALSE(form->Command3->isEnabled());
+    form->File1->setFocus();
+    QTest::keyClick(form->File1, Qt::Key_Down);
+    EXPECT_TRUE(form->Command3->isEnabled());
+    ASSERT_NE(form->File1->currentItem(), nullptr);
+    EXPECT_TRUE(form->File1->currentItem()->isSelected());
+}
+
 TEST_F(LedgerCommandsTest, SettingsAreSavedEvenWhenThePanelIsCancelled)
 {
     SetUpLedger("家計");
