@@ -241,6 +241,7 @@ private:
     void ShowLoadedDay();
     void CloseDefaultItemPanel();
     bool OnSomeScreen(int left, int top) const;
+    void AutoLoadLedger();
 
     QWidget* client_ = nullptr;
     int clientHeight_ = 0; // twips

@@ -30,11 +30,26 @@ void Form1::Form_Load()
     LoadName = startup->LoadName;
     SavedLeft = startup->SavedLeft;
     SavedTop = startup->SavedTop;
-    if (ledger.AutoLoad == 1 && LoadLedger()) {
-        ledger.LedgerName = LoadName;
+    if (ledger.AutoLoad == 1) {
+        AutoLoadLedger();
     }
     if (startup->HasPosition && OnSomeScreen(Px(SavedLeft), Px(SavedTop))) {
         move(Px(SavedLeft), Px(SavedTop));
+    }
+}
+
+// A ledger set up in the first run keeps the empty name read at that start
+// beside its load-at-start flag; nothing can be read under it, so the user is
+// told how the ledger comes to open at start instead of a file error.
+void Form1::AutoLoadLedger()
+{
+    if (LoadName.empty()) {
+        ShowError(QStringLiteral("起動時に読み込む帳簿の名前がありません。\r\n"
+                                 "「ファイルから読み出し」で帳簿を一度開くと、次からは起動時に読み込まれます。"));
+        return;
+    }
+    if (LoadLedger()) {
+        ledger.LedgerName = LoadName;
     }
 }
 

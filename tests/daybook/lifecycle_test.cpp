@@ -133,3 +133,23 @@ TEST_F(StartupTest, CancelledCloseStillWritesTheStartupFile)
 }
 
 } // namespace
+
+namespace {
+
+using AutoLoadTest = DayBookTest;
+
+TEST_F(AutoLoadTest, FlagWithAnEmptyNameTellsHowToOpenTheLedger)
+{
+    QFile file(FilePath("M_sys"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,\"\",1500,1200\r\n");
+    file.close();
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("ファイルから読み出し")));
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_EQ(form->pos(), QPoint(100, 80));
+}
+
+} // namespace
