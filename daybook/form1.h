@@ -235,10 +235,10 @@ private:
     void moveTotalLine(int byTwips);
     void MonthStep(int index);
     void ReturnToDayView();
-    void FillAddedRow(int r);
+    enum class RowBlanks { Empty, Kept };
+    void FillRow(int r, RowBlanks blanks);
     void ListLedgerFiles();
     void ClearShownLedger();
-    void ShowLoadedDay();
     void CloseDefaultItemPanel();
     bool OnSomeScreen(int left, int top) const;
     void AutoLoadLedger();

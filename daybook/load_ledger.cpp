@@ -6,7 +6,6 @@
 #include "currency_words.h"
 #include "day_file.h"
 #include "design.h"
-#include "numbers.h"
 #include "settings_file.h"
 
 #include <memory>
@@ -50,7 +49,9 @@ bool Form1::LoadLedger()
     for (int i = 0; i < added; ++i) {
         Command1_Click();
     }
-    ShowLoadedDay();
+    for (int r = 1; r <= ledger.RowCount; ++r) {
+        FillRow(r, RowBlanks::Kept);
+    }
     ShowGoalLine();
     Label3->setCaption(TotalCaption(Q(ledger.CurrencyText)));
     if (ledger.LedgerOpen == 0) {
@@ -77,25 +78,5 @@ void Form1::ClearShownLedger()
     for (int r = 1; r <= ledger.RowCount; ++r) {
         Label[r]->setCaption(QString());
         money[r]->setText(QString());
-    }
-}
-
-// Unlike the day view, a row without an item or amount is left as it stands.
-void Form1::ShowLoadedDay()
-{
-    const int m = ShownMonth();
-    const int d = ShownDay();
-    for (int r = 1; r <= ledger.RowCount; ++r) {
-        Byte& item = ledger.EntryItem[m][d][r];
-        if (item != 0) {
-            Label[r]->setCaption(ItemName(item));
-        } else if (ledger.DefaultItem[r - 1] != 0) {
-            item = ledger.DefaultItem[r - 1];
-            Label[r]->setCaption(ItemName(item));
-        }
-        const Single amount = ledger.EntryAmount[m][d][r];
-        if (amount != 0) {
-            money[r]->setText(Q(AmountText(amount)));
-        }
     }
 }

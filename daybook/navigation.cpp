@@ -135,25 +135,30 @@ void Form1::ShowDayRows()
 {
     const int rows = ledger.RowCount;
     for (int r = 1; r <= rows; ++r) {
-        FillAddedRow(r);
+        FillRow(r, RowBlanks::Empty);
     }
 }
 
 // Fills row r from the shown day, writing the row's default item into a day
-// that has no item there yet.
-void Form1::FillAddedRow(int r)
+// that has no item there yet. The day view empties a row without item or
+// amount; loading a ledger leaves such a row as it stands.
+void Form1::FillRow(int r, RowBlanks blanks)
 {
     const int m = ShownMonth();
     const int d = ShownDay();
     Byte& item = ledger.EntryItem[m][d][r];
+    if (item == 0 && ledger.DefaultItem[r - 1] != 0) {
+        item = ledger.DefaultItem[r - 1];
+    }
     if (item != 0) {
         Label[r]->setCaption(ItemName(item));
-    } else if (ledger.DefaultItem[r - 1] != 0) {
-        item = ledger.DefaultItem[r - 1];
-        Label[r]->setCaption(ItemName(item));
-    } else {
+    } else if (blanks == RowBlanks::Empty) {
         Label[r]->setCaption(QString());
     }
     const Single amount = ledger.EntryAmount[m][d][r];
-    money[r]->setText(amount == 0 ? QString() : Q(AmountText(amount)));
+    if (amount != 0) {
+        money[r]->setText(Q(AmountText(amount)));
+    } else if (blanks == RowBlanks::Empty) {
+        money[r]->setText(QString());
+    }
 }

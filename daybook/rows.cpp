@@ -16,7 +16,7 @@ void Form1::Command1_Click()
     // that the next move of the date does not store an empty box over it.
     // The totals views (day box blank) fill their rows themselves.
     if (!Text2->text().isEmpty()) {
-        FillAddedRow(n + 1);
+        FillRow(n + 1, RowBlanks::Empty);
     }
 }
 
