@@ -8,7 +8,11 @@ Answer QtMessageBoxes::Show(
 {
     QMessageBox box(owner);
     box.setWindowTitle(title);
-    box.setText(text);
+    // The program's texts break lines with CR LF or a lone CR.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
     box.setIcon(icon == Icon::Question  ? QMessageBox::Question
             : icon == Icon::Exclamation ? QMessageBox::Warning
                                         : QMessageBox::NoIcon);
