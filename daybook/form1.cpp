@@ -340,6 +340,9 @@ void Form1::SetItemList(const std::vector<std::string>& names)
     for (const std::string& name : names) {
         Combo1->addItem(Q(name));
     }
+    // The box shows a prompt, not an entry: no entry is chosen, so the down
+    // key starts at the first item.
+    Combo1->setCurrentIndex(-1);
     Combo1->setEditText(text);
 }
 

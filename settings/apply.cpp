@@ -50,7 +50,7 @@ bool Form2::RefusedInput()
         return refuse(QStringLiteral("目標を入れて下さい"));
     }
     if (std::floor(LeadingNumber(S(Text1->text()))) < 0) {
-        return refuse(QStringLiteral("スタート時の項目ボックスの数は0から10までにして\r\n下さい"));
+        return refuse(QStringLiteral("スタート時の項目ボックスの数は0から10までにして下さい"));
     }
     if (List1->count() == 0) {
         return refuse(QStringLiteral("項目を1つ以上入れて下さい"));

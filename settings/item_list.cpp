@@ -45,6 +45,9 @@ void Form2::List1_DblClick()
     }
     const int index = List1->currentRow();
     delete List1->takeItem(index);
+    // The removed entry was the insertion point; none is chosen now, so the
+    // next item goes after the last one rather than before a neighbour.
+    List1->clearSelection();
     const QString text = Combo2->currentText();
     Combo2->removeItem(index);
     Combo2->setEditText(text);

@@ -146,6 +146,18 @@ TEST_F(ItemChoiceTest, RightAfterStartTheItemGoesOnRowOneUnhighlighted)
     }
 }
 
+// The box shows a prompt, not an entry, so the down key chooses the first item.
+TEST_F(ItemChoiceTest, DownKeyInTheItemBoxChoosesTheFirstItem)
+{
+    form->Combo1->setEditText(QStringLiteral("項目内容"));
+    QTest::keyClick(form->Combo1->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(ledger.EntryItem[6][14][1], 1);
+    QTest::keyClick(form->Combo1->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("光熱費"));
+    EXPECT_EQ(ledger.EntryItem[6][14][1], 2);
+}
+
 TEST_F(ItemChoiceTest, InATotalsViewTheItemGoesIntoTheScratchDay)
 {
     form->Text2->setText(QString());

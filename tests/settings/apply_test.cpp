@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusalTest,
         RefusalCase { "dot_dot_name", "..", 1, "5", false,
             "帳簿の名前「..」はファイル名に使えません。\r\n設定で別の名前を付けてください。" },
         RefusalCase {
-            "negative_rows", "家計", 1, "-1", false, "スタート時の項目ボックスの数は0から10までにして\r\n下さい" },
+            "negative_rows", "家計", 1, "-1", false, "スタート時の項目ボックスの数は0から10までにして下さい" },
         RefusalCase { "negative_fraction_of_rows", "家計", 1, "-0.5", false,
-            "スタート時の項目ボックスの数は0から10までにして\r\n下さい" },
+            "スタート時の項目ボックスの数は0から10までにして下さい" },
         RefusalCase { "empty_item_list", "家計", 1, "5", true, "項目を1つ以上入れて下さい" }),
     [](const auto& info) { return std::string(info.param.name); });
 

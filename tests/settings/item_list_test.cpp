@@ -52,7 +52,8 @@ TEST_F(ItemListTest, TenItemsFitTheEleventhIsRefusedUntilOneIsRemoved)
     DoubleClickEntry(w->List1, 0);
     EXPECT_EQ(w->List1->count(), 9);
     EXPECT_EQ(w->Combo2->itemText(0), QStringLiteral("光熱費"));
-    w->List1->clearSelection();
+    // The removal leaves no entry chosen: the next item goes to the end.
+    EXPECT_TRUE(w->List1->selectedItems().isEmpty());
     AddItem(w, QStringLiteral("十一番目"));
     EXPECT_EQ(w->List1->count(), 10);
     EXPECT_EQ(w->List1->item(9)->text(), QStringLiteral("十一番目"));
