@@ -263,6 +263,10 @@ struct RowsCase {
     Byte startRows;
     int rowsBefore;
     int rowsAfter;
+    friend void PrintTo(const RowsCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class LoadRowsTest : public LedgerCommandsTest, public testing::WithParamInterface<RowsCase> { };

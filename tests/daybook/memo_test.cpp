@@ -114,6 +114,10 @@ struct QuoteCase {
     const char16_t* typed;
     bool composed;
     bool warned;
+    friend void PrintTo(const QuoteCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class QuoteTest : public MemoTest, public testing::WithParamInterface<QuoteCase> { };

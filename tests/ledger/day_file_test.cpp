@@ -144,6 +144,10 @@ struct BadDayFile {
     const char* name;
     std::string bytes;
     const char* reason;
+    friend void PrintTo(const BadDayFile& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class DayFileReadFailureTest : public testing::TestWithParam<BadDayFile> { };

@@ -74,6 +74,10 @@ struct EditedFile {
     std::string bytes;
     // Empty when the file must be refused; otherwise what it must read as.
     std::function<void(const Ledger&, const StartupRecord&)> expect;
+    friend void PrintTo(const EditedFile& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class HandEditedFileTest : public testing::TestWithParam<EditedFile> { };

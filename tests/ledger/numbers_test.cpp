@@ -11,7 +11,10 @@ struct LeadingCase {
     const char* name;
     const char* text;
     double value;
-    friend void PrintTo(const LeadingCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const LeadingCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> { };
@@ -62,7 +65,10 @@ struct TextCase {
     const char* name;
     double value;
     const char* text;
-    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const TextCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class AmountTextTest : public testing::TestWithParam<TextCase> { };

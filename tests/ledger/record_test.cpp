@@ -14,6 +14,10 @@ struct SingleCase {
     const char* name;
     Single value;
     const char* text;
+    friend void PrintTo(const SingleCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class SingleTextTest : public testing::TestWithParam<SingleCase> { };
@@ -174,6 +178,10 @@ struct FailureCase {
     ReadFault fault;
     int line;
     const char* item;
+    friend void PrintTo(const FailureCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class ReadFailureTest : public testing::TestWithParam<FailureCase> { };

@@ -14,6 +14,10 @@ struct StepCase {
     SaveStep step;
     int error;
     const char* reason;
+    friend void PrintTo(const StepCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class SaveFaultTest : public testing::TestWithParam<StepCase> {

@@ -98,6 +98,10 @@ struct BadSettings {
     const char* name;
     std::string bytes;
     const char* reason;
+    friend void PrintTo(const BadSettings& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class SettingsReadFailureTest : public testing::TestWithParam<BadSettings> { };

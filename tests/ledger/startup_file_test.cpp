@@ -29,6 +29,10 @@ struct PositionCase {
     bool hasPosition;
     Integer left;
     Integer top;
+    friend void PrintTo(const PositionCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class StartupPositionTest : public testing::TestWithParam<PositionCase> { };

@@ -11,6 +11,10 @@ struct RefusalCase {
     const char* rows;
     bool emptyList;
     const char* message;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class RefusalTest : public SettingsTest, public testing::WithParamInterface<RefusalCase> { };
@@ -119,6 +123,10 @@ struct GoalWordCase {
     const char* name;
     Byte targetItem;
     const char* line;
+    friend void PrintTo(const GoalWordCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class GoalWordTest : public SettingsTest, public testing::WithParamInterface<GoalWordCase> { };

@@ -7,6 +7,10 @@ struct FieldCase {
     bool closingDay; // Text5, else Text1
     const char* typed;
     const char* shown;
+    friend void PrintTo(const FieldCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class FieldRuleTest : public SettingsTest, public testing::WithParamInterface<FieldCase> { };
@@ -123,6 +127,10 @@ struct CurrencyCase {
     const char* currencyText;
     const char* totalCaption;
     const char* unit;
+    friend void PrintTo(const CurrencyCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class CurrencyTest : public SettingsTest, public testing::WithParamInterface<CurrencyCase> { };

@@ -69,6 +69,10 @@ struct StartupCase {
     Byte autoLoadBefore;
     bool ticked;
     Byte autoLoadAfter;
+    friend void PrintTo(const StartupCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class LoadAtStartTest : public SettingsTest, public testing::WithParamInterface<StartupCase> { };

@@ -21,6 +21,10 @@ struct AccumulateCase {
     int lastDay;
     std::map<int, Single> totals; // every code not named stays 0
     int rowsAdded;
+    friend void PrintTo(const AccumulateCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class AccumulateTest : public testing::TestWithParam<AccumulateCase> { };

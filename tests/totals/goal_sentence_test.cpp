@@ -12,6 +12,10 @@ struct SentenceCase {
     Single amount;
     const char* currency;
     const char* sentence;
+    friend void PrintTo(const SentenceCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class GoalSentenceTest : public testing::TestWithParam<SentenceCase> { };

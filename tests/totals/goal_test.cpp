@@ -13,6 +13,10 @@ struct LineCase {
     Byte item;
     Single amount;
     const char* line;
+    friend void PrintTo(const LineCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class GoalLineTest : public TotalsTest, public testing::WithParamInterface<LineCase> { };
@@ -65,6 +69,10 @@ struct DayCase {
     Byte item;
     std::vector<std::pair<int, const char*>> rows; // item code (0 none), typed amount
     Marks marks;
+    friend void PrintTo(const DayCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class DayGoalTest : public TotalsTest, public testing::WithParamInterface<DayCase> { };
@@ -103,6 +111,10 @@ struct TotalsCase {
     Single amount;
     int command; // 2 month, 8 closing day, 5 year
     Marks marks;
+    friend void PrintTo(const TotalsCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class TotalsGoalTest : public TotalsTest, public testing::WithParamInterface<TotalsCase> { };

@@ -21,6 +21,10 @@ struct MonthCase {
     int rows; // rows shown afterwards
     std::map<int, const char*> shown; // row -> amount text; every other row blank
     const char* total;
+    friend void PrintTo(const MonthCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class MonthTableTest : public TotalsTest, public testing::WithParamInterface<MonthCase> { };

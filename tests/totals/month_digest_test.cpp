@@ -11,6 +11,10 @@ struct DigestCase {
     int month;
     std::map<int, std::string> memos;
     std::string digest;
+    friend void PrintTo(const DigestCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class MonthDigestTest : public testing::TestWithParam<DigestCase> { };

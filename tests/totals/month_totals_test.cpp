@@ -122,6 +122,10 @@ struct ClosingCase {
     // days counted.
     std::vector<std::pair<int, int>> days; // month, day
     const char* total;
+    friend void PrintTo(const ClosingCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class ClosingDayTest : public TotalsTest, public testing::WithParamInterface<ClosingCase> { };

@@ -19,6 +19,10 @@ struct PeriodCase {
     double toMonth;
     double toDay;
     std::optional<std::vector<DayRange>> ranges;
+    friend void PrintTo(const PeriodCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class PeriodTest : public testing::TestWithParam<PeriodCase> { };

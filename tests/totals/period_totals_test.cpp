@@ -79,6 +79,10 @@ struct ShownPeriodCase {
     const char* toMonth;
     const char* toDay;
     const char* total; // of the entries put by the test, one a power of two
+    friend void PrintTo(const ShownPeriodCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class PeriodTotalsTest : public PeriodPanelTest, public testing::WithParamInterface<ShownPeriodCase> { };
@@ -124,6 +128,10 @@ struct RefusedCase {
     const char* fromDay;
     const char* toMonth;
     const char* toDay;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
 };
 
 class RefusedPeriodTest : public PeriodPanelTest, public testing::WithParamInterface<RefusedCase> { };
