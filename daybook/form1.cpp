@@ -87,16 +87,19 @@ void Form1::createTopStrip(QWidget* client)
     const QFont dateFont = DesignFont(Face::PGothic, 15.75, true);
     const QFont unitFont = DesignFont(Face::Gothic, 12, true);
     Command[1] = MakeButton(client, QStringLiteral("←"), 120, 120, 375, 375);
-    Text1 = Place(new TextBox(client), 600, 120, 495, 405);
-    Text1->setReadOnly(true);
-    Text1->setFont(dateFont);
+    // The date boxes are filled by the program only.
+    auto makeDateBox = [&](int left) {
+        auto* box = Place(new TextBox(client), left, 120, 495, 405);
+        box->setReadOnly(true);
+        box->setFont(dateFont);
+        return box;
+    };
+    Text1 = makeDateBox(600);
     Label1 = MakeLabel(client, QStringLiteral("月"), 1200, 240, 255, 255);
     Label1->setFont(unitFont);
     Command[2] = MakeButton(client, QStringLiteral("→"), 1560, 120, 375, 375);
     Command[3] = MakeButton(client, QStringLiteral("←"), 2160, 120, 375, 375);
-    Text2 = Place(new TextBox(client), 2640, 120, 495, 405);
-    Text2->setReadOnly(true);
-    Text2->setFont(dateFont);
+    Text2 = makeDateBox(2640);
     Label2 = MakeLabel(client, QStringLiteral("日"), 3240, 240, 255, 255);
     Label2->setFont(unitFont);
     Command[4] = MakeButton(client, QStringLiteral("→"), 3600, 120, 375, 375);

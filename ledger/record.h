@@ -105,6 +105,7 @@ private:
     };
 
     std::expected<RawItem, ReadError> NextItem();
+    template <typename T> std::expected<T, ReadError> NextNumber(RawItem& item);
     std::expected<double, ReadError> NextWholeNumber(double low, double high);
     void SkipToItem();
     bool AtLineEnd() const;

@@ -233,24 +233,41 @@ ReadError RecordReader::Fault(ReadFault fault, const RawItem& item)
     return error;
 }
 
+// A number item: blanks after it are dropped, a leading "+" is allowed, and
+// "." is the decimal point whatever the locale. item is the item read, for
+// the caller's own range check.
+template <typename T> std::expected<T, ReadError> RecordReader::NextNumber(RawItem& item)
+{
+    auto next = NextItem();
+    if (!next) {
+        return std::unexpected(next.error());
+    }
+    item = std::move(*next);
+    const std::string_view text = TrimTrailingBlanks(item.Text());
+    if (!IsNumberText(text)) {
+        return std::unexpected(Fault(ReadFault::NotANumber, item));
+    }
+    const std::string_view digits = WithoutPlus(text);
+    T value = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (parsed.ec != std::errc {}) {
+        return std::unexpected(Fault(ReadFault::OutOfRange, item));
+    }
+    return value;
+}
+
 // Byte and Integer items are read as decimal numbers and rounded to the
 // nearest whole number, halves to the even neighbour, before the range check.
 std::expected<double, ReadError> RecordReader::NextWholeNumber(double low, double high)
 {
-    auto item = NextItem();
-    if (!item) {
-        return std::unexpected(item.error());
+    RawItem item;
+    const auto value = NextNumber<double>(item);
+    if (!value) {
+        return std::unexpected(value.error());
     }
-    const std::string_view text = TrimTrailingBlanks(item->Text());
-    if (!IsNumberText(text)) {
-        return std::unexpected(Fault(ReadFault::NotANumber, *item));
-    }
-    const std::string_view digits = WithoutPlus(text);
-    double value = 0;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    const double whole = std::nearbyint(value);
-    if (parsed.ec != std::errc {} || !(whole >= low && whole <= high)) {
-        return std::unexpected(Fault(ReadFault::OutOfRange, *item));
+    const double whole = std::nearbyint(*value);
+    if (!(whole >= low && whole <= high)) {
+        return std::unexpected(Fault(ReadFault::OutOfRange, item));
     }
     return whole;
 }
@@ -275,21 +292,8 @@ std::expected<Integer, ReadError> RecordReader::ReadInteger()
 
 std::expected<Single, ReadError> RecordReader::ReadSingle()
 {
-    auto item = NextItem();
-    if (!item) {
-        return std::unexpected(item.error());
-    }
-    const std::string_view text = TrimTrailingBlanks(item->Text());
-    if (!IsNumberText(text)) {
-        return std::unexpected(Fault(ReadFault::NotANumber, *item));
-    }
-    const std::string_view digits = WithoutPlus(text);
-    Single value = 0;
-    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (parsed.ec != std::errc {}) {
-        return std::unexpected(Fault(ReadFault::OutOfRange, *item));
-    }
-    return value;
+    RawItem item;
+    return NextNumber<Single>(item);
 }
 
 std::expected<std::string, ReadError> RecordReader::ReadString()
