@@ -3,6 +3,7 @@
 // the window's growth by RowPitch are behaviour.
 #include "form1.h"
 
+#include "choice_box.h"
 #include "design.h"
 #include "form3.h"
 #include "numbers.h"
@@ -111,7 +112,7 @@ void Form1::createTopStrip(QWidget* client)
     Label7->setBackColor(LightGrey);
     Label7->setForeColor(Black);
     Command4 = MakeButton(client, QStringLiteral("一口メモ"), 2400, 960, 1335, 375);
-    Command4->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
+    Command4->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192); color: rgb(0, 0, 0);"));
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     Label8 = MakeLabel(client, QStringLiteral("●"), 3840, 960, 255, 255);
     Label8->setFont(DesignFont(Face::PGothic, 12));
@@ -124,6 +125,7 @@ void Form1::createTopStrip(QWidget* client)
     Combo1 = Place(new QComboBox(client), 120, 1440, 2055, 300);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    ActOnChosenEntriesOnly(*Combo1);
     Combo1->setEditText(QStringLiteral("支出項目"));
     Combo1->setEnabled(false);
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
@@ -217,10 +219,7 @@ void Form1::createDefaultItemPanel(QWidget* client)
     Frame2 = MakeFrame(client, QStringLiteral("いつも使う項目"), 225, 3975, 4095, 4335);
     for (int i = 0; i < MaxItems; ++i) {
         auto* box = Place(new QCheckBox(Frame2), 360, 480 + 360 * i, 1935, 255);
-        box->setAutoFillBackground(true);
-        QPalette colors = box->palette();
-        colors.setColor(QPalette::Window, LightGrey);
-        box->setPalette(colors);
+        PaintDesigned(*box, LightGrey);
         box->setEnabled(false);
         Check[i] = box;
     }

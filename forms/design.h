@@ -2,10 +2,13 @@
 // windows were designed; Qt gets logical pixels at 15 twips a pixel.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <string>
+
+class QWidget;
 
 inline constexpr int TwipsPerPixel = 15;
 
@@ -18,6 +21,10 @@ QRect TwipsRect(int left, int top, int width, int height);
 // fontconfig would otherwise fall back to a face with wider digits.
 enum class Face { Gothic, PGothic };
 QFont DesignFont(Face face, double points, bool bold = false, bool italic = false);
+
+// A designed background with the designed text colour that goes with it, so
+// that the control reads the same under a dark desktop palette.
+void PaintDesigned(QWidget& widget, const QColor& back, const QColor& text = QColor(0, 0, 0));
 
 // The model keeps UTF-8; Qt keeps UTF-16.
 QString Q(const std::string& text);

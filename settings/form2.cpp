@@ -2,6 +2,7 @@
 // in twips, no Qt layouts, as the day book does it.
 #include "form2.h"
 
+#include "choice_box.h"
 #include "design.h"
 #include "form1.h"
 
@@ -45,10 +46,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {
     auto* box = Place(new QCheckBox(caption, parent), left, top, width, height);
-    box->setAutoFillBackground(true);
-    QPalette colors = box->palette();
-    colors.setColor(QPalette::Window, LightGrey);
-    box->setPalette(colors);
+    PaintDesigned(*box, LightGrey);
     return box;
 }
 
@@ -73,6 +71,7 @@ QComboBox* MakeComboBox(QWidget* parent, int left, int top, int width, int heigh
     auto* box = Place(new QComboBox(parent), left, top, width, height);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    ActOnChosenEntriesOnly(*box);
     box->addItems(entries);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
