@@ -19,6 +19,11 @@ constexpr int ClientWidth = 4335;
 constexpr int ClientHeight = 5430;
 constexpr int FirstRowTop = 2400;
 constexpr int RowGap = 105;
+// What the installed fonts need beyond the designed sizes: the total's
+// italic overhang, and two digits of the chosen-period boxes with the room
+// a box keeps for its cursor.
+constexpr int TotalSlant = 30;
+constexpr int PeriodBoxWidth = 375 + 30;
 
 template <typename T> T* Place(T* widget, int left, int top, int width, int height)
 {
@@ -155,10 +160,13 @@ void Form1::createRows(QWidget* client)
     Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), 120, 4920, 1335, 375);
     Label3->setFont(DesignFont(Face::Gothic, 15.75, true));
     Label3->setBackColor(TotalBack);
-    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775, 375);
+    // The last italic digit leans past its advance; the label grows by that
+    // much and keeps it as a margin, so the digits stand where designed.
+    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375);
     Label4->setFont(DesignFont(Face::PGothic, 14.25, true, true));
     Label4->setBackColor(TotalBack);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label4->setContentsMargins(0, 0, Px(TotalSlant), 0);
     connect(Label4, &CaptionLabel::captionChanged, this, &Form1::Label4_Change);
 }
 
@@ -235,7 +243,7 @@ void Form1::createPeriodPanel(QWidget* client)
     const QFont boxFont = DesignFont(Face::PGothic, 12, true);
     const QFont labelFont = DesignFont(Face::Gothic, 9.75, true);
     auto makeBox = [&](int left, int top) {
-        auto* box = Place(new TextBox(Frame3), left, top, 375, 375);
+        auto* box = Place(new TextBox(Frame3), left, top, PeriodBoxWidth, 375);
         box->setFont(boxFont);
         box->setInputMethodOn(false);
         return box;
