@@ -4,6 +4,8 @@
 #include "form3.h"
 #include "text_fit.h"
 
+#include <QMessageBox>
+
 #include <QMenuBar>
 
 namespace {
@@ -147,6 +149,37 @@ TEST_F(LayoutTest, EveryTextFitsItsControlInTheInstalledFonts)
     ASSERT_NE(form->memoWindow, nullptr);
     const auto clippedMemo = ClippedTexts(*form->memoWindow);
     EXPECT_TRUE(clippedMemo.empty()) << testing::PrintToString(clippedMemo);
+}
+
+// The boxes lay themselves out; their texts and Japanese buttons must still
+// show whole in the installed fonts.
+TEST_F(LayoutTest, EveryMessageBoxTextFitsInTheInstalledFonts)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* title;
+        Buttons buttons;
+        Icon icon;
+    } cases[] = {
+        { "save_question", "内容が変更されています\r\n保存しますか？", "保存確認", Buttons::YesNoCancel,
+            Icon::Question },
+        { "new_question", "現在の状態を初期化します", "確認", Buttons::YesNo, Icon::Question },
+        { "list_full", "これ以上データは入りません\r必要ないものを削除してください", "エラー", Buttons::Ok,
+            Icon::Exclamation },
+        { "version", "「もくれん帳」 Ver 4.04\r制作：もくれん帳 開発チーム", "バージョン情報", Buttons::Ok,
+            Icon::None },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox box(form.get());
+        ComposeMessageBox(box, QString::fromUtf8(c.text), QString::fromUtf8(c.title), c.buttons, c.icon);
+        box.show();
+        QCoreApplication::processEvents();
+        const auto clipped = ClippedTexts(box);
+        EXPECT_TRUE(clipped.empty()) << testing::PrintToString(clipped);
+        box.hide();
+    }
 }
 
 } // namespace
