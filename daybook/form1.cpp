@@ -3,6 +3,7 @@
 // the window's growth by RowPitch are behaviour.
 #include "form1.h"
 
+#include "choice_box.h"
 #include "design.h"
 #include "form3.h"
 #include "numbers.h"
@@ -18,6 +19,11 @@ constexpr int ClientWidth = 4335;
 constexpr int ClientHeight = 5430;
 constexpr int FirstRowTop = 2400;
 constexpr int RowGap = 105;
+// What the installed fonts need beyond the designed sizes: the total's
+// italic overhang, and two digits of the chosen-period boxes with the room
+// a box keeps for its cursor.
+constexpr int TotalSlant = 30;
+constexpr int PeriodBoxWidth = 375 + 30;
 
 template <typename T> T* Place(T* widget, int left, int top, int width, int height)
 {
@@ -111,7 +117,7 @@ void Form1::createTopStrip(QWidget* client)
     Label7->setBackColor(LightGrey);
     Label7->setForeColor(Black);
     Command4 = MakeButton(client, QStringLiteral("一口メモ"), 2400, 960, 1335, 375);
-    Command4->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
+    Command4->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192); color: rgb(0, 0, 0);"));
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     Label8 = MakeLabel(client, QStringLiteral("●"), 3840, 960, 255, 255);
     Label8->setFont(DesignFont(Face::PGothic, 12));
@@ -124,6 +130,7 @@ void Form1::createTopStrip(QWidget* client)
     Combo1 = Place(new QComboBox(client), 120, 1440, 2055, 300);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    ActOnChosenEntriesOnly(*Combo1);
     Combo1->setEditText(QStringLiteral("支出項目"));
     Combo1->setEnabled(false);
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
@@ -153,10 +160,13 @@ void Form1::createRows(QWidget* client)
     Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), 120, 4920, 1335, 375);
     Label3->setFont(DesignFont(Face::Gothic, 15.75, true));
     Label3->setBackColor(TotalBack);
-    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775, 375);
+    // The last italic digit leans past its advance; the label grows by that
+    // much and keeps it as a margin, so the digits stand where designed.
+    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375);
     Label4->setFont(DesignFont(Face::PGothic, 14.25, true, true));
     Label4->setBackColor(TotalBack);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label4->setContentsMargins(0, 0, Px(TotalSlant), 0);
     connect(Label4, &CaptionLabel::captionChanged, this, &Form1::Label4_Change);
 }
 
@@ -217,10 +227,7 @@ void Form1::createDefaultItemPanel(QWidget* client)
     Frame2 = MakeFrame(client, QStringLiteral("いつも使う項目"), 225, 3975, 4095, 4335);
     for (int i = 0; i < MaxItems; ++i) {
         auto* box = Place(new QCheckBox(Frame2), 360, 480 + 360 * i, 1935, 255);
-        box->setAutoFillBackground(true);
-        QPalette colors = box->palette();
-        colors.setColor(QPalette::Window, LightGrey);
-        box->setPalette(colors);
+        PaintDesigned(*box, LightGrey);
         box->setEnabled(false);
         Check[i] = box;
     }
@@ -236,7 +243,7 @@ void Form1::createPeriodPanel(QWidget* client)
     const QFont boxFont = DesignFont(Face::PGothic, 12, true);
     const QFont labelFont = DesignFont(Face::Gothic, 9.75, true);
     auto makeBox = [&](int left, int top) {
-        auto* box = Place(new TextBox(Frame3), left, top, 375, 375);
+        auto* box = Place(new TextBox(Frame3), left, top, PeriodBoxWidth, 375);
         box->setFont(boxFont);
         box->setInputMethodOn(false);
         return box;

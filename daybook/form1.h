@@ -187,6 +187,8 @@ public:
     // Settings window (settings/).
     void menu6_Click();
     void OpenSettingsWindow();
+    // Closes an open settings window as "キャンセル" does.
+    void CloseSettingsWindow();
 
     // Totals (totals/).
     void menu02_Click();

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "design.h"
+#include "ledger_name.h"
 #include "startup_file.h"
 
 #include <QApplication>
@@ -10,6 +11,23 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QUrl>
+
+namespace {
+
+// The ledger the next start loads: the last one loaded, or one set up in
+// this run once both its files are on disk; a set-up never saved has nothing
+// to load.
+std::string NameToLoadAtStart(const Ledger& ledger, const QDir& folder, const std::string& loadName)
+{
+    const std::string& name = ledger.LedgerName;
+    if (ledger.LedgerOpen != 1 || name == loadName || !CheckLedgerName(name)) {
+        return loadName;
+    }
+    const bool saved = folder.exists(Q(name) + QStringLiteral(".ekb")) && folder.exists(Q(name) + QStringLiteral("_L"));
+    return saved ? name : loadName;
+}
+
+} // namespace
 
 void Form1::Form_Load()
 {
@@ -79,7 +97,8 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
     if (ledger.SettingsChanged == True) {
         SaveLedgerSettings();
     }
-    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, LoadName, Twips(x()), Twips(y()));
+    const auto written = WriteStartupFile(
+        FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, LoadName), Twips(x()), Twips(y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }

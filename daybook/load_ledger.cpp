@@ -32,6 +32,7 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 
 bool Form1::LoadLedger()
 {
+    CloseSettingsWindow();
     int itemCount = 0;
     auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, itemCount);
     if (!copy) {

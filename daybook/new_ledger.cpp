@@ -10,6 +10,7 @@ void Form1::menu1_Click()
     if (answer != Answer::Yes) {
         return;
     }
+    CloseSettingsWindow();
     for (int r = 1; r <= ledger.RowCount; ++r) {
         Label[r]->setCaption(QString());
         money[r]->setText(QString());

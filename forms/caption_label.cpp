@@ -6,8 +6,6 @@ CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
 {
     setAutoFillBackground(true);
-    back_ = palette().color(QPalette::Window);
-    applyColors();
 }
 
 void CaptionLabel::setCaption(const QString& caption)
@@ -31,7 +29,7 @@ void CaptionLabel::setBackColor(const QColor& color)
 
 QColor CaptionLabel::backColor() const
 {
-    return back_;
+    return palette().color(QPalette::Window);
 }
 
 void CaptionLabel::setForeColor(const QColor& color)
@@ -42,14 +40,18 @@ void CaptionLabel::setForeColor(const QColor& color)
 
 QColor CaptionLabel::foreColor() const
 {
-    return fore_;
+    return palette().color(QPalette::WindowText);
 }
 
 void CaptionLabel::applyColors()
 {
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, back_);
-    colors.setColor(QPalette::WindowText, fore_);
+    if (back_.isValid()) {
+        colors.setColor(QPalette::Window, back_);
+        colors.setColor(QPalette::WindowText, fore_.isValid() ? fore_ : QColor(0, 0, 0));
+    } else if (fore_.isValid()) {
+        colors.setColor(QPalette::WindowText, fore_);
+    }
     setPalette(colors);
 }
 

@@ -1,6 +1,8 @@
 // A label as the windows expect it: setting its caption runs its change
 // handler at once, it reports clicks and double clicks, and it carries a
-// background and a text colour of its own.
+// background and a text colour of its own. A label given a background also
+// keeps its own text colour, so that it reads the same under any desktop
+// palette; one without follows the palette, as the window around it does.
 #pragma once
 
 #include <QColor>
@@ -30,6 +32,6 @@ protected:
 private:
     void applyColors();
 
-    QColor back_;
-    QColor fore_ { 0, 0, 0 };
+    QColor back_; // invalid: the palette's
+    QColor fore_; // invalid: black on a background of its own, else the palette's
 };

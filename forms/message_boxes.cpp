@@ -3,10 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-Answer QtMessageBoxes::Show(
-    QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon, bool systemModal)
+void ComposeMessageBox(QMessageBox& box, const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    QMessageBox box(owner);
     box.setWindowTitle(title);
     // The program's texts break lines with CR LF or a lone CR.
     QString shown = text;
@@ -16,36 +14,37 @@ Answer QtMessageBoxes::Show(
     box.setIcon(icon == Icon::Question  ? QMessageBox::Question
             : icon == Icon::Exclamation ? QMessageBox::Warning
                                         : QMessageBox::NoIcon);
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setEscapeButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        break;
+    case Buttons::YesNo:
+        box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+        box.setEscapeButton(box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole));
+        break;
+    case Buttons::YesNoCancel:
+        box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+        box.setEscapeButton(box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole));
+        break;
+    }
+}
+
+Answer QtMessageBoxes::Show(
+    QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon, bool systemModal)
+{
+    QMessageBox box(owner);
+    ComposeMessageBox(box, text, title, buttons, icon);
     if (systemModal) {
         box.setWindowModality(Qt::ApplicationModal);
     }
-    QPushButton* yes = nullptr;
-    QPushButton* no = nullptr;
-    QPushButton* cancel = nullptr;
-    QPushButton* ok = nullptr;
-    switch (buttons) {
-    case Buttons::Ok:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setEscapeButton(ok);
-        break;
-    case Buttons::YesNo:
-        yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
-        box.setEscapeButton(no);
-        break;
-    case Buttons::YesNoCancel:
-        yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
-        cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-        box.setEscapeButton(cancel);
-        break;
-    }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
-    if (clicked != nullptr && clicked == yes) {
+    const QMessageBox::ButtonRole role = clicked != nullptr ? box.buttonRole(clicked) : QMessageBox::InvalidRole;
+    if (role == QMessageBox::YesRole) {
         return Answer::Yes;
     }
-    if (clicked != nullptr && clicked == no) {
+    if (role == QMessageBox::NoRole) {
         return Answer::No;
     }
     if (buttons == Buttons::YesNoCancel) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 enum class Buttons { Ok, YesNo, YesNoCancel };
@@ -25,3 +26,7 @@ public:
     Answer Show(QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon,
         bool systemModal) override;
 };
+
+// Fills a box with the text, title, icon and Japanese buttons the real boxes
+// show, without showing it.
+void ComposeMessageBox(QMessageBox& box, const QString& text, const QString& title, Buttons buttons, Icon icon);

@@ -1,6 +1,53 @@
 #include "virtual_keys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+
+// The X server's keyboard map: the second symbol of a key is the one it
+// types with Shift. Latin-1 symbols are their own characters.
+std::optional<char32_t> ShiftedOnX11(const QKeyEvent& event)
+{
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || event.nativeScanCode() == 0) {
+        return std::nullopt;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto keycode = static_cast<xcb_keycode_t>(event.nativeScanCode());
+    const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> reply(
+        xcb_get_keyboard_mapping_reply(connection, xcb_get_keyboard_mapping(connection, keycode, 1), nullptr),
+        &std::free);
+    if (reply == nullptr || reply->keysyms_per_keycode < 2) {
+        return std::nullopt;
+    }
+    const xcb_keysym_t shifted = xcb_get_keyboard_mapping_keysyms(reply.get())[1];
+    return shifted >= 0x20 && shifted <= 0xff ? static_cast<char32_t>(shifted) : U'\0';
+}
+
+ShiftedCharacterLookup& ShiftedCharacter()
+{
+    static ShiftedCharacterLookup lookup = ShiftedOnX11;
+    return lookup;
+}
+
+bool IsMainPlusKey(const QKeyEvent& event)
+{
+    if (const auto shifted = ShiftedCharacter()(event)) {
+        return *shifted == U'+';
+    }
+    return event.key() == Qt::Key_Semicolon || !event.modifiers().testFlag(Qt::ShiftModifier);
+}
+
+} // namespace
+
+void SetShiftedCharacterLookup(ShiftedCharacterLookup lookup)
+{
+    ShiftedCharacter() = lookup ? std::move(lookup) : ShiftedOnX11;
+}
 
 int VirtualKeyOf(const QKeyEvent& event)
 {
@@ -11,11 +58,9 @@ int VirtualKeyOf(const QKeyEvent& event)
         return keypad ? VirtualKey::Add : VirtualKey::OemPlus;
     case Qt::Key_Minus:
         return keypad ? VirtualKey::Subtract : VirtualKey::OemMinus;
-    // On a Japanese or US layout the plus sign shares its key with ";" or "=",
-    // both of which arrive here without Shift.
     case Qt::Key_Semicolon:
     case Qt::Key_Equal:
-        return VirtualKey::OemPlus;
+        return !keypad && IsMainPlusKey(event) ? VirtualKey::OemPlus : 0;
     case Qt::Key_Up:
         return VirtualKey::Up;
     case Qt::Key_Down:

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 
@@ -20,6 +21,16 @@ inline constexpr int OemMinus = 189; // main keyboard minus key
 
 // The virtual-key code of a Qt key event; 0 for keys without one.
 int VirtualKeyOf(const QKeyEvent& event);
+
+// The main keyboard's plus key is the key that types "+" with Shift: ";" on
+// a Japanese layout, "=" on a US-style one. The keyboard layout tells which:
+// the lookup answers what the key of an event types with Shift held (0 for
+// nothing printable), or nothing where the platform cannot tell; then the
+// Japanese layout is assumed for ";", and "=" typed without Shift counts,
+// as only a US-style layout types it so.
+using ShiftedCharacterLookup = std::function<std::optional<char32_t>(const QKeyEvent& event)>;
+// Replaces the layout's answer; an empty lookup restores the platform's.
+void SetShiftedCharacterLookup(ShiftedCharacterLookup lookup);
 
 // Hands the character a key types to a key-press handler. Returns false when
 // the handler swallowed it (set it to 0); the key then goes no further.

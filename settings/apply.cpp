@@ -60,6 +60,11 @@ bool Form2::RefusedInput()
 
 void Form2::StoreFields()
 {
+    // A first set-up keeps the currency the box shows, also when the box was
+    // never touched and its rule has not run yet.
+    if (ledger.LedgerOpen == 0) {
+        Combo3_Change();
+    }
     ledger.StartRows = static_cast<Byte>(std::floor(LeadingNumber(S(Text1->text()))));
     ledger.LeapYear = Check1->isChecked() ? 1 : 0;
     ledger.LedgerName = S(Text3->text());
@@ -89,10 +94,10 @@ void Form2::UpdateMainWindow()
 }
 
 // Past the goal list's end (items deleted after the goal was chosen) the
-// goal reads as all money.
+// goal names no item, as it reads when the ledger is next loaded.
 QString Form2::GoalItemWord() const
 {
-    return ledger.TargetItem < Combo2->count() ? Combo2->itemText(ledger.TargetItem) : AllMoney;
+    return ledger.TargetItem < Combo2->count() ? Combo2->itemText(ledger.TargetItem) : QString();
 }
 
 void Form2::Command2_Click()

@@ -2,6 +2,7 @@
 // in twips, no Qt layouts, as the day book does it.
 #include "form2.h"
 
+#include "choice_box.h"
 #include "design.h"
 #include "form1.h"
 
@@ -10,7 +11,12 @@
 
 namespace {
 
-constexpr int ClientWidth = 6150;
+// Grown from the designed 675 and 1695 to what the installed fonts need:
+// the currency box shows "ドル" beside its arrow, and the goal's tail holds
+// "ドル以内におさえるぞ！" on one line; the window widens to keep its margin.
+constexpr int Combo3Width = 780;
+constexpr int Label8Width = 1995;
+constexpr int ClientWidth = 6150 + (Label8Width - 1695);
 constexpr int ClientHeight = 5385;
 // The designed 735 holds four lines of the designed face; the Linux face has
 // a little more leading, and the last line would be cut off.
@@ -45,10 +51,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {
     auto* box = Place(new QCheckBox(caption, parent), left, top, width, height);
-    box->setAutoFillBackground(true);
-    QPalette colors = box->palette();
-    colors.setColor(QPalette::Window, LightGrey);
-    box->setPalette(colors);
+    PaintDesigned(*box, LightGrey);
     return box;
 }
 
@@ -73,6 +76,7 @@ QComboBox* MakeComboBox(QWidget* parent, int left, int top, int width, int heigh
     auto* box = Place(new QComboBox(parent), left, top, width, height);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    ActOnChosenEntriesOnly(*box);
     box->addItems(entries);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
@@ -137,7 +141,7 @@ void Form2::createControls()
     Text5->setText(QStringLiteral("20"));
     Label10 = MakeLabel(this, QStringLiteral("日"), 1200, 4680, 255, 255);
     Label11 = MakeLabel(this, QStringLiteral("通貨"), 1650, 4560, 375, 255, LightGrey);
-    Combo3 = MakeComboBox(this, 2220, 4560, 675, 300, { QStringLiteral("＄"), QStringLiteral("￥") });
+    Combo3 = MakeComboBox(this, 2220, 4560, Combo3Width, 300, { QStringLiteral("＄"), QStringLiteral("￥") });
     Combo3->setEditText(QStringLiteral("円"));
     Command1 = MakeButton(this, QStringLiteral("更新＆ＯＫ"), 3240, 4800, 1335, 495);
     Command2 = MakeButton(this, QStringLiteral("キャンセル"), 4800, 4800, 1215, 495);
@@ -155,7 +159,7 @@ void Form2::createGoalControls()
     Text2 = MakeTextBox(this, 3180, 3840, 1215, 375, DesignFont(Face::PGothic, 12, true));
     Text2->setAlignment(Qt::AlignRight);
     Text2->setTypingLimit(6);
-    Label8 = MakeLabel(this, QStringLiteral("円以内におさえる！"), 4440, 3960, 1695, 255);
+    Label8 = MakeLabel(this, QStringLiteral("円以内におさえる！"), 4440, 3960, Label8Width, 255);
 }
 
 void Form2::setTabOrder()

@@ -17,12 +17,22 @@ void Form1::menu6_Click()
 // the ledger as it was then and gives way to the new one.
 void Form1::OpenSettingsWindow()
 {
-    for (Form2* open : findChildren<Form2*>(Qt::FindDirectChildrenOnly)) {
-        open->close();
-    }
+    CloseSettingsWindow();
     auto* window = new Form2(ledger, boxes, *this);
     window->Form_Load();
     window->show();
+}
+
+// A settings window belongs to the ledger it was opened for. Closed before
+// anything replaces that ledger, so that neither its apply nor the goal
+// amount its box stores on losing the focus can reach the next one.
+void Form1::CloseSettingsWindow()
+{
+    for (Form2* open : findChildren<Form2*>(Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible()) {
+            open->Command2_Click();
+        }
+    }
 }
 
 void Form2::Form_Load()

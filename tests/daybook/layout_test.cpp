@@ -1,6 +1,10 @@
 #include "day_book_fixture.h"
 
 #include "design.h"
+#include "form3.h"
+#include "text_fit.h"
+
+#include <QMessageBox>
 
 #include <QMenuBar>
 
@@ -27,13 +31,16 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces)
         ExpectAt(form->money[r], 2280, 2400 + 480 * (r - 1), 1935, 375);
     }
     ExpectAt(form->Label3, 120, 4920, 1335, 375);
-    ExpectAt(form->Label4, 1440, 4920, 2775, 375);
+    // Grown for the installed fonts: the total by its italic overhang, which
+    // it keeps as a right margin, and the chosen-period boxes by two pixels.
+    ExpectAt(form->Label4, 1440, 4920, 2805, 375);
+    EXPECT_EQ(form->Label4->contentsRect().right(), Px(2775) - 1);
     ExpectAt(form->Frame1, 120, 960, 4095, 4335);
     ExpectAt(form->Frame2, 120, 960, 4095, 4335);
     ExpectAt(form->Frame3, 75, 450, 4095, 1695);
     ExpectAt(form->File1, 240, 360, 3615, 2115);
     ExpectAt(form->Check[9], 360, 480 + 360 * 9, 1935, 255);
-    ExpectAt(form->Text6, 1560, 840, 375, 375);
+    ExpectAt(form->Text6, 1560, 840, 405, 375);
     EXPECT_EQ(form->centralWidget()->size(), QSize(Px(4335), Px(5430)));
     EXPECT_EQ(form->RowPitch, 480);
     EXPECT_EQ(form->pos(), QPoint(Px(5520), Px(3270)));
@@ -110,6 +117,69 @@ TEST_F(LayoutTest, KeyboardOrderStartsAtTheFirstAmountBox)
     EXPECT_EQ(NextTabStop(form->Command[4]), form->money[2]);
     EXPECT_EQ(NextTabStop(form->money[5]), form->Command1);
     EXPECT_EQ(NextTabStop(form->Command8), form->Check[1]);
+}
+
+// The designed sizes were made for other fonts; in the installed ones every
+// caption and every text a box is made to hold must still show whole.
+TEST_F(LayoutTest, EveryTextFitsItsControlInTheInstalledFonts)
+{
+    ShowDay(5, 12);
+    for (int i = 0; i < 5; ++i) {
+        Click(form->Command1);
+    }
+    QHash<const QWidget*, QStringList> samples;
+    for (int r = 1; r <= 10; ++r) {
+        samples[form->money[r]] = { QStringLiteral("9999999"), QStringLiteral("-999999") };
+    }
+    // Two seven-digit amounts give an eight-digit total.
+    samples[form->Label4] = { QStringLiteral("19999998"), QStringLiteral("88888888") };
+    for (QWidget* box : { static_cast<QWidget*>(form->Text1), static_cast<QWidget*>(form->Text3),
+             static_cast<QWidget*>(form->Text5) }) {
+        samples[box] = { QStringLiteral("12") };
+    }
+    for (QWidget* box : { static_cast<QWidget*>(form->Text2), static_cast<QWidget*>(form->Text4),
+             static_cast<QWidget*>(form->Text6) }) {
+        samples[box] = { QStringLiteral("31"), QStringLiteral("28") };
+    }
+    samples[form->Combo1] = { QStringLiteral("項目内容") };
+    const auto clipped = ClippedTexts(*form, samples);
+    EXPECT_TRUE(clipped.empty()) << testing::PrintToString(clipped);
+
+    Click(form->Command4);
+    ASSERT_NE(form->memoWindow, nullptr);
+    const auto clippedMemo = ClippedTexts(*form->memoWindow);
+    EXPECT_TRUE(clippedMemo.empty()) << testing::PrintToString(clippedMemo);
+}
+
+// The boxes lay themselves out; their texts and Japanese buttons must still
+// show whole in the installed fonts.
+TEST_F(LayoutTest, EveryMessageBoxTextFitsInTheInstalledFonts)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* title;
+        Buttons buttons;
+        Icon icon;
+    } cases[] = {
+        { "save_question", "内容が変更されています\r\n保存しますか？", "保存確認", Buttons::YesNoCancel,
+            Icon::Question },
+        { "new_question", "現在の状態を初期化します", "確認", Buttons::YesNo, Icon::Question },
+        { "list_full", "これ以上データは入りません\r必要ないものを削除してください", "エラー", Buttons::Ok,
+            Icon::Exclamation },
+        { "version", "「もくれん帳」 Ver 4.04\r制作：もくれん帳 開発チーム", "バージョン情報", Buttons::Ok,
+            Icon::None },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox box(form.get());
+        ComposeMessageBox(box, QString::fromUtf8(c.text), QString::fromUtf8(c.title), c.buttons, c.icon);
+        box.show();
+        QCoreApplication::processEvents();
+        const auto clipped = ClippedTexts(box);
+        EXPECT_TRUE(clipped.empty()) << testing::PrintToString(clipped);
+        box.hide();
+    }
 }
 
 } // namespace

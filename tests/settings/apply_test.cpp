@@ -91,7 +91,7 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_EQ(ledger.SettingsChanged, True);
     EXPECT_EQ(ledger.DataChanged, False);
-    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は800以内におさえるぞ！"));
+    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は800円以内におさえるぞ！"));
     for (QAction* action : { form->menu3, form->menu6, form->menu7, form->menu2, form->menu5, form->menu9 }) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
@@ -107,6 +107,30 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_EQ(FileBytes(QStringLiteral("M_sys")),
         QByteArray("0,\"\x89\xc6\x8c\x76\",") + QByteArray::number(Twips(form->x())) + ","
             + QByteArray::number(Twips(form->y())) + "\r\n");
+}
+
+// The box shows "円" from the start; a set-up that never touches it keeps
+// that word, in the model, in the file and after a reload.
+TEST_F(ApplyTest, FirstSetUpKeepsTheCurrencyTheBoxShows)
+{
+    Form2* w = NewLedger();
+    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("円"));
+    FillRequired(w, QStringLiteral("家計"));
+    w->Text2->setFocus();
+    TypeText(w->Text2, QStringLiteral("500"));
+    Click(w->Command1);
+    EXPECT_EQ(ledger.CurrencyText, "円");
+    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
+    Click(form->Command5);
+    EXPECT_TRUE(
+        FileBytes(QStringLiteral("家計_L")).startsWith("5,1,0,500,0,0,\"\x89\xc6\x8c\x76\",20,\"\x89\x7e\"\r\n"));
+
+    ledger = Ledger {};
+    Open();
+    form->LoadName = "家計";
+    ASSERT_TRUE(form->LoadLedger());
+    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
+    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
 }
 
 TEST_F(ApplyTest, LoadAtStartTickedWritesFlagOne)
@@ -144,13 +168,16 @@ TEST_P(GoalWordTest, GoalLineTakesTheItemFromTheGoalList)
     ledger.CurrencyText = "円";
     Click(w->Command1);
     EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
+    // The goal line a load of this ledger shows.
+    form->ShowGoalLine();
+    EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoalWordTest,
     testing::Values(GoalWordCase { "first_item", 0, "目標：1日の光熱費は300円以内におさえるぞ！" },
         GoalWordCase { "all_money_entry", 1, "目標：1日の使ったお金は300円以内におさえるぞ！" },
-        GoalWordCase { "one_past_the_list", 2, "目標：1日の使ったお金は300円以内におさえるぞ！" },
-        GoalWordCase { "far_past_the_list", 5, "目標：1日の使ったお金は300円以内におさえるぞ！" }),
+        GoalWordCase { "one_past_the_list", 2, "目標：1日のは300円以内におさえるぞ！" },
+        GoalWordCase { "far_past_the_list", 5, "目標：1日のは300円以内におさえるぞ！" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)

@@ -128,4 +128,37 @@ TEST_F(FirstSetUpTest, ReopenedByTheLoadAtStart)
     EXPECT_EQ(ledger.EntryAmount[5][13][2], 345.5f);
 }
 
+// Load at start ticked in the first set-up: once saved, the set-up ledger is
+// the one the next start opens, without a word of error.
+TEST_F(FirstSetUpTest, LoadAtStartTickedInTheSetUpOpensItAtTheNextStart)
+{
+    Form2* w = NewLedger();
+    FillRequired(w, QStringLiteral("家計"));
+    Click(w->Check2Caption);
+    Click(w->Command1);
+    Click(form->Command5);
+    boxes.shown.clear();
+    form->close();
+    EXPECT_TRUE(FileBytes(QStringLiteral("M_sys")).startsWith("1,\"\x89\xc6\x8c\x76\","));
+
+    ledger = Ledger {};
+    Open();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_EQ(ledger.LedgerName, "家計");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
+}
+
+// A set-up closed without its day file on disk leaves the next start as
+// the last loaded ledger had it.
+TEST_F(FirstSetUpTest, SetUpNeverSavedKeepsTheLastLoadedName)
+{
+    Form2* w = NewLedger();
+    FillRequired(w, QStringLiteral("家計"));
+    Click(w->Check2Caption);
+    Click(w->Command1);
+    form->close();
+    EXPECT_TRUE(FileBytes(QStringLiteral("M_sys")).startsWith("1,\"\","));
+}
+
 } // namespace

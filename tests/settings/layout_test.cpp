@@ -1,6 +1,7 @@
 #include "settings_fixture.h"
 
 #include "design.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -35,12 +36,13 @@ TEST_F(SettingsLayoutTest, ControlsStandAtTheirDesignedPlacesWithTheirTexts)
         { "Combo2", w->Combo2, 1560, 3900, 1335, 300 },
         { "Label7", w->Label7, 2940, 3960, 255, 255 },
         { "Text2", w->Text2, 3180, 3840, 1215, 375 },
-        { "Label8", w->Label8, 4440, 3960, 1695, 255 },
+        // Grown for the installed fonts, with the window.
+        { "Label8", w->Label8, 4440, 3960, 1995, 255 },
         { "Label9", w->Label9, 120, 4560, 375, 255 },
         { "Text5", w->Text5, 720, 4560, 375, 270 },
         { "Label10", w->Label10, 1200, 4680, 255, 255 },
         { "Label11", w->Label11, 1650, 4560, 375, 255 },
-        { "Combo3", w->Combo3, 2220, 4560, 675, 300 },
+        { "Combo3", w->Combo3, 2220, 4560, 780, 300 },
         { "Command1", w->Command1, 3240, 4800, 1335, 495 },
         { "Command2", w->Command2, 4800, 4800, 1215, 495 },
     };
@@ -55,7 +57,7 @@ TEST_F(SettingsLayoutTest, ControlsStandAtTheirDesignedPlacesWithTheirTexts)
     EXPECT_EQ(w->Line4->y(), Px(4320));
 
     EXPECT_EQ(w->windowTitle(), QStringLiteral("設定"));
-    EXPECT_EQ(w->size(), QSize(Px(6150), Px(5385)));
+    EXPECT_EQ(w->size(), QSize(Px(6450), Px(5385)));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
@@ -117,6 +119,22 @@ TEST_F(SettingsLayoutTest, TypingLimitsAndFocusOrder)
         }
         EXPECT_EQ(next, order[i]) << i;
     }
+}
+
+// In the installed fonts every caption shows whole, also the goal line's
+// tail once the currency box has changed it, and the currency box shows a
+// two-character word beside its arrow.
+TEST_F(SettingsLayoutTest, EveryTextFitsItsControlInTheInstalledFonts)
+{
+    Form2* w = NewLedger();
+    QHash<const QWidget*, QStringList> samples;
+    samples[w->Combo3] = { QStringLiteral("ドル"), QStringLiteral("円") };
+    samples[w->Label8] = { QStringLiteral("円以内におさえるぞ！"), QStringLiteral("ドル以内におさえるぞ！") };
+    samples[w->Text1] = { QStringLiteral("10") };
+    samples[w->Text5] = { QStringLiteral("28") };
+    samples[w->Text2] = { QStringLiteral("999999") };
+    const auto clipped = ClippedTexts(*w, samples);
+    EXPECT_TRUE(clipped.empty()) << testing::PrintToString(clipped);
 }
 
 } // namespace

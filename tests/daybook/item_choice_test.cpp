@@ -1,0 +1,68 @@
+// The item box puts an item on a row only when the user chooses one of its
+// entries; typing into the box changes only the box's text.
+#include "day_book_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+class TypedItemTest : public DayBookTest {
+protected:
+    void SetUp() override
+    {
+        DayBookTest::SetUp();
+        form->SetItemList({ "食費", "光熱費", "交通費" });
+        form->Combo1->setEnabled(true);
+        ledger.LastItemIndex = 2;
+        ledger.LedgerOpen = 1;
+        ShowDay(5, 12);
+        Click(form->Label[1]);
+    }
+
+    // A key as the keyboard sends it: to the widget with the focus.
+    void PressInItemBox(Qt::Key key)
+    {
+        form->Combo1->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+
+    void TypeIntoItemBox(const QString& text)
+    {
+        form->Combo1->setFocus();
+        form->Combo1->lineEdit()->selectAll();
+        TypeText(form->Combo1, text);
+    }
+};
+
+TEST_F(TypedItemTest, TypedTextConfirmedWithEnterOrLeftChangesNoRow)
+{
+    const struct {
+        const char* name;
+        const char* typed;
+    } cases[] = { { "text_of_no_entry", "a5" }, { "text_of_an_entry", "光熱費" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeIntoItemBox(QString::fromUtf8(c.typed));
+        PressInItemBox(Qt::Key_Return);
+        EXPECT_EQ(form->Label[1]->caption(), QString());
+        EXPECT_EQ(ledger.EntryItem[5][12][1], 0);
+        EXPECT_EQ(form->Combo1->currentText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(form->Combo1->count(), 3);
+        // Leaving the box, as a click elsewhere does.
+        form->money[2]->setFocus();
+        EXPECT_EQ(form->Label[1]->caption(), QString());
+    }
+}
+
+TEST_F(TypedItemTest, ArrowKeysStillChooseAnEntry)
+{
+    PressInItemBox(Qt::Key_Down);
+    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
+    Click(form->Label[2]);
+    PressInItemBox(Qt::Key_Down);
+    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
+}
+
+} // namespace

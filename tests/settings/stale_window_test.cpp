@@ -1,0 +1,87 @@
+// A settings window belongs to the ledger it was opened for: loading another
+// ledger, or starting a new one, closes it before anything is replaced.
+#include "settings_fixture.h"
+
+#include "design.h"
+
+#include <QPointer>
+
+namespace {
+
+class StaleWindowTest : public SettingsTest {
+protected:
+    // Writes a ledger's two files as a save does, and leaves nothing open.
+    void SaveLedger(const std::string& name, const std::vector<std::string>& items, Single goal)
+    {
+        OpenLedger(name, items);
+        ledger.TargetAmount = goal;
+        ASSERT_TRUE(form->SaveLedgerData());
+        ASSERT_TRUE(form->SaveLedgerSettings());
+    }
+
+    // "一般の設定" with a new goal amount typed and the focus still in its box.
+    QPointer<Form2> EditGoalAmount(const QString& amount)
+    {
+        form->menu6_Click();
+        Form2* w = Activated(Settings());
+        w->Text2->setFocus();
+        w->Text2->selectAll();
+        TypeText(w->Text2, amount);
+        return w;
+    }
+
+    void LoadFromThePanel(const QString& file)
+    {
+        form->menu4->trigger();
+        const auto found = form->File1->findItems(file, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        form->File1->setCurrentItem(found[0]);
+        Click(form->Command3);
+    }
+};
+
+TEST_F(StaleWindowTest, LoadingAnotherLedgerClosesTheWindowOfTheFirst)
+{
+    SaveLedger("家計A", { "食費", "光熱費" }, 100);
+    SaveLedger("家計B", { "交通費", "趣味", "本" }, 200);
+    const QByteArray fileA = FileBytes(QStringLiteral("家計A.ekb"));
+    const QByteArray settingsA = FileBytes(QStringLiteral("家計A_L"));
+    form->LoadName = "家計A";
+    ASSERT_TRUE(form->LoadLedger());
+
+    QPointer<Form2> stale = EditGoalAmount(QStringLiteral("999"));
+    LoadFromThePanel(QStringLiteral("家計B.ekb"));
+
+    EXPECT_EQ(Settings(), nullptr);
+    EXPECT_TRUE(stale.isNull() || !stale->isVisible());
+    // What a user would do next with a window left open: apply it and save.
+    if (Form2* left = Settings()) {
+        Click(left->Command1);
+    }
+    Click(form->Command5);
+    EXPECT_EQ(ledger.LedgerName, "家計B");
+    EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "交通費", "趣味", "本" }));
+    EXPECT_EQ(ledger.TargetAmount, 200.0f);
+    EXPECT_EQ(FileBytes(QStringLiteral("家計A.ekb")), fileA);
+    EXPECT_EQ(FileBytes(QStringLiteral("家計A_L")), settingsA);
+}
+
+TEST_F(StaleWindowTest, NewClosesTheOpenLedgersWindowBeforeEmptyingTheModel)
+{
+    SaveLedger("家計A", { "食費", "光熱費" }, 100);
+    form->LoadName = "家計A";
+    ASSERT_TRUE(form->LoadLedger());
+    QPointer<Form2> stale = EditGoalAmount(QStringLiteral("999"));
+
+    boxes.Reply(Answer::Yes);
+    form->menu1->trigger();
+
+    EXPECT_TRUE(stale.isNull() || !stale->isVisible());
+    EXPECT_EQ(ledger.TargetAmount, 0.0f);
+    EXPECT_EQ(ledger.LedgerName, "");
+    Form2* fresh = Settings();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->Text3->isEnabled());
+}
+
+} // namespace
