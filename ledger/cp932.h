@@ -28,8 +28,12 @@ public:
     std::expected<void, TextFault> Append(std::string_view in, std::string& out);
 
 private:
+    std::size_t ForeignRunEnd(std::string_view in, std::size_t at) const;
+    std::expected<void, TextFault> Convert(std::string_view in, std::size_t from, std::size_t to, std::string& out);
+
     iconv_t descriptor_;
     std::size_t growth_; // most output bytes one input byte can become
+    bool fromCp932_;
 };
 
 // UTF-8 to code page 932: refuses characters the code page has no place for.
