@@ -57,26 +57,6 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
-// Valid UTF-8 holding at least one character beyond ASCII: code page 932
-// text of any length practically never is.
-bool IsMultibyteUtf8(std::string_view text)
-{
-    bool multibyte = false;
-    for (std::size_t at = 0; at < text.size();) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = Utf8CharacterLength(text, at);
-        if (length == 0) {
-            return false;
-        }
-        multibyte = true;
-        at += length;
-    }
-    return multibyte;
-}
-
 bool IsAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -84,12 +64,24 @@ bool IsAscii(std::string_view text)
 
 } // namespace
 
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = static_cast<unsigned char>(text[at]) < 0x80 ? 1 : Utf8CharacterLength(text, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 std::expected<FileText, std::string> FileText::Of(std::string_view bytes)
 {
     for (const ByteOrderMark& mark : Marks) {
         if (bytes.starts_with(mark.bytes)) {
-            return std::unexpected("このファイルの文字コードは " + std::string(mark.name)
-                + " です。帳簿のファイルは Shift_JIS で保存されている必要があります。");
+            return std::unexpected("このファイルの文字コードは " + std::string(mark.name) + "です。"
+                + "帳簿のファイルは Shift_JIS で保存されている必要があります。");
         }
     }
     FileText text;
@@ -97,7 +89,9 @@ std::expected<FileText, std::string> FileText::Of(std::string_view bytes)
     if (IsAscii(bytes)) {
         return text;
     }
-    if (IsMultibyteUtf8(bytes)) {
+    // Valid UTF-8 holding a character beyond ASCII: code page 932 text of
+    // any length practically never is.
+    if (IsUtf8(bytes)) {
         text.coding_ = FileCoding::Utf8;
         return text;
     }
@@ -106,8 +100,12 @@ std::expected<FileText, std::string> FileText::Of(std::string_view bytes)
     return text;
 }
 
-std::string ReadAsUtf8Notice(std::string_view fileName)
+std::string ReadAsUtf8Notice(const std::vector<std::string>& fileNames)
 {
-    return "ファイル「" + std::string(fileName) + "」は UTF-8 で保存されていたので、UTF-8 として読み込みました。\r\n"
+    std::string names;
+    for (const std::string& name : fileNames) {
+        names += "「" + name + "」";
+    }
+    return "ファイル" + names + "は UTF-8 で保存されていたので、UTF-8 として読み込みました。\r\n"
         + "次に保存するときは Shift_JIS で保存します。";
 }

@@ -9,6 +9,7 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class FileCoding { Cp932, Utf8 };
 
@@ -45,5 +46,10 @@ private:
     std::string_view original_;
 };
 
-// The note shown once a ledger file written in UTF-8 has been read.
-std::string ReadAsUtf8Notice(std::string_view fileName);
+// Whether text is well-formed UTF-8: no overlong forms, no surrogates,
+// nothing past U+10FFFF.
+bool IsUtf8(std::string_view text);
+
+// The note shown once a ledger has been read of which these files were
+// written in UTF-8.
+std::string ReadAsUtf8Notice(const std::vector<std::string>& fileNames);

@@ -1,12 +1,13 @@
 #include "stored_file.h"
 
 #include "atomic_write.h"
+#include "disk_name.h"
 #include "whole_file.h"
 
 std::expected<void, FileError> StoreFile(
     FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes)
 {
-    if (auto replaced = ReplaceFile(ops, folder, fileName, bytes); !replaced) {
+    if (auto replaced = ReplaceFile(ops, folder, DiskFileName(folder, fileName), bytes); !replaced) {
         return std::unexpected(SaveFailure(fileName, SystemReason(replaced.error())));
     }
     return {};
@@ -14,7 +15,7 @@ std::expected<void, FileError> StoreFile(
 
 std::expected<std::string, FileError> LoadFile(const std::filesystem::path& folder, const std::string& fileName)
 {
-    auto bytes = ReadWholeFile(folder / fileName);
+    auto bytes = ReadWholeFile(folder / DiskFileName(folder, fileName));
     if (!bytes) {
         return std::unexpected(ReadFailure(fileName, SystemReason(bytes.error())));
     }

@@ -12,7 +12,8 @@
 #include <string_view>
 
 // Replaces folder/fileName with bytes atomically: on failure the old file is
-// as it was and no temporary file is left.
+// as it was and no temporary file is left. Both find a file kept under its
+// code page 932 name (DiskFileName); fileName names it in the messages.
 std::expected<void, FileError> StoreFile(
     FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes);
 
