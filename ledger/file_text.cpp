@@ -62,6 +62,12 @@ bool IsAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Whether the UTF-8 text holds a character of three or four bytes.
+bool HasLongCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+}
+
 } // namespace
 
 bool IsUtf8(std::string_view text)
@@ -89,14 +95,19 @@ std::expected<FileText, std::string> FileText::Of(std::string_view bytes)
     if (IsAscii(bytes)) {
         return text;
     }
-    // Valid UTF-8 holding a character beyond ASCII: code page 932 text of
-    // any length practically never is.
-    if (IsUtf8(bytes)) {
+    // Valid UTF-8 holding a character beyond ASCII is UTF-8: code page 932
+    // text of any length practically never is. Short half-width katakana
+    // can be ("ﾅｽ" is two bytes of UTF-8), so where the bytes are code page
+    // 932 too, UTF-8 is taken only when it holds a character of three bytes
+    // or more, as all kana and kanji are.
+    Cp932Decoder decoder;
+    const bool cp932 = static_cast<bool>(decoder.Append(bytes, text.utf8_));
+    if (IsUtf8(bytes) && (!cp932 || HasLongCharacter(bytes))) {
         text.coding_ = FileCoding::Utf8;
+        text.utf8_.clear();
         return text;
     }
-    Cp932Decoder decoder;
-    text.converted_ = static_cast<bool>(decoder.Append(bytes, text.utf8_));
+    text.converted_ = cp932;
     return text;
 }
 

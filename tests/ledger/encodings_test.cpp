@@ -99,11 +99,16 @@ TEST(EncodingsTest, Utf8WithoutAMarkReadsAsUtf8AndSavesAsCp932)
         = "1,300,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"\x8B\x8D\x93\xFB\x82\xC6\x97\x91\x81\x41\xB6\xC5\"\r\n";
     EXPECT_EQ(FileBytes(folder.path() / "x.ekb").substr(0, firstDay.size()), firstDay);
 
-    PutFile(folder.path() / "y.ekb", Year("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"" + Kakei + "\"\r\n"));
-    FileCoding cp932 = FileCoding::Utf8;
-    ASSERT_TRUE(ReadLedgerData(ledger, folder.path(), "y", &cp932));
-    EXPECT_EQ(cp932, FileCoding::Cp932);
-    EXPECT_EQ(ledger.DayMemo[1][1], "家計");
+    // Code page 932 text, and half-width katakana that happen to be UTF-8
+    // of two bytes a character, read as code page 932.
+    for (const auto& [memo, expected] : { std::pair<std::string, std::string> { Kakei, "家計" },
+             std::pair<std::string, std::string> { "\xC5\xBD", "ﾅｽ" } }) {
+        PutFile(folder.path() / "y.ekb", Year("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"" + memo + "\"\r\n"));
+        FileCoding cp932 = FileCoding::Utf8;
+        ASSERT_TRUE(ReadLedgerData(ledger, folder.path(), "y", &cp932));
+        EXPECT_EQ(cp932, FileCoding::Cp932);
+        EXPECT_EQ(ledger.DayMemo[1][1], expected);
+    }
 }
 
 TEST(EncodingsTest, ReadAsUtf8NoticeNamesTheFilesAndSaysTheyWillBeSavedInTheLedgersCodePage)
