@@ -9,22 +9,38 @@
 #include "settings_file.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
+// What was read besides the model: the number of items, and the files that
+// were written in UTF-8, which the user is told will be saved otherwise.
+struct ReadFacts {
+    int itemCount = 0;
+    std::vector<std::string> utf8Files;
+};
+
 // The model is large; the copy lives on the heap.
 std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
-    const Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, int& itemCount)
+    const Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, ReadFacts& facts)
 {
     auto copy = std::make_unique<Ledger>(ledger);
-    if (auto read = ReadLedgerData(*copy, folder, loadName); !read) {
+    FileCoding dayCoding = FileCoding::Cp932;
+    if (auto read = ReadLedgerData(*copy, folder, loadName, &dayCoding); !read) {
         return std::unexpected(read.error());
     }
-    const auto count = ReadLedgerSettings(*copy, folder, loadName);
+    FileCoding settingsCoding = FileCoding::Cp932;
+    const auto count = ReadLedgerSettings(*copy, folder, loadName, &settingsCoding);
     if (!count) {
         return std::unexpected(count.error());
     }
-    itemCount = *count;
+    facts.itemCount = *count;
+    if (dayCoding == FileCoding::Utf8) {
+        facts.utf8Files.push_back(loadName + ".ekb");
+    }
+    if (settingsCoding == FileCoding::Utf8) {
+        facts.utf8Files.push_back(loadName + "_L");
+    }
     return copy;
 }
 
@@ -33,12 +49,13 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 bool Form1::LoadLedger()
 {
     CloseSettingsWindow();
-    int itemCount = 0;
-    auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, itemCount);
+    ReadFacts facts;
+    auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, facts);
     if (!copy) {
         ShowError(Q(copy.error().message));
         return false;
     }
+    const int itemCount = facts.itemCount;
     ledger = std::move(**copy);
     ClearShownLedger();
     SetItemList(std::vector<std::string>(ledger.ItemList));
@@ -63,6 +80,9 @@ bool Form1::LoadLedger()
         Command5->setEnabled(true);
     }
     ledger.LedgerOpen = 1;
+    if (!facts.utf8Files.empty()) {
+        boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
+    }
     return true;
 }
 

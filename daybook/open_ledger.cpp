@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "design.h"
+#include "disk_name.h"
 
 namespace {
 constexpr int PanelHeight = 4335;
@@ -33,11 +34,16 @@ void Form1::menu4_Click()
 }
 
 // Read afresh at each opening, so that a ledger saved in this run is listed.
+// The names come from the file code, which decodes the names a Windows
+// archive leaves in code page 932.
 void Form1::ListLedgerFiles()
 {
     File1->clear();
-    const QStringList names
-        = workFolder.entryList({ QStringLiteral("*") + Extension }, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    QStringList names;
+    for (const std::string& name : LedgerFileNames(FolderPath())) {
+        names.append(Q(name));
+    }
+    names.sort(Qt::CaseSensitive);
     File1->addItems(names);
     Command3->setEnabled(false);
 }

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Ledger marked = MarkedLedger();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Ledger ledger = marked;
-    auto read = DecodeLedgerData(ledger, bytes, "x.ekb");
+    FileCoding coding = FileCoding::Cp932;
+    auto read = DecodeLedgerData(ledger, bytes, "x.ekb", &coding);
     if (!read) {
         FUZZ_CHECK(SameDays(ledger, marked));
         FUZZ_CHECK(!read.error().message.empty());
@@ -46,9 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     auto saved = EncodeLedgerData(ledger, "x.ekb");
-    FUZZ_CHECK(saved);
+    if (!saved) {
+        // Only a file read as UTF-8 can hold a memo code page 932 cannot.
+        FUZZ_CHECK(coding == FileCoding::Utf8);
+        return 0;
+    }
     Ledger again = marked;
-    FUZZ_CHECK(DecodeLedgerData(again, *saved, "x.ekb"));
-    FUZZ_CHECK(SameDays(again, ledger));
+    FileCoding againCoding = FileCoding::Cp932;
+    FUZZ_CHECK(DecodeLedgerData(again, *saved, "x.ekb", &againCoding));
+    // Saved text that is also UTF-8 with kana-length characters reads as
+    // UTF-8: the one case the encodings cannot be told apart.
+    FUZZ_CHECK(againCoding == FileCoding::Utf8 || SameDays(again, ledger));
     return 0;
 }

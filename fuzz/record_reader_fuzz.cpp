@@ -1,5 +1,6 @@
 // Arbitrary bytes read by typed reads in an order the input chooses. Every
 // value read must write back and read again as the same value.
+#include "file_text.h"
 #include "fuzz_check.h"
 #include "record.h"
 
@@ -20,12 +21,20 @@ void CheckSingle(Single value)
     FUZZ_CHECK(again.AtEnd());
 }
 
-void CheckString(const std::string& text)
+// The writer doubles quotes: what it wrote reads back under the doubled
+// rule, and under the end-of-line rule too whenever that rule read the text
+// (such a text never holds a quote right before a line end).
+void CheckString(const std::string& text, QuoteRule rule, bool utf8)
 {
     RecordWriter writer;
     auto written = writer.WriteRecord(text);
-    FUZZ_CHECK(written); // a text that loaded must save again
-    RecordReader again(writer.Bytes());
+    // A text that loaded must save again, unless it came from UTF-8 and
+    // holds a character code page 932 has no place for.
+    if (!written) {
+        FUZZ_CHECK(utf8 && written.error().kind == WriteFault::Kind::Unencodable);
+        return;
+    }
+    RecordReader again(writer.Bytes(), rule == QuoteRule::Bare ? QuoteRule::Doubled : rule);
     auto read = again.ReadString();
     FUZZ_CHECK(read && *read == text);
     FUZZ_CHECK(again.AtEnd());
@@ -35,13 +44,18 @@ void CheckString(const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The first bytes choose the reads, two bits each; the rest is the file.
+    // The first bytes choose the reads, two bits each, the next one the
+    // quote rule and whether the text is taken as UTF-8; the rest is the
+    // file. Only well-formed UTF-8 is ever taken as UTF-8.
     constexpr std::size_t OrderBytes = 8;
-    if (size < OrderBytes) {
+    constexpr std::size_t HeadBytes = OrderBytes + 1;
+    if (size < HeadBytes) {
         return 0;
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(data) + OrderBytes, size - OrderBytes);
-    RecordReader reader(bytes);
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + HeadBytes, size - HeadBytes);
+    const auto rule = static_cast<QuoteRule>(data[OrderBytes] % 3);
+    const bool utf8 = (data[OrderBytes] & 0x80) != 0 && IsUtf8(bytes);
+    RecordReader reader(bytes, rule, utf8 ? TextBytes::Utf8 : TextBytes::Cp932);
     int lastLine = reader.Line();
     for (std::size_t i = 0; i < OrderBytes * 4 && !reader.AtEnd(); ++i) {
         switch ((data[i / 4] >> (2 * (i % 4))) & 3) {
@@ -60,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         default:
             if (auto text = reader.ReadString()) {
-                CheckString(*text);
+                CheckString(*text, rule, utf8);
             }
         }
         FUZZ_CHECK(reader.Line() >= lastLine);

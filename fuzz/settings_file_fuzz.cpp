@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Ledger marked = MarkedLedger();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Ledger ledger = marked;
-    auto count = DecodeLedgerSettings(ledger, bytes, "x_L");
+    FileCoding coding = FileCoding::Cp932;
+    auto count = DecodeLedgerSettings(ledger, bytes, "x_L", &coding);
     if (!count) {
         FUZZ_CHECK(SameSettings(ledger, marked));
         return 0;
@@ -49,10 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(code <= MaxItems);
     }
     auto saved = EncodeLedgerSettings(ledger, "x_L");
-    FUZZ_CHECK(saved);
+    if (!saved) {
+        // Only a file read as UTF-8 can hold a text code page 932 cannot.
+        FUZZ_CHECK(coding == FileCoding::Utf8);
+        return 0;
+    }
     Ledger again = marked;
-    auto countAgain = DecodeLedgerSettings(again, *saved, "x_L");
+    FileCoding againCoding = FileCoding::Cp932;
+    auto countAgain = DecodeLedgerSettings(again, *saved, "x_L", &againCoding);
     FUZZ_CHECK(countAgain && *countAgain == *count);
-    FUZZ_CHECK(SameSettings(again, ledger));
+    // Saved text that is also UTF-8 with kana-length characters reads as
+    // UTF-8: the one case the encodings cannot be told apart.
+    FUZZ_CHECK(againCoding == FileCoding::Utf8 || SameSettings(again, ledger));
     return 0;
 }

@@ -36,6 +36,15 @@ std::string CharacterAt(std::string_view in, std::size_t offset, bool inputIsUtf
     return hex;
 }
 
+// Where the run of ASCII bytes from at ends.
+std::size_t AsciiRunEnd(std::string_view in, std::size_t at)
+{
+    while (at < in.size() && static_cast<unsigned char>(in[at]) < 0x80) {
+        ++at;
+    }
+    return at;
+}
+
 } // namespace
 
 Cp932Converter::Cp932Converter(const char* to, const char* from)
@@ -43,6 +52,7 @@ Cp932Converter::Cp932Converter(const char* to, const char* from)
     , from_(from)
     , descriptor_(NoDescriptor)
     , growth_(std::string_view(to) == "UTF-8" ? 3 : 1)
+    , fromCp932_(std::string_view(from) == "CP932")
 {
 }
 
@@ -53,6 +63,8 @@ Cp932Converter::~Cp932Converter()
     }
 }
 
+// The C library's conversion module is loaded at the first text that needs
+// it: a start with only ASCII in "M_sys" never pays for it.
 bool Cp932Converter::Open()
 {
     if (!tried_) {
@@ -62,32 +74,65 @@ bool Cp932Converter::Open()
     return descriptor_ != NoDescriptor;
 }
 
-std::expected<void, TextFault> Cp932Converter::Append(std::string_view in, std::string& out)
+// Where the run of characters beyond ASCII from at ends. In code page 932
+// the second byte of a two-byte character may look like ASCII ("\x95\x5C"
+// is one character), so a lead byte always takes the byte after it; in
+// UTF-8 every byte of such a character is 0x80 or above.
+std::size_t Cp932Converter::ForeignRunEnd(std::string_view in, std::size_t at) const
 {
-    // Plain ASCII is the same in both sets: most numbers' neighbours and many
-    // memos need no conversion at all.
-    if (IsAscii(in)) {
-        out.append(in);
-        return {};
+    while (at < in.size()) {
+        const auto c = static_cast<unsigned char>(in[at]);
+        if (c < 0x80) {
+            break;
+        }
+        const bool lead = fromCp932_ && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC));
+        at += lead ? 2 : 1;
     }
-    if (!Open()) {
-        return std::unexpected(TextFault { "", 0, true });
-    }
+    return std::min(at, in.size());
+}
+
+std::expected<void, TextFault> Cp932Converter::Convert(
+    std::string_view in, std::size_t from, std::size_t to, std::string& out)
+{
     iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
     const std::size_t start = out.size();
-    out.resize(start + in.size() * growth_ + 4);
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
+    out.resize(start + (to - from) * growth_ + 4);
+    char* inPtr = const_cast<char*>(in.data()) + from;
+    std::size_t inLeft = to - from;
     char* outPtr = out.data() + start;
     std::size_t outLeft = out.size() - start;
     while (inLeft > 0) {
         if (iconv(descriptor_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
             const std::size_t offset = static_cast<std::size_t>(inPtr - in.data());
-            out.resize(start);
-            return std::unexpected(TextFault { CharacterAt(in, offset, growth_ == 1), offset, false });
+            return std::unexpected(TextFault { CharacterAt(in, offset, !fromCp932_), offset, false });
         }
     }
     out.resize(static_cast<std::size_t>(outPtr - out.data()));
+    return {};
+}
+
+// ASCII is the same in both sets and is copied as it stands: numbers, commas
+// and line ends make up most of a ledger file, and only the runs between
+// them go through iconv.
+std::expected<void, TextFault> Cp932Converter::Append(std::string_view in, std::string& out)
+{
+    const std::size_t start = out.size();
+    for (std::size_t at = 0; at < in.size();) {
+        const std::size_t ascii = AsciiRunEnd(in, at);
+        out.append(in.substr(at, ascii - at));
+        if (ascii == in.size()) {
+            break;
+        }
+        if (!Open()) {
+            out.resize(start);
+            return std::unexpected(TextFault { "", 0, true });
+        }
+        at = ForeignRunEnd(in, ascii);
+        if (auto converted = Convert(in, ascii, at, out); !converted) {
+            out.resize(start);
+            return converted;
+        }
+    }
     return {};
 }
 

@@ -1,8 +1,6 @@
 // Conversion between the model's UTF-8 text and code page 932, the character
 // set of every ledger file. Each converter keeps one iconv descriptor open, so
-// a file of hundreds of strings pays for opening it once; it is opened at the
-// first text that is not plain ASCII, so that reading an all-ASCII file (the
-// startup file, mostly) does not load the C library's conversion module.
+// a file of hundreds of strings pays for opening it once.
 #pragma once
 
 #include <expected>
@@ -21,7 +19,6 @@ struct TextFault {
 
 class Cp932Converter {
 public:
-    // to and from name the character sets; they must outlive the converter.
     Cp932Converter(const char* to, const char* from);
     ~Cp932Converter();
     Cp932Converter(const Cp932Converter&) = delete;
@@ -32,12 +29,15 @@ public:
 
 private:
     bool Open();
+    std::size_t ForeignRunEnd(std::string_view in, std::size_t at) const;
+    std::expected<void, TextFault> Convert(std::string_view in, std::size_t from, std::size_t to, std::string& out);
 
     const char* to_;
     const char* from_;
     iconv_t descriptor_;
     bool tried_ = false;
     std::size_t growth_; // most output bytes one input byte can become
+    bool fromCp932_;
 };
 
 // UTF-8 to code page 932: refuses characters the code page has no place for.

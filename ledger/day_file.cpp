@@ -72,12 +72,62 @@ std::expected<DayRecord, std::string> ReadDay(RecordReader& reader, int m, int d
         day.item[r] = static_cast<Byte>(*code);
         day.amount[r] = *amount;
     }
+    const int memoLine = reader.Line();
     auto memo = reader.ReadString();
     if (!memo) {
         return std::unexpected(RecordReason(DayPlace(m, d), memo.error()));
     }
+    // The memo is the last item of a day: anything after it on its line
+    // means the record is not what it seems.
+    if (!reader.EndedLine()) {
+        return std::unexpected(
+            DayPlace(m, d) + "（" + std::to_string(memoLine) + "行目）のメモのあとに余分なデータがあります。");
+    }
     day.memo = std::move(*memo);
     return day;
+}
+
+// Where a reading of the year stopped: the day counted from 0, and why.
+struct YearFault {
+    int day = 0;
+    std::string reason;
+};
+
+std::expected<void, YearFault> ReadYear(const FileText& text, QuoteRule rule, std::vector<DayRecord>& days)
+{
+    RecordReader reader(text.Text(), rule, text.Bytes());
+    days.clear();
+    days.reserve(366);
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
+            auto day = ReadDay(reader, m, d);
+            if (!day) {
+                return std::unexpected(YearFault { static_cast<int>(days.size()), std::move(day.error()) });
+            }
+            days.push_back(std::move(*day));
+        }
+    }
+    return {};
+}
+
+// Files of this program double a quote inside a memo and always read under
+// that rule. A file written on Windows holds it bare, and a memo ending in a
+// quote then reads as a doubled quote that runs on into the next days; such
+// a file reads under the bare rule instead, taken only when it gives the
+// whole year. When neither does, the reading that got further names the
+// day: the wrong reading goes astray at the quote, before the real fault.
+std::expected<std::vector<DayRecord>, std::string> ReadDays(const FileText& text)
+{
+    std::vector<DayRecord> days;
+    auto doubled = ReadYear(text, QuoteRule::Doubled, days);
+    if (doubled) {
+        return days;
+    }
+    auto bare = ReadYear(text, QuoteRule::Bare, days);
+    if (bare) {
+        return days;
+    }
+    return std::unexpected(bare.error().day > doubled.error().day ? bare.error().reason : doubled.error().reason);
 }
 
 void StoreDay(Ledger& ledger, int m, int d, DayRecord& day)
@@ -111,25 +161,25 @@ std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std
     return writer.Bytes();
 }
 
-std::expected<void, FileError> DecodeLedgerData(Ledger& ledger, std::string_view bytes, std::string_view fileName)
+std::expected<void, FileError> DecodeLedgerData(
+    Ledger& ledger, std::string_view bytes, std::string_view fileName, FileCoding* coding)
 {
-    RecordReader reader(bytes);
-    std::vector<DayRecord> days;
-    days.reserve(366);
-    for (int m = 1; m <= 12; ++m) {
-        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
-            auto day = ReadDay(reader, m, d);
-            if (!day) {
-                return std::unexpected(ReadFailure(fileName, day.error()));
-            }
-            days.push_back(std::move(*day));
-        }
+    auto text = FileText::Of(bytes);
+    if (!text) {
+        return std::unexpected(ReadFailure(fileName, text.error()));
     }
-    auto next = days.begin();
+    auto days = ReadDays(*text);
+    if (!days) {
+        return std::unexpected(ReadFailure(fileName, days.error()));
+    }
+    auto next = days->begin();
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             StoreDay(ledger, m, d, *next++);
         }
+    }
+    if (coding != nullptr) {
+        *coding = text->Coding();
     }
     return {};
 }
@@ -145,7 +195,7 @@ std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesys
 }
 
 std::expected<void, FileError> ReadLedgerData(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName)
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
 {
     const std::string fileName = DataFileName(loadName);
     if (auto name = CheckLedgerName(loadName); !name) {
@@ -156,7 +206,7 @@ std::expected<void, FileError> ReadLedgerData(
     if (!bytes) {
         return std::unexpected(bytes.error());
     }
-    if (auto decoded = DecodeLedgerData(ledger, *bytes, fileName); !decoded) {
+    if (auto decoded = DecodeLedgerData(ledger, *bytes, fileName, coding); !decoded) {
         return decoded;
     }
     ledger.DataStamp = std::move(stamp);

@@ -5,6 +5,7 @@
 
 #include "file_error.h"
 #include "file_ops.h"
+#include "file_text.h"
 #include "ledger.h"
 
 #include <expected>
@@ -22,11 +23,13 @@ std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesys
 
 // Reads loadName + ".ekb" from folder. The day cells change only when all
 // 366 days were read with item codes 0..10, and DataStamp with them;
-// DataChanged never changes.
+// DataChanged never changes. coding, when given, learns what the file was
+// written in.
 std::expected<void, FileError> ReadLedgerData(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName);
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding = nullptr);
 
 // The file's bytes for the ledger's day cells, and the reverse; fileName
 // only names the file in the messages.
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName);
-std::expected<void, FileError> DecodeLedgerData(Ledger& ledger, std::string_view bytes, std::string_view fileName);
+std::expected<void, FileError> DecodeLedgerData(
+    Ledger& ledger, std::string_view bytes, std::string_view fileName, FileCoding* coding = nullptr);

@@ -1,6 +1,7 @@
 #include "ledger_save.h"
 
 #include "day_file.h"
+#include "disk_name.h"
 #include "ledger_name.h"
 #include "settings_file.h"
 #include "stored_file.h"
@@ -70,8 +71,10 @@ std::expected<void, FileError> StageAll(
 
 bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files)
 {
-    return (files.data && ChangedSince(ledger.DataStamp, folder / DataFileName(ledger.LedgerName)))
-        || (files.settings && ChangedSince(ledger.SettingsStamp, folder / SettingsFileName(ledger.LedgerName)));
+    const std::string data = DataFileName(ledger.LedgerName);
+    const std::string settings = SettingsFileName(ledger.LedgerName);
+    return (files.data && ChangedSince(ledger.DataStamp, folder / DiskFileName(folder, data)))
+        || (files.settings && ChangedSince(ledger.SettingsStamp, folder / DiskFileName(folder, settings)));
 }
 
 std::expected<void, FileError> SaveLedgerFiles(

@@ -12,6 +12,34 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+double ParsePrefix(std::string_view number)
+{
+    bool negative = false;
+    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
+        negative = number.front() == '-';
+        number.remove_prefix(1);
+    }
+    double value = 0;
+    // from_chars is locale-independent; a leading "." is accepted by it. A
+    // number past a double it leaves alone: beyond the largest it is
+    // infinite, below the smallest it is 0.
+    const char* end = number.data() + number.size();
+    if (std::from_chars(number.data(), end, value, std::chars_format::general).ec == std::errc::result_out_of_range) {
+        const std::size_t exponent = number.find_first_of("Ee");
+        const bool tiny
+            = exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-';
+        value = tiny ? 0.0 : HUGE_VAL;
+    }
+    return negative ? -value : value;
+}
+
+// Whether the number text stays within single precision, the width an amount
+// is stored in.
+bool FitsSingle(std::string_view number)
+{
+    return std::isfinite(static_cast<float>(ParsePrefix(number)));
+}
+
 // Length of the decimal number at the start of text (sign, digits, point,
 // digits), 0 when there is none. A sign or a point alone is no number.
 std::size_t NumberPrefixLength(std::string_view text)
@@ -42,6 +70,8 @@ std::size_t NumberPrefixLength(std::string_view text)
     }
     // An exponent counts only when digits follow it: the amount text of ten
     // million and more is written as 1.234568E+07 and must read back whole.
+    // It counts only when the number it makes still fits an amount, so that
+    // a typed 1e39 reads as its leading 1, never as an infinite amount.
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
@@ -51,24 +81,16 @@ std::size_t NumberPrefixLength(std::string_view text)
         while (j < text.size() && IsDigit(text[j])) {
             ++j;
         }
-        if (j > exponentStart) {
+        if (j > exponentStart && FitsSingle(text.substr(0, j))) {
             i = j;
         }
     }
-    return i;
-}
-
-double ParsePrefix(std::string_view number)
-{
-    bool negative = false;
-    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
-        negative = number.front() == '-';
-        number.remove_prefix(1);
+    // Digits alone can go past an amount too: the reading stops before the
+    // digit that would.
+    while (!FitsSingle(text.substr(0, i))) {
+        --i;
     }
-    double value = 0;
-    // from_chars is locale-independent; a leading "." is accepted by it.
-    std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-    return negative ? -value : value;
+    return i;
 }
 
 std::string GeneralText(double value, int precision)

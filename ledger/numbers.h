@@ -7,7 +7,9 @@
 
 // Reads the longest leading part of text that forms a decimal number (an
 // optional sign, digits, an optional point and digits, an optional exponent
-// such as E+07); 0 when none leads.
+// such as E+07); 0 when none leads. The reading stops before an exponent or
+// a digit that would take the number past single precision, the width of an
+// amount: "1e39" reads 1.
 // "12abc" reads 12, "abc" and "" read 0.
 double LeadingNumber(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "cp932.h"
 #include "ledger.h"
 
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -72,9 +73,33 @@ struct ReadError {
     std::string item; // the item's text as far as it can be shown, in UTF-8
 };
 
+// How a quote inside a string is told from the quote that closes it. Files
+// of this program double a quote inside a string; files written on Windows
+// by the ledger's first writer hold it bare.
+enum class QuoteRule {
+    // "" is one quote; a lone quote closes the string where a comma, a line
+    // end or the end of the file follows it, and belongs to the text
+    // elsewhere.
+    Doubled,
+    // As Doubled, except that "" right before a line end or the end of the
+    // file closes the string and keeps one quote: for strings that never
+    // hold a line break, where a bare quote at the end of the text can only
+    // look like that.
+    DoubledOrEndOfLine,
+    // A quote before a comma, a line end or the end of the file always
+    // closes the string; every other quote belongs to the text as it stands.
+    Bare,
+};
+
+// What the strings' bytes are: code page 932 as the files are written, or
+// UTF-8 (a whole file converted before it is read, or one that another
+// editor saved in UTF-8).
+enum class TextBytes { Cp932, Utf8 };
+
 class RecordReader {
 public:
-    explicit RecordReader(std::string_view bytes);
+    explicit RecordReader(
+        std::string_view bytes, QuoteRule rule = QuoteRule::Doubled, TextBytes text = TextBytes::Cp932);
 
     std::expected<Byte, ReadError> ReadByte();
     std::expected<Integer, ReadError> ReadInteger();
@@ -84,6 +109,13 @@ public:
     // True when no item is left: everything up to the line end after the
     // last item has been read. Blanks and blank lines at the end hold none.
     bool AtEnd();
+
+    // True when the item just read was the last of its line: a line end or
+    // the end of the file followed it.
+    bool EndedLine() const
+    {
+        return atLineStart_ || pos_ >= bytes_.size();
+    }
 
     // The line the next item starts on.
     int Line() const
@@ -106,6 +138,16 @@ private:
 
     std::expected<RawItem, ReadError> NextItem();
     template <typename T> std::expected<T, ReadError> NextNumber(RawItem& item);
+    struct PlainNumber {
+        std::size_t end = 0; // where the item's text ends in bytes_
+        bool negative = false;
+        bool point = false;
+        std::uint64_t digits = 0; // the value without sign, when no point
+        int count = 0; // digits seen
+    };
+    bool ScanPlainNumber(PlainNumber& number) const;
+    bool NextPlainWhole(double low, double high, double& value);
+    bool NextPlainSingle(Single& value);
     std::expected<double, ReadError> NextWholeNumber(double low, double high);
     void SkipToItem();
     bool AtLineEnd() const;
@@ -113,12 +155,16 @@ private:
     std::expected<void, ReadError> ScanQuoted(RawItem& item);
     void ScanBare(RawItem& item);
     bool QuoteCloses(std::size_t quote) const;
+    bool QuotePairCloses(std::size_t quote) const;
+    std::string ShownText(std::string_view text);
     ReadError Fault(ReadFault fault, const RawItem& item);
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
     int line_ = 1;
     bool atLineStart_ = true;
+    QuoteRule rule_;
+    TextBytes text_;
     Cp932Decoder decoder_;
 };
 

@@ -83,8 +83,10 @@ std::string_view WithoutPlus(std::string_view text)
 
 } // namespace
 
-RecordReader::RecordReader(std::string_view bytes)
+RecordReader::RecordReader(std::string_view bytes, QuoteRule rule, TextBytes text)
     : bytes_(bytes)
+    , rule_(rule)
+    , text_(text)
 {
 }
 
@@ -144,8 +146,16 @@ bool RecordReader::QuoteCloses(std::size_t quote) const
     return i == bytes_.size() || bytes_[i] == ',' || IsLineEnd(bytes_[i]);
 }
 
-// Most strings hold no quote, and their text is a view of the file's bytes;
-// only a string with a quote inside is copied.
+// A quote pair that ends the text right before a line end or the end of the
+// file.
+bool RecordReader::QuotePairCloses(std::size_t quote) const
+{
+    const std::size_t after = quote + 2;
+    return after == bytes_.size() || IsLineEnd(bytes_[after]);
+}
+
+// Most strings hold no quote pair, and their text is a view of the file's
+// bytes; only a string whose doubled quotes are undone is copied.
 std::expected<void, ReadError> RecordReader::ScanQuoted(RawItem& item)
 {
     const std::size_t start = ++pos_;
@@ -165,21 +175,28 @@ std::expected<void, ReadError> RecordReader::ScanQuoted(RawItem& item)
             item.view = bytes_.substr(start);
             return std::unexpected(Fault(ReadFault::UnexpectedEnd, item));
         }
-        if (QuoteCloses(quote) && !(quote + 1 < bytes_.size() && bytes_[quote + 1] == '"')) {
-            item.view = bytes_.substr(start, quote - start);
-            pos_ = quote + 1;
+        const bool paired = rule_ != QuoteRule::Bare && quote + 1 < bytes_.size() && bytes_[quote + 1] == '"';
+        const bool pairCloses = paired && rule_ == QuoteRule::DoubledOrEndOfLine && QuotePairCloses(quote);
+        if (pairCloses || (!paired && QuoteCloses(quote))) {
+            const std::size_t textEnd = pairCloses ? quote + 1 : quote;
+            if (item.copied && pairCloses) {
+                item.owned += '"';
+            }
+            item.view = bytes_.substr(start, textEnd - start);
+            pos_ = textEnd + 1;
             while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) {
                 ++pos_;
             }
             return {};
         }
-        if (!item.copied) {
+        if (paired && !item.copied) {
             item.owned.assign(bytes_.substr(start, quote - start));
             item.copied = true;
         }
-        item.owned += '"';
-        const bool doubled = quote + 1 < bytes_.size() && bytes_[quote + 1] == '"';
-        pos_ = quote + (doubled ? 2 : 1);
+        if (item.copied) {
+            item.owned += '"';
+        }
+        pos_ = quote + (paired ? 2 : 1);
     }
 }
 
@@ -217,20 +234,42 @@ bool RecordReader::AtEnd()
     return pos_ >= bytes_.size();
 }
 
-ReadError RecordReader::Fault(ReadFault fault, const RawItem& item)
+// The item's text for a message box, so a long stray text is cut: at most
+// 40 bytes of code page 932, whole characters only.
+std::string RecordReader::ShownText(std::string_view text)
 {
-    ReadError error { fault, item.line, "" };
-    // Shown in a message box, so a long stray text is cut; the cut may split
-    // a two-byte character, hence the second try one byte shorter.
     constexpr std::size_t Shown = 40;
+    if (text_ == TextBytes::Utf8) {
+        std::size_t width = 0;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const auto lead = static_cast<unsigned char>(text[at]);
+            const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            // Half-width katakana, U+FF61 to U+FF9F, take one byte there.
+            const bool halfWidth
+                = length == 3 && text.substr(at, 3) >= "\xEF\xBD\xA1" && text.substr(at, 3) <= "\xEF\xBE\x9F";
+            width += length == 1 || halfWidth ? 1 : 2;
+            if (width > Shown || at + length > text.size()) {
+                break;
+            }
+            at += length;
+        }
+        return std::string(text.substr(0, at));
+    }
+    // The cut may split a two-byte character, hence the second try one byte
+    // shorter.
     for (std::size_t length : { Shown, Shown - 1 }) {
         std::string shown;
-        if (decoder_.Append(item.Text().substr(0, length), shown)) {
-            error.item = std::move(shown);
-            break;
+        if (decoder_.Append(text.substr(0, length), shown)) {
+            return shown;
         }
     }
-    return error;
+    return "";
+}
+
+ReadError RecordReader::Fault(ReadFault fault, const RawItem& item)
+{
+    return ReadError { fault, item.line, ShownText(item.Text()) };
 }
 
 // A number item: blanks after it are dropped, a leading "+" is allowed, and
@@ -256,10 +295,88 @@ template <typename T> std::expected<T, ReadError> RecordReader::NextNumber(RawIt
     return value;
 }
 
+// Nearly every number of a ledger is a plain one: an optional minus sign,
+// digits, perhaps a point and digits, and right after it a comma or a line
+// end. Such an item is read straight from the bytes; anything else (blanks,
+// a plus sign, an exponent, a stray character) takes the general way, which
+// also gives the messages.
+bool RecordReader::ScanPlainNumber(PlainNumber& number) const
+{
+    std::size_t i = pos_;
+    if (i < bytes_.size() && bytes_[i] == '-') {
+        number.negative = true;
+        ++i;
+    }
+    for (; i < bytes_.size(); ++i) {
+        const char c = bytes_[i];
+        if (IsDigit(c)) {
+            number.digits = number.digits * 10 + static_cast<unsigned>(c - '0');
+            if (++number.count > 18) {
+                return false;
+            }
+        } else if (c == '.' && !number.point) {
+            number.point = true;
+        } else {
+            break;
+        }
+    }
+    number.end = i;
+    return number.count > 0 && (i == bytes_.size() || bytes_[i] == ',' || IsLineEnd(bytes_[i]));
+}
+
+bool RecordReader::NextPlainWhole(double low, double high, double& value)
+{
+    SkipToItem();
+    PlainNumber number;
+    if (!ScanPlainNumber(number)) {
+        return false;
+    }
+    double read = 0;
+    if (number.point) {
+        const char* first = bytes_.data() + pos_;
+        if (std::from_chars(first, bytes_.data() + number.end, read).ec != std::errc {}) {
+            return false;
+        }
+    } else {
+        read = static_cast<double>(number.digits);
+        read = number.negative ? -read : read;
+    }
+    const double whole = std::nearbyint(read);
+    if (!(whole >= low && whole <= high)) {
+        return false;
+    }
+    value = whole;
+    pos_ = number.end;
+    ConsumeDelimiter();
+    return true;
+}
+
+bool RecordReader::NextPlainSingle(Single& value)
+{
+    SkipToItem();
+    PlainNumber number;
+    if (!ScanPlainNumber(number)) {
+        return false;
+    }
+    // Up to seven digits a float holds exactly; longer ones need rounding.
+    if (!number.point && number.count <= 7) {
+        const auto read = static_cast<Single>(number.digits);
+        value = number.negative ? -read : read;
+    } else if (std::from_chars(bytes_.data() + pos_, bytes_.data() + number.end, value).ec != std::errc {}) {
+        return false;
+    }
+    pos_ = number.end;
+    ConsumeDelimiter();
+    return true;
+}
+
 // Byte and Integer items are read as decimal numbers and rounded to the
 // nearest whole number, halves to the even neighbour, before the range check.
 std::expected<double, ReadError> RecordReader::NextWholeNumber(double low, double high)
 {
+    if (double plain = 0; NextPlainWhole(low, high, plain)) {
+        return plain;
+    }
     RawItem item;
     const auto value = NextNumber<double>(item);
     if (!value) {
@@ -292,6 +409,9 @@ std::expected<Integer, ReadError> RecordReader::ReadInteger()
 
 std::expected<Single, ReadError> RecordReader::ReadSingle()
 {
+    if (Single plain = 0; NextPlainSingle(plain)) {
+        return plain;
+    }
     RawItem item;
     return NextNumber<Single>(item);
 }
@@ -301,6 +421,9 @@ std::expected<std::string, ReadError> RecordReader::ReadString()
     auto item = NextItem();
     if (!item) {
         return std::unexpected(item.error());
+    }
+    if (text_ == TextBytes::Utf8) {
+        return std::string(item->Text());
     }
     std::string text;
     if (!decoder_.Append(item->Text(), text)) {

@@ -136,9 +136,16 @@ std::expected<std::string, FileError> EncodeLedgerSettings(const Ledger& ledger,
     return writer.Bytes();
 }
 
-std::expected<int, FileError> DecodeLedgerSettings(Ledger& ledger, std::string_view bytes, std::string_view fileName)
+std::expected<int, FileError> DecodeLedgerSettings(
+    Ledger& ledger, std::string_view bytes, std::string_view fileName, FileCoding* coding)
 {
-    RecordReader reader(bytes);
+    auto text = FileText::Of(bytes);
+    if (!text) {
+        return std::unexpected(ReadFailure(fileName, text.error()));
+    }
+    // Its strings never hold a line break, so a quote written bare at the
+    // end of a name reads as it was meant.
+    RecordReader reader(text->Text(), QuoteRule::DoubledOrEndOfLine, text->Bytes());
     SettingsRecord settings;
     std::expected<void, std::string> read;
     if (!((read = ReadSettingsRecord(reader, settings)) && (read = ReadDefaultItems(reader, settings))
@@ -147,6 +154,9 @@ std::expected<int, FileError> DecodeLedgerSettings(Ledger& ledger, std::string_v
     }
     const int count = static_cast<int>(settings.ItemList.size());
     Store(ledger, settings);
+    if (coding != nullptr) {
+        *coding = text->Coding();
+    }
     return count;
 }
 
@@ -161,7 +171,7 @@ std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::fil
 }
 
 std::expected<int, FileError> ReadLedgerSettings(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName)
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
 {
     const std::string fileName = SettingsFileName(loadName);
     if (auto name = CheckLedgerName(loadName); !name) {
@@ -172,7 +182,7 @@ std::expected<int, FileError> ReadLedgerSettings(
     if (!bytes) {
         return std::unexpected(bytes.error());
     }
-    auto count = DecodeLedgerSettings(ledger, *bytes, fileName);
+    auto count = DecodeLedgerSettings(ledger, *bytes, fileName, coding);
     if (count) {
         ledger.SettingsStamp = std::move(stamp);
     }

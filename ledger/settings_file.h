@@ -5,6 +5,7 @@
 
 #include "file_error.h"
 #include "file_ops.h"
+#include "file_text.h"
 #include "ledger.h"
 
 #include <expected>
@@ -25,11 +26,13 @@ std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::fil
 // included) and ItemList, and returns the number of item names. A file with
 // no item name or more than ten, a default item code above 10, a closing day
 // outside 2..28 or a goal item past the item list is refused, and then
-// nothing in the model changes.
+// nothing in the model changes. coding, when given, learns what the file was
+// written in.
 std::expected<int, FileError> ReadLedgerSettings(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName);
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding = nullptr);
 
 // The file's bytes, and the reverse; fileName only names the file in the
 // messages.
 std::expected<std::string, FileError> EncodeLedgerSettings(const Ledger& ledger, std::string_view fileName);
-std::expected<int, FileError> DecodeLedgerSettings(Ledger& ledger, std::string_view bytes, std::string_view fileName);
+std::expected<int, FileError> DecodeLedgerSettings(
+    Ledger& ledger, std::string_view bytes, std::string_view fileName, FileCoding* coding = nullptr);

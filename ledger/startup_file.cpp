@@ -1,5 +1,6 @@
 #include "startup_file.h"
 
+#include "file_text.h"
 #include "stored_file.h"
 
 #include <cmath>
@@ -23,7 +24,13 @@ std::optional<Integer> AsEdge(Single twips)
 
 std::expected<StartupRecord, FileError> DecodeStartupRecord(std::string_view bytes)
 {
-    RecordReader reader(bytes);
+    auto text = FileText::Of(bytes);
+    if (!text) {
+        return std::unexpected(ReadFailure(StartupFileName, text.error()));
+    }
+    // Its name never holds a line break, so a quote written bare at the end
+    // of it reads as it was meant.
+    RecordReader reader(text->Text(), QuoteRule::DoubledOrEndOfLine, text->Bytes());
     StartupRecord record;
     Single left = 0;
     Single top = 0;

@@ -1,5 +1,6 @@
 #include "stored_file.h"
 
+#include "disk_name.h"
 #include "whole_file.h"
 
 #include <sys/stat.h>
@@ -36,7 +37,7 @@ void RemoveStaleTemporariesOf(const std::filesystem::path& file, const std::file
 
 FileError SaveFailureOf(const std::filesystem::path& folder, FileError unsaved, const std::string& fileName)
 {
-    if (RegularFileAt(folder / fileName)) {
+    if (RegularFileAt(folder / DiskFileName(folder, fileName))) {
         NoteOldFileKept(unsaved);
     }
     return unsaved;
@@ -45,7 +46,7 @@ FileError SaveFailureOf(const std::filesystem::path& folder, FileError unsaved, 
 std::expected<StagedFile, FileError> StageFile(
     FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes)
 {
-    const std::filesystem::path file = folder / fileName;
+    const std::filesystem::path file = folder / DiskFileName(folder, fileName);
     auto target = FinalTarget(file);
     if (!target) {
         return std::unexpected(UnsavedFile(fileName, SystemReason(target.error())));
@@ -98,7 +99,7 @@ std::expected<void, FileError> StoreFile(
 std::expected<std::string, FileError> LoadFile(
     const std::filesystem::path& folder, const std::string& fileName, FileStamp& stamp)
 {
-    const std::filesystem::path file = folder / fileName;
+    const std::filesystem::path file = folder / DiskFileName(folder, fileName);
     if (auto target = FinalTarget(file)) {
         RemoveStaleTemporariesOf(file, *target);
     }

@@ -1,7 +1,8 @@
 // Moving one file's bytes between disk and memory with the user's message
 // ready for each failure: the file modules encode and decode, this writes
 // and reads. Both directions first remove what a killed save of the same
-// file left behind.
+// file left behind, and both find a file kept under its code page 932 name
+// (DiskFileName); fileName names the file in the messages.
 #pragma once
 
 #include "atomic_write.h"

@@ -73,6 +73,23 @@ TEST_F(NavigationTest, TypedAmountsAreStoredAndShownAgain)
     EXPECT_EQ(form->money[1]->selectedText(), QStringLiteral("500"));
 }
 
+// An amount single precision cannot hold is never stored: the box counts
+// what its leading digits say, and nothing shows as infinite.
+TEST_F(NavigationTest, AmountPastSinglePrecisionReadsItsLeadingDigits)
+{
+    ShowDay(6, 14);
+    TypeInto(1, QStringLiteral("1e39"));
+    TypeInto(2, QStringLiteral("5E40"));
+    EXPECT_EQ(Total(), QStringLiteral("6"));
+    Click(form->Command[4]);
+    EXPECT_EQ(ledger.EntryAmount[6][14][1], 1.0f);
+    EXPECT_EQ(ledger.EntryAmount[6][14][2], 5.0f);
+    Click(form->Command[3]);
+    EXPECT_EQ(Amount(1), QStringLiteral("1"));
+    EXPECT_EQ(Amount(2), QStringLiteral("5"));
+    EXPECT_EQ(Total(), QStringLiteral("6"));
+}
+
 TEST_F(NavigationTest, ShownTextIsWhatIsStoredBack)
 {
     ledger.EntryAmount[6][14][1] = 12345678; // shown as 1.234568E+07

@@ -33,7 +33,16 @@ INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberTest,
         LeadingCase { "second_point_stops", "1.2.3", 1.2 }, LeadingCase { "sign_then_letters", "-x", 0 },
         LeadingCase { "lone_point", ".", 0 }, LeadingCase { "amount_text_exponent", "1.234568E+07", 12345680 },
         LeadingCase { "exponent_without_digits", "12E", 12 },
-        LeadingCase { "exponent_sign_without_digits", "12e+x", 12 }),
+        LeadingCase { "exponent_sign_without_digits", "12e+x", 12 },
+        LeadingCase { "exponent_past_single_stops", "1e39", 1 },
+        LeadingCase { "negative_exponent_past_single_stops", "-2.5E+39", -2.5 },
+        LeadingCase { "exponent_within_single", "3.4e38", 3.4e38 },
+        LeadingCase { "huge_exponent_stops", "7E999999999999", 7 },
+        LeadingCase { "small_exponent_stays", "1e-50", 1e-50 },
+        LeadingCase { "exponent_below_double_reads_zero", "5e-999999", 0 },
+        LeadingCase { "digits_past_single_stop", "1000000000000000000000000000000000000000", 1e38 },
+        LeadingCase { "digits_before_a_point_past_single_stop", "99999999999999999999999999999999999999999.5",
+            99999999999999999999999999999999999999.0 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrictNumberTest, AcceptsOnlyWholeNumbersWithOptionalSign)
@@ -43,7 +52,7 @@ TEST(StrictNumberTest, AcceptsOnlyWholeNumbersWithOptionalSign)
     EXPECT_EQ(StrictNumber("300"), 300);
     EXPECT_EQ(StrictNumber("12.5"), 12.5);
     EXPECT_EQ(StrictNumber("1.234568E+07"), 12345680);
-    for (const char* bad : { "", "+", "-", "+-3", "--3", "12abc", "3+", " 3", ";3", "." }) {
+    for (const char* bad : { "", "+", "-", "+-3", "--3", "12abc", "3+", " 3", ";3", ".", "1e39" }) {
         EXPECT_FALSE(StrictNumber(bad).has_value()) << bad;
     }
 }

@@ -1,0 +1,60 @@
+#include "disk_name.h"
+
+#include "cp932.h"
+#include "file_text.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+bool Exists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+std::string DiskFileName(const std::filesystem::path& folder, const std::string& fileName)
+{
+    if (IsAscii(fileName) || Exists(folder / fileName)) {
+        return fileName;
+    }
+    std::string bytes;
+    Cp932Encoder encoder;
+    if (!encoder.Append(fileName, bytes) || !Exists(folder / bytes)) {
+        return fileName;
+    }
+    return bytes;
+}
+
+std::vector<std::string> LedgerFileNames(const std::filesystem::path& folder)
+{
+    constexpr std::string_view Extension = ".ekb";
+    std::vector<std::string> names;
+    std::error_code error;
+    Cp932Decoder decoder;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with('.') || !name.ends_with(Extension) || !it->is_regular_file(error)) {
+            continue;
+        }
+        if (IsUtf8(name)) {
+            names.push_back(name);
+            continue;
+        }
+        std::string decoded;
+        if (decoder.Append(name, decoded)) {
+            names.push_back(std::move(decoded));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}

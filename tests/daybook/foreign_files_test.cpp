@@ -1,0 +1,125 @@
+// Ledgers that came from elsewhere: one whose file names are code page 932
+// bytes (unpacked from a Windows archive) and one saved in UTF-8.
+#include "day_book_fixture.h"
+
+#include "day_file.h"
+#include "settings_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace {
+
+// 家計 in code page 932.
+const std::string Kakei = "\x89\xC6\x8C\x76";
+
+class ForeignFilesTest : public DayBookTest {
+protected:
+    // The folder's own removal goes by decoded names and cannot remove a
+    // file named in code page 932.
+    void TearDown() override
+    {
+        form.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        DayBookTest::TearDown();
+    }
+
+    std::filesystem::path Folder() const
+    {
+        return std::filesystem::path(folder.path().toStdString());
+    }
+
+    void Put(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Folder() / name, std::ios::binary) << bytes;
+    }
+
+    // The ledger 家計 with one entry, both files under code page 932 names.
+    void PutCp932NamedLedger() const
+    {
+        Ledger stored;
+        stored.LedgerName = "家計";
+        stored.ClosingDay = 20;
+        stored.StartRows = 5;
+        stored.ItemList = { "食費", "光熱費" };
+        stored.EntryItem[5][12][1] = 1;
+        stored.EntryAmount[5][12][1] = 480;
+        Put(Kakei + ".ekb", EncodeLedgerData(stored, "").value());
+        Put(Kakei + "_L", EncodeLedgerSettings(stored, "").value());
+    }
+
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+
+TEST_F(ForeignFilesTest, Cp932NamedLedgerIsListedOpensAndSavesIntoItsOwnFiles)
+{
+    PutCp932NamedLedger();
+    form->menu4->trigger();
+    ASSERT_EQ(form->File1->count(), 1);
+    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("家計.ekb"));
+    QListWidget* list = form->File1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    Click(form->Command3);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_EQ(Amount(1), QStringLiteral("480"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
+
+    form->money[1]->clear();
+    TypeInto(1, QStringLiteral("650"));
+    Click(form->Command5);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
+    EXPECT_EQ(Names(), (std::set<std::string> { Kakei + ".ekb", Kakei + "_L" }));
+    Ledger saved;
+    std::ifstream in(Folder() / (Kakei + ".ekb"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(DecodeLedgerData(saved, bytes, ""));
+    EXPECT_EQ(saved.EntryAmount[5][12][1], 650.0f);
+}
+
+TEST_F(ForeignFilesTest, Cp932NamedLedgerOpensAtStartWhenTheStartupFileNamesIt)
+{
+    PutCp932NamedLedger();
+    Put("M_sys", "1,\"" + Kakei + "\",1500,1200\r\n");
+    Open();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_EQ(ledger.LedgerName, "家計");
+    EXPECT_EQ(Amount(1), QStringLiteral("480"));
+}
+
+TEST_F(ForeignFilesTest, Utf8LedgerLoadsAndSaysItWillBeSavedInShiftJis)
+{
+    std::string day = "1,250,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"牛乳\"\r\n";
+    for (int i = 1; i < 366; ++i) {
+        day += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"\"\r\n";
+    }
+    Put("u.ekb", day);
+    Put("u_L", "5,1,0,0,0,0,\"u\",20,\"円\"\r\n0,0,0,0,0,0,0,0,0,0\r\n\"食費\"\r\n");
+    form->menu4->trigger();
+    ASSERT_EQ(form->File1->count(), 1);
+    QListWidget* list = form->File1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    Click(form->Command3);
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_EQ(ledger.DayMemo[1][1], "牛乳");
+    EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費" }));
+    ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(boxes.shown[0].text,
+        QStringLiteral("ファイル「u.ekb」「u_L」は UTF-8 で保存されていたので、UTF-8 として読み込みました。\r\n"
+                       "次に保存するときは Shift_JIS で保存します。"));
+    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+}
+
+} // namespace
