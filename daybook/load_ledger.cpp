@@ -1,6 +1,8 @@
 // Loading a ledger: both files of LoadName are read into a copy of the model,
 // and only when both were read whole does the copy replace the model and the
 // window turn to it. A failed read is shown and leaves everything as it was.
+// A ledger open in another window is not read at all; the lock of the ledger
+// shown so far is given up only once the new one is loaded.
 #include "form1.h"
 
 #include "currency_words.h"
@@ -9,6 +11,7 @@
 #include "settings_file.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,13 +35,31 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 
 bool Form1::LoadLedger()
 {
+    std::optional<LedgerLock> lock;
+    if (!ledgerLock.Holds(LoadName)) {
+        lock = LedgerLock::Take(workFolder, LoadName);
+        if (!lock) {
+            ShowError(QStringLiteral("帳簿「") + Q(LoadName)
+                + QStringLiteral(
+                    "」は別のウィンドウで開かれているため、読み込みませんでした。\r\n"
+                    "同じ帳簿を二つのウィンドウで書き換えると、後から保存した方が先の内容を消してしまいます。"));
+            return false;
+        }
+    }
     int itemCount = 0;
     auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, itemCount);
     if (!copy) {
         ShowError(Q(copy.error().message));
         return false;
     }
+    if (lock) {
+        ledgerLock = std::move(*lock);
+    }
     ledger = std::move(**copy);
+    // A copy of a ledger (backup.ekb beside kakei.ekb) holds the name of the
+    // files it was copied from; it is saved into the files it was read from,
+    // never over the ledger it is a copy of.
+    ledger.LedgerName = LoadName;
     ClearShownLedger();
     SetItemList(std::vector<std::string>(ledger.ItemList));
     setWindowTitle(QStringLiteral("もくれん帳　[") + Q(LoadName) + QStringLiteral("]"));
