@@ -8,6 +8,7 @@
 #include "currency_words.h"
 #include "day_file.h"
 #include "design.h"
+#include "ledger_name.h"
 #include "settings_file.h"
 
 #include <memory>
@@ -35,6 +36,12 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 
 bool Form1::LoadLedger()
 {
+    // The lock file is named after the ledger: a name that is no plain file
+    // name makes no file anywhere.
+    if (auto name = CheckLedgerName(LoadName); !name) {
+        ShowError(Q(name.error().message));
+        return false;
+    }
     std::optional<LedgerLock> lock;
     if (!ledgerLock.Holds(LoadName)) {
         lock = LedgerLock::Take(workFolder, LoadName);

@@ -137,6 +137,25 @@ TEST_F(LedgerLockTest, TheLockFollowsTheLedgerThroughOpenAndNew)
     EXPECT_EQ(ledger.LedgerName, "家計");
 }
 
+// A name from "M_sys" that reaches out of the working folder is refused as
+// a name before any lock file is looked for out there.
+TEST_F(LedgerLockTest, NameOutsideTheFolderIsRefusedBeforeAnyLock)
+{
+    QTemporaryDir outside;
+    QFile planted(outside.filePath(QStringLiteral("家計.lock")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("not a lock\n");
+    planted.close();
+    const std::string name = "/../../../../.." + outside.path().toStdString() + "/家計";
+    ASSERT_TRUE(WriteStartupFile(Folder(), 1, name, 1500, 1200).has_value());
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("「/」を使えません"))) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("家計.lock") });
+}
+
 // Loading the ledger it shows again is no second window.
 TEST_F(LedgerLockTest, TheWindowThatHoldsTheLedgerMayLoadItAgain)
 {
