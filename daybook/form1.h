@@ -14,6 +14,7 @@
 #include "caption_label.h"
 #include "clock.h"
 #include "ledger.h"
+#include "ledger_lock.h"
 #include "ledger_save.h"
 #include "message_boxes.h"
 #include "text_box.h"
@@ -124,6 +125,7 @@ public:
     std::array<Single, RowSlots> ItemTotal {};
     int MemoOpen = 0;
     Form3* memoWindow = nullptr; // created on first use
+    LedgerLock ledgerLock; // the ledger loaded or set up in this window
 
     // Lifecycle (lifecycle.cpp).
     void Form_Load();

@@ -66,9 +66,7 @@ void Form1::AutoLoadLedger()
                                  "「ファイルから読み出し」で帳簿を一度開くと、次からは起動時に読み込まれます。"));
         return;
     }
-    if (LoadLedger()) {
-        ledger.LedgerName = LoadName;
-    }
+    LoadLedger();
 }
 
 // A window remembered on a screen that is no longer there would open where
@@ -94,8 +92,9 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
             }
         }
     }
-    if (ledger.SettingsChanged == True) {
-        SaveLedgerSettings();
+    // Settings that could not be saved keep the window open as well.
+    if (ledger.SettingsChanged == True && !SaveLedgerSettings()) {
+        cancel = True;
     }
     const auto written = WriteStartupFile(
         FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, LoadName), Twips(x()), Twips(y()));

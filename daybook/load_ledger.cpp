@@ -1,15 +1,19 @@
 // Loading a ledger: both files of LoadName are read into a copy of the model,
 // and only when both were read whole does the copy replace the model and the
 // window turn to it. A failed read is shown and leaves everything as it was.
+// A ledger open in another window is not read at all; the lock of the ledger
+// shown so far is given up only once the new one is loaded.
 #include "form1.h"
 
 #include "currency_words.h"
 #include "day_file.h"
 #include "design.h"
+#include "ledger_name.h"
 #include "settings_file.h"
 
 #include <memory>
 #include <vector>
+#include <optional>
 
 namespace {
 
@@ -49,6 +53,23 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 bool Form1::LoadLedger()
 {
     CloseSettingsWindow();
+    // The lock file is named after the ledger: a name that is no plain file
+    // name makes no file anywhere.
+    if (auto name = CheckLedgerName(LoadName); !name) {
+        ShowError(Q(name.error().message));
+        return false;
+    }
+    std::optional<LedgerLock> lock;
+    if (!ledgerLock.Holds(LoadName)) {
+        lock = LedgerLock::Take(workFolder, LoadName);
+        if (!lock) {
+            ShowError(QStringLiteral("帳簿「") + Q(LoadName)
+                + QStringLiteral(
+                    "」は別のウィンドウで開かれているため、読み込みませんでした。\r\n"
+                    "同じ帳簿を二つのウィンドウで書き換えると、後から保存した方が先の内容を消してしまいます。"));
+            return false;
+        }
+    }
     ReadFacts facts;
     auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, facts);
     if (!copy) {
@@ -56,7 +77,14 @@ bool Form1::LoadLedger()
         return false;
     }
     const int itemCount = facts.itemCount;
+    if (lock) {
+        ledgerLock = std::move(*lock);
+    }
     ledger = std::move(**copy);
+    // A copy of a ledger (backup.ekb beside kakei.ekb) holds the name of the
+    // files it was copied from; it is saved into the files it was read from,
+    // never over the ledger it is a copy of.
+    ledger.LedgerName = LoadName;
     ClearShownLedger();
     SetItemList(std::vector<std::string>(ledger.ItemList));
     setWindowTitle(QStringLiteral("もくれん帳　[") + Q(LoadName) + QStringLiteral("]"));

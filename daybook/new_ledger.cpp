@@ -1,6 +1,7 @@
 // New: after the user agrees, the year model is emptied and the settings
 // window opens for a first set-up. The rows keep their number; the item list
-// and the captions stay until the new ledger's settings are applied.
+// and the captions stay until the new ledger's settings are applied. The
+// emptied window holds no ledger, so another window may now open the old one.
 #include "form1.h"
 
 void Form1::menu1_Click()
@@ -16,5 +17,6 @@ void Form1::menu1_Click()
         money[r]->setText(QString());
     }
     ClearLedger(ledger, calculator);
+    ledgerLock = LedgerLock();
     OpenSettingsWindow();
 }

@@ -1,10 +1,12 @@
 #include "memo_box.h"
 
 #include "design.h"
+#include "look_alike_input.h"
 #include "virtual_keys.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
 QString MemoToBox(const std::string& memo)
 {
@@ -48,24 +50,46 @@ void MemoBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    const QString mapped = MapLookAlikes(event->text());
+    if (mapped == event->text()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent passed(event->type(), event->key(), event->modifiers(), mapped, event->isAutoRepeat(),
+        static_cast<quint16>(event->count()));
+    QPlainTextEdit::keyPressEvent(&passed);
+    event->setAccepted(passed.isAccepted());
 }
 
 void MemoBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (event->commitString().isEmpty() || !onKeyPress) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
     QString kept;
     for (const QChar character : event->commitString()) {
         int keyAscii = character.unicode();
-        onKeyPress(keyAscii);
+        if (onKeyPress) {
+            onKeyPress(keyAscii);
+        }
         if (keyAscii != 0) {
             kept += character;
         }
     }
+    kept = MapLookAlikes(kept);
+    if (kept == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
     QInputMethodEvent passed(event->preeditString(), event->attributes());
     passed.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&passed);
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData mapped;
+    mapped.setText(MapLookAlikes(source->text()));
+    QPlainTextEdit::insertFromMimeData(&mapped);
 }

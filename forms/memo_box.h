@@ -1,5 +1,7 @@
 // The multi-line memo box. The model keeps memos with CR LF line breaks; the
 // box shows "\n". memoText() and setMemoText() convert at this boundary only.
+// Typed, committed, pasted and dropped text shows the input methods'
+// look-alike signs as the code page's own characters (look_alike_input.h).
 #pragma once
 
 #include <QPlainTextEdit>
@@ -21,6 +23,7 @@ protected:
     // Japanese text arrives from the input method, not as keys: each
     // committed character goes to the key-press handler too.
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // "\r\n" (and a lone "\r") to "\n", and back to "\r\n".

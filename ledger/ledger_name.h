@@ -10,3 +10,12 @@
 
 // Refuses "", ".", "..", and any name holding "/" or a NUL character.
 std::expected<void, FileError> CheckLedgerName(const std::string& name);
+
+// A name given to a new ledger must also make every file the ledger comes to
+// have: besides what CheckLedgerName refuses, a name holding a control
+// character (a line break, a tab) and one whose longest file name would be
+// over the file system's 255 bytes are refused.
+std::expected<void, FileError> CheckNewLedgerName(const std::string& name);
+
+// The hidden lock file beside the ledger's files that marks it as open.
+std::string LockFileName(const std::string& name);

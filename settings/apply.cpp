@@ -1,6 +1,8 @@
 // "更新＆ＯＫ" copies the window into the ledger and the day book and closes
 // the window; on a first set-up this is where the new ledger comes into
-// being. "キャンセル" and the close box keep only what the window did at once.
+// being, and where its name is checked against every file it will make and
+// locked against other windows. "キャンセル" and the close box keep only what
+// the window did at once.
 #include "form1.h"
 #include "form2.h"
 
@@ -12,9 +14,35 @@
 
 #include <cmath>
 
+namespace {
+
+// A new ledger is locked from its apply on, before anything is saved, so that
+// a second window can neither set up nor open the same name and save over it.
+bool LockNewLedger(Form1& main, MessageBoxes& boxes, QWidget* window, const std::string& name)
+{
+    if (main.ledgerLock.Holds(name)) {
+        return true;
+    }
+    auto lock = LedgerLock::Take(main.workFolder, name);
+    if (!lock) {
+        boxes.Show(window,
+            QStringLiteral("帳簿「") + Q(name)
+                + QStringLiteral("」は別のウィンドウで開かれています。\r\n別の名前を付けてください。"),
+            QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    main.ledgerLock = std::move(*lock);
+    return true;
+}
+
+} // namespace
+
 void Form2::Command1_Click()
 {
     if (RefusedInput()) {
+        return;
+    }
+    if (ledger.LedgerOpen == 0 && !LockNewLedger(main, boxes, this, S(Text3->text()))) {
         return;
     }
     StoreFields();
@@ -44,6 +72,10 @@ bool Form2::RefusedInput()
         return refuse(QStringLiteral("ファイル名を入れて下さい"));
     }
     if (const auto name = CheckLedgerName(S(Text3->text())); !name) {
+        return refuse(Q(name.error().message));
+    }
+    // An open ledger's name cannot be changed here; a new one must make its files.
+    if (const auto name = CheckNewLedgerName(S(Text3->text())); ledger.LedgerOpen == 0 && !name) {
         return refuse(Q(name.error().message));
     }
     if (Combo1->currentText().isEmpty()) {

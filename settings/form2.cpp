@@ -5,6 +5,7 @@
 #include "choice_box.h"
 #include "design.h"
 #include "form1.h"
+#include "look_alike_input.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -180,6 +181,11 @@ void Form2::connectHandlers()
     Text3->onKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
     Text4->onKeyPress = [this](int& keyAscii) { Text4_KeyPress(keyAscii); };
     Text2->onLostFocus = [this] { Text2_LostFocus(); };
+    // The names and the currency word are stored as text: they show the
+    // input methods' look-alike signs as the characters the files hold.
+    for (QLineEdit* box : { static_cast<QLineEdit*>(Text3), static_cast<QLineEdit*>(Text4), Combo3->lineEdit() }) {
+        MapLookAlikesIn(box);
+    }
     connect(Combo1, &QComboBox::activated, this, &Form2::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &Form2::Combo2_Click);
     connect(Combo3, &QComboBox::editTextChanged, this, &Form2::Combo3_Change);

@@ -220,7 +220,7 @@ TEST_F(LedgerCommandsTest, PanelGrowsWithTheRowsAndListsTheFolderAfresh)
     EXPECT_FALSE(form->Command3->isEnabled());
 }
 
-TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndKeepsItsStoredName)
+TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
 {
     WriteLedger("うちの家計", "家計2024", 7, "ドル");
     OpenFile(QStringLiteral("うちの家計.ekb"));
@@ -228,7 +228,7 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndKeepsItsStoredNa
     EXPECT_FALSE(form->Frame1->isVisible());
     EXPECT_EQ(form->focusWidget(), form->money[1]);
     EXPECT_EQ(form->LoadName, "うちの家計");
-    EXPECT_EQ(ledger.LedgerName, "家計2024");
+    EXPECT_EQ(ledger.LedgerName, "うちの家計");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.RowCount, 7);
     EXPECT_EQ(ledger.LastItemIndex, 2);
@@ -251,11 +251,34 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndKeepsItsStoredNa
     EXPECT_TRUE(form->Command5->isEnabled());
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_EQ(ledger.DataChanged, False);
+}
 
-    // A later save writes both files under the stored name.
+// A copy of a ledger still holds the name of the ledger it was copied from;
+// saving it must go into the copy's own files, never over the original.
+TEST_F(LedgerCommandsTest, CopiedLedgerSavesIntoItsOwnFiles)
+{
+    WriteLedger("kakei", "kakei", 5);
+    ASSERT_TRUE(QFile::copy(FilePath(QStringLiteral("kakei.ekb")), FilePath(QStringLiteral("backup.ekb"))));
+    ASSERT_TRUE(QFile::copy(FilePath(QStringLiteral("kakei_L")), FilePath(QStringLiteral("backup_L"))));
+    QFile original(FilePath(QStringLiteral("kakei.ekb")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray originalBytes = original.readAll();
+    original.close();
+
+    OpenFile(QStringLiteral("backup.ekb"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[backup]"));
+    TypeInto(2, QStringLiteral("300"));
     Click(form->Command5);
-    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計2024.ekb"))));
-    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計2024_L"))));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「backup」で保存しました"));
+
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), originalBytes);
+    Ledger copy;
+    ASSERT_TRUE(ReadLedgerData(copy, folder.path().toStdString(), "backup").has_value());
+    EXPECT_EQ(copy.EntryAmount[5][12][2], 300.0f);
+    ASSERT_TRUE(ReadLedgerSettings(copy, folder.path().toStdString(), "backup").has_value());
+    EXPECT_EQ(copy.LedgerName, "backup");
 }
 
 struct RowsCase {
@@ -357,6 +380,26 @@ TEST_F(LedgerCommandsTest, FailedSaveIsShownAndNeverReportedAsDone)
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_EQ(ledger.DataChanged, True);
     EXPECT_EQ(ledger.SettingsChanged, True);
+}
+
+// The settings are saved without asking while closing; when that fails the
+// window stays open too, or the changed settings would go with it.
+TEST_F(LedgerCommandsTest, ClosingWhoseSettingsSaveFailsKeepsTheWindowOpen)
+{
+    SetUpLedger("家計");
+    ledger.SettingsChanged = True;
+    // A folder where the settings file should be: the save cannot replace it.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("家計_L")));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ledger.SettingsChanged, True);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("家計_L")));
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
+    EXPECT_EQ(ledger.SettingsChanged, False);
 }
 
 TEST_F(LedgerCommandsTest, ClosingAnsweredYesSavesTheDay)

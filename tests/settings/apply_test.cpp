@@ -2,6 +2,9 @@
 
 #include "design.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 
 struct RefusalCase {
@@ -194,6 +197,90 @@ TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
     EXPECT_EQ(ledger.LastItemIndex, 1);
     EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
     EXPECT_EQ(form->ItemName(1), QStringLiteral("光熱費"));
+}
+
+struct NewNameCase {
+    const char* name;
+    QString ledgerName;
+    const char* message; // empty when the name is taken
+    friend void PrintTo(const NewNameCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
+};
+
+class NewNameTest : public SettingsTest, public testing::WithParamInterface<NewNameCase> { };
+
+// The name is pasted, as a long name or one holding a line break would come
+// into the box.
+TEST_P(NewNameTest, ApplyTakesOnlyANameEveryFileOfTheLedgerCanHave)
+{
+    const NewNameCase& c = GetParam();
+    Form2* w = NewLedger();
+    QGuiApplication::clipboard()->setText(c.ledgerName);
+    w->Text3->setFocus();
+    w->Text3->paste();
+    ASSERT_EQ(w->Text3->text(), c.ledgerName);
+    Pick(w->Combo1, 1);
+    Click(w->Command1);
+    if (std::string(c.message).empty()) {
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(ledger.LedgerOpen, 1);
+        EXPECT_EQ(Q(ledger.LedgerName), c.ledgerName);
+        return;
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.message));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_EQ(ledger.LedgerName, "");
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("M_sys"))));
+}
+
+const char* const TooLong
+    = "帳簿の名前が長すぎて、ファイル名にできません。\r\n全角で79文字、半角で237文字までの名前を付けてください。";
+const char* const Control = "帳簿の名前に改行やタブは使えません。\r\n改行やタブのない名前を付けてください。";
+
+INSTANTIATE_TEST_SUITE_P(Table, NewNameTest,
+    testing::Values(NewNameCase { "full_width_at_the_limit", QString(79, QChar(0x5BB6)), "" },
+        NewNameCase { "full_width_one_over", QString(80, QChar(0x5BB6)), TooLong },
+        NewNameCase { "ascii_one_over", QString(238, QLatin1Char('a')), TooLong },
+        NewNameCase { "crlf", QStringLiteral("家\r\n計"), Control },
+        NewNameCase { "tab", QStringLiteral("家\t計"), Control }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A name set up in another window is locked from its apply on: a second
+// window setting up the same name would save over it.
+TEST_F(ApplyTest, NameOpenInAnotherWindowIsRefused)
+{
+    Ledger otherLedger;
+    ScriptedBoxes otherBoxes;
+    Form1 other(otherLedger, otherBoxes, clock, QDir(folder.path()));
+    otherBoxes.Reply(Answer::Yes);
+    other.menu1->trigger();
+    auto* first = other.findChild<Form2*>();
+    ASSERT_NE(first, nullptr);
+    first->Text3->setText(QStringLiteral("家計"));
+    Pick(first->Combo1, 1);
+    Click(first->Command1);
+    ASSERT_EQ(otherLedger.LedgerOpen, 1);
+
+    Form2* w = NewLedger();
+    FillRequired(w, QStringLiteral("家計"));
+    Click(w->Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+        QStringLiteral("帳簿「家計」は別のウィンドウで開かれています。\r\n別の名前を付けてください。"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+
+    w->Text3->setText(QStringLiteral("家計2"));
+    Click(w->Command1);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral(".家計2.lock"))));
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+#include "day_book_fixture.h"
+
+#include "day_file.h"
+#include "design.h"
+#include "settings_file.h"
+#include "startup_file.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+const QString Refused = QStringLiteral("帳簿「家計」は別のウィンドウで開かれているため、読み込みませんでした。");
+
+// Two windows on one working folder, each over its own year model, as two
+// programs started in the same folder are.
+class LedgerLockTest : public DayBookTest {
+protected:
+    void SetUp() override
+    {
+        DayBookTest::SetUp();
+        WriteLedger("家計", 480);
+        WriteLedger("別の帳簿", 0);
+        ASSERT_TRUE(WriteStartupFile(Folder(), 1, "家計", 1500, 1200).has_value());
+    }
+    void TearDown() override
+    {
+        other.reset();
+        DayBookTest::TearDown();
+    }
+
+    std::filesystem::path Folder() const
+    {
+        return folder.path().toStdString();
+    }
+    void WriteLedger(const std::string& name, Single amount)
+    {
+        Ledger stored;
+        stored.LedgerName = name;
+        stored.StartRows = 5;
+        stored.ClosingDay = 20;
+        stored.CurrencyText = "円";
+        stored.ItemList = { "食費", "光熱費" };
+        stored.EntryItem[5][12][1] = 1;
+        stored.EntryAmount[5][12][1] = amount;
+        ASSERT_TRUE(::SaveLedgerData(stored, Folder()).has_value());
+        ASSERT_TRUE(::SaveLedgerSettings(stored, Folder()).has_value());
+    }
+    // The second window, started like the first: it reads "M_sys" and loads
+    // the ledger named there.
+    void StartOther()
+    {
+        other.reset();
+        otherLedger = std::make_unique<Ledger>();
+        other = std::make_unique<Form1>(*otherLedger, otherBoxes, clock, QDir(folder.path()));
+        other->show();
+    }
+    void OpenIn(Form1& window, const QString& file)
+    {
+        window.menu4->trigger();
+        const auto found = window.File1->findItems(file, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        window.File1->setCurrentItem(found[0]);
+        window.File1_Click();
+        window.Command3_Click();
+    }
+    Single AmountOnDisk() const
+    {
+        Ledger reread;
+        EXPECT_TRUE(ReadLedgerData(reread, Folder(), "家計").has_value());
+        return reread.EntryAmount[5][12][1];
+    }
+
+    std::unique_ptr<Ledger> otherLedger;
+    ScriptedBoxes otherBoxes;
+    std::unique_ptr<Form1> other;
+};
+
+TEST_F(LedgerLockTest, SecondWindowIsRefusedAndTheFirstWindowsEntriesReachTheDisk)
+{
+    Open();
+    ASSERT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral(".家計.lock"))));
+
+    // At start through "M_sys": refused, and the window starts without a ledger.
+    StartOther();
+    ASSERT_EQ(otherBoxes.shown.size(), 1u);
+    EXPECT_TRUE(otherBoxes.shown[0].text.startsWith(Refused)) << otherBoxes.shown[0].text.toStdString();
+    EXPECT_EQ(otherBoxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_EQ(otherBoxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_EQ(otherLedger->LedgerOpen, 0);
+    EXPECT_EQ(other->windowTitle(), QStringLiteral("もくれん帳"));
+    EXPECT_FALSE(other->menu3->isEnabled());
+    EXPECT_EQ(other->Label[1]->caption(), QString());
+
+    // Through "ファイルから読み出し": refused, the panel stays for another choice.
+    OpenIn(*other, QStringLiteral("家計.ekb"));
+    ASSERT_EQ(otherBoxes.shown.size(), 2u);
+    EXPECT_TRUE(otherBoxes.shown[1].text.startsWith(Refused));
+    EXPECT_EQ(otherLedger->LedgerOpen, 0);
+    EXPECT_TRUE(other->Frame1->isVisible());
+
+    // The first window's entries are what the disk holds after it saves.
+    form->money[1]->clear();
+    TypeInto(1, QStringLiteral("1500"));
+    Click(form->Command5);
+    EXPECT_EQ(AmountOnDisk(), 1500.0f);
+    EXPECT_TRUE(form->close());
+    other->close();
+    EXPECT_EQ(AmountOnDisk(), 1500.0f);
+}
+
+TEST_F(LedgerLockTest, TheLockFollowsTheLedgerThroughOpenAndNew)
+{
+    Open();
+    StartOther();
+    ASSERT_EQ(otherLedger->LedgerOpen, 0);
+
+    // The first window turns to another ledger: the first one is free.
+    OpenIn(*form, QStringLiteral("別の帳簿.ekb"));
+    ASSERT_EQ(form->LoadName, "別の帳簿");
+    OpenIn(*other, QStringLiteral("家計.ekb"));
+    EXPECT_EQ(otherLedger->LedgerOpen, 1);
+    EXPECT_EQ(other->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
+
+    // Now the first window is refused the ledger the second one holds.
+    OpenIn(*form, QStringLiteral("家計.ekb"));
+    EXPECT_EQ(form->LoadName, "別の帳簿");
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().text.startsWith(Refused));
+
+    // New gives the ledger up.
+    otherBoxes.Reply(Answer::Yes);
+    other->menu1->trigger();
+    OpenIn(*form, QStringLiteral("家計.ekb"));
+    EXPECT_EQ(form->LoadName, "家計");
+    EXPECT_EQ(ledger.LedgerName, "家計");
+}
+
+// A name from "M_sys" that reaches out of the working folder is refused as
+// a name before any lock file is looked for out there.
+TEST_F(LedgerLockTest, NameOutsideTheFolderIsRefusedBeforeAnyLock)
+{
+    QTemporaryDir outside;
+    QFile planted(outside.filePath(QStringLiteral("家計.lock")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("not a lock\n");
+    planted.close();
+    const std::string name = "/../../../../.." + outside.path().toStdString() + "/家計";
+    ASSERT_TRUE(WriteStartupFile(Folder(), 1, name, 1500, 1200).has_value());
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("「/」を使えません"))) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("家計.lock") });
+}
+
+// Loading the ledger it shows again is no second window.
+TEST_F(LedgerLockTest, TheWindowThatHoldsTheLedgerMayLoadItAgain)
+{
+    Open();
+    OpenIn(*form, QStringLiteral("家計.ekb"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+}
+
+// The real program holds the lock while it runs; killed, it leaves the lock
+// file behind, and the lock of a program that is gone is taken over.
+TEST_F(LedgerLockTest, AnotherProgramHoldsTheLedgerUntilItDies)
+{
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(MOKUREN_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString lockFile = FilePath(QStringLiteral(".家計.lock"));
+    for (int i = 0; i < 500 && !QFile::exists(lockFile); ++i) {
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(QFile::exists(lockFile));
+
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(Refused));
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_TRUE(QFile::exists(lockFile));
+    boxes.shown.clear();
+    Open();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_EQ(ledger.EntryAmount[5][12][1], 480.0f);
+}
+
+} // namespace
