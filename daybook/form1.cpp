@@ -74,7 +74,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(ClientHeight);
-    move(Px(5520), Px(3270));
+    PlaceFrameAt(QPoint(Px(5520), Px(3270)));
     money[1]->setFocus();
 
     Form_Load();
@@ -205,6 +205,8 @@ void Form1::createFilePanel(QWidget* client)
             File1_Click();
         }
     });
+    // A double-click or Enter on a file (the desktop's activation) opens it.
+    connect(File1, &QListWidget::itemActivated, this, &Form1::File1_DblClick);
     Command3 = MakeButton(Frame1, QStringLiteral("読み出す"), 480, 2760, 1335, 495);
     Command3->setEnabled(false);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);

@@ -27,5 +27,16 @@ void Form3::Text1_KeyPress(int& keyAscii)
     if (keyAscii == 0x22 || keyAscii == 0x201D) {
         boxes.Show(this, QStringLiteral("「\"」は使わないようにしてください"), QStringLiteral("注意"), Buttons::Ok,
             Icon::Exclamation);
+        // The warning's window took the focus; the typing goes on in the memo.
+        activateWindow();
+        Text1->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void Form3::TakeKeyboard()
+{
+    Text1->moveCursor(QTextCursor::End);
+    raise();
+    activateWindow();
+    Text1->setFocus(Qt::OtherFocusReason);
 }

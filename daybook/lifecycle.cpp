@@ -9,7 +9,9 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
+#include <QWindow>
 
 void Form1::Form_Load()
 {
@@ -34,8 +36,51 @@ void Form1::Form_Load()
         AutoLoadLedger();
     }
     if (startup->HasPosition && OnSomeScreen(Px(SavedLeft), Px(SavedTop))) {
-        move(Px(SavedLeft), Px(SavedTop));
+        PlaceFrameAt(QPoint(Px(SavedLeft), Px(SavedTop)));
     }
+}
+
+// The remembered corner is the frame's, the corner the user sees and the one
+// closing stores. Before the window is first shown its frame is not known,
+// and the window system puts the client area at the corner asked for; once
+// the window manager has framed the window, it moves so that the frame
+// stands there, or each start would shift it by the title bar.
+void Form1::PlaceFrameAt(const QPoint& corner)
+{
+    move(corner);
+    pendingFrameCorner_ = corner;
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (pendingFrameCorner_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Watches the native window until its frame is known (it is by the first
+// exposure, since the window manager frames a window before mapping it).
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* window = windowHandle();
+    const bool framingNews = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+    if (watched != window || !framingNews || !pendingFrameCorner_ || window->frameMargins().isNull()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const QPoint corner = *pendingFrameCorner_;
+    pendingFrameCorner_.reset();
+    window->removeEventFilter(this);
+    const QMargins frame = window->frameMargins();
+    window->setPosition(corner + QPoint(frame.left(), frame.top()));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QPoint Form1::FrameCorner() const
+{
+    // The native window knows its frame as it is now; the widget's own
+    // record of it may still be the unframed one.
+    return windowHandle() != nullptr ? windowHandle()->framePosition() : pos();
 }
 
 // A ledger set up in the first run keeps the empty name read at that start
@@ -79,7 +124,8 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
     if (ledger.SettingsChanged == True) {
         SaveLedgerSettings();
     }
-    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, LoadName, Twips(x()), Twips(y()));
+    const QPoint corner = FrameCorner();
+    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, LoadName, Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }
