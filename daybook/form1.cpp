@@ -91,6 +91,7 @@ void Form1::createTopStrip(QWidget* client)
     auto makeDateBox = [&](int left) {
         auto* box = Place(new TextBox(client), left, 120, 495, 405);
         box->setReadOnly(true);
+        box->setInputMethodOn(false);
         box->setFont(dateFont);
         return box;
     };

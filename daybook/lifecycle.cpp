@@ -125,7 +125,8 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
         SaveLedgerSettings();
     }
     const QPoint corner = FrameCorner();
-    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, LoadName, Twips(corner.x()), Twips(corner.y()));
+    const auto written
+        = WriteStartupFile(FolderPath(), ledger.AutoLoad, LoadName, Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }
