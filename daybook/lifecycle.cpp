@@ -59,13 +59,12 @@ void Form1::showEvent(QShowEvent* event)
     }
 }
 
-// Watches the native window until its frame is known (it is by the first
-// exposure, since the window manager frames a window before mapping it).
+// Watches the native window's events until its frame is known: the window
+// manager frames a window before it maps it, and the mapping brings events.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     QWindow* window = windowHandle();
-    const bool framingNews = event->type() == QEvent::Expose || event->type() == QEvent::Move;
-    if (watched != window || !framingNews || !pendingFrameCorner_ || window->frameMargins().isNull()) {
+    if (watched != window || !pendingFrameCorner_ || window->frameMargins().isNull()) {
         return QMainWindow::eventFilter(watched, event);
     }
     const QPoint corner = *pendingFrameCorner_;
