@@ -8,7 +8,6 @@
 #include "numbers.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -57,7 +56,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     , clock(clock)
     , workFolder(workFolder)
 {
-    openDocument = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    openDocument = [this](const QUrl& url) { OpenWithDesktop(url); };
     setWindowTitle(QStringLiteral("もくれん帳"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

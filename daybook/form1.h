@@ -217,6 +217,9 @@ public:
 
     // Opens a document with the desktop's open action; tests replace it.
     std::function<void(const QUrl&)> openDocument;
+    void OpenWithDesktop(const QUrl& url);
+    // Shows a text file read-only in a plain window of the program's own.
+    void ShowHelpWindow(const QString& path);
 
     Ledger& ledger;
     MessageBoxes& boxes;

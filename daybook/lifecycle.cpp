@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -158,6 +160,48 @@ void Form1::menu10_Click()
             return;
         }
     }
+    ShowError(QStringLiteral("ヘルプファイル「help.txt」が見つかりません"));
+}
+
+// The desktop's open action; where it has nothing to open a text file with
+// (a bare system), or fails, the help is shown in a window of our own.
+void Form1::OpenWithDesktop(const QUrl& url)
+{
+    auto* opener = new QProcess(this);
+    const QString path = url.toLocalFile();
+    connect(opener, &QProcess::errorOccurred, this, [this, opener, path](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            opener->deleteLater();
+            ShowHelpWindow(path);
+        }
+    });
+    connect(opener, &QProcess::finished, this, [this, opener, path](int exitCode, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0) {
+            ShowHelpWindow(path);
+        }
+    });
+    opener->start(QStringLiteral("xdg-open"), { path });
+}
+
+void Form1::ShowHelpWindow(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(QStringLiteral("ヘルプファイル「help.txt」を開けません"));
+        return;
+    }
+    auto* view = new QPlainTextEdit(this);
+    view->setWindowFlags(Qt::Window);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowTitle(QStringLiteral("ヘルプファイル"));
+    view->setAccessibleName(QStringLiteral("ヘルプ"));
+    view->setReadOnly(true);
+    view->setFont(DesignFont(Face::Gothic, 10.5));
+    view->setPlainText(QString::fromUtf8(file.readAll()));
+    view->resize(Px(9000), Px(9000));
+    view->show();
+    view->activateWindow();
 }
 
 void Form1::menu11_Click()
