@@ -14,6 +14,7 @@
 #include "caption_label.h"
 #include "clock.h"
 #include "ledger.h"
+#include "ledger_save.h"
 #include "message_boxes.h"
 #include "text_box.h"
 
@@ -178,6 +179,10 @@ public:
     bool SaveLedgerData();
     // Writes the settings file; a failure is shown and leaves SettingsChanged set.
     bool SaveLedgerSettings();
+    // Writes the chosen files as one save. A file that something else changed
+    // since this program read or wrote it is replaced only if the user says
+    // so; otherwise, as after a failure, the changed flags stay set.
+    bool SaveLedgerFiles(LedgerFiles files);
 
     // Default item panel (default_items.cpp).
     void menu7_Click();

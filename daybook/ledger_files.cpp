@@ -3,28 +3,33 @@
 // that the user could lose: the flags stay set and the model stays whole.
 #include "form1.h"
 
-#include "day_file.h"
 #include "design.h"
-#include "settings_file.h"
+#include "ledger_save.h"
 
 bool Form1::SaveLedgerData()
 {
-    // A memo typed into the open memo window belongs to the shown day; it is
-    // saved with it, or nothing would offer to save it later.
-    if (MemoWindowShown()) {
-        ledger.DayMemo[ShownMonth()][ShownDay()] = MemoBoxText();
-    }
-    const auto saved = ::SaveLedgerData(ledger, FolderPath());
-    if (!saved) {
-        ShowError(Q(saved.error().message));
-        return false;
-    }
-    return true;
+    return SaveLedgerFiles(DataFile);
 }
 
 bool Form1::SaveLedgerSettings()
 {
-    const auto saved = ::SaveLedgerSettings(ledger, FolderPath());
+    return SaveLedgerFiles(SettingsFile);
+}
+
+bool Form1::SaveLedgerFiles(LedgerFiles files)
+{
+    // A memo typed into the open memo window belongs to the shown day; it is
+    // saved with it, or nothing would offer to save it later.
+    if (files.data && MemoWindowShown()) {
+        ledger.DayMemo[ShownMonth()][ShownDay()] = MemoBoxText();
+    }
+    if (ChangedElsewhere(ledger, FolderPath(), files)
+        && boxes.Show(this, QStringLiteral("ファイルが他で変更されています。上書きしますか？"),
+               QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question)
+            != Answer::Yes) {
+        return false;
+    }
+    const auto saved = ::SaveLedgerFiles(ledger, FolderPath(), files);
     if (!saved) {
         ShowError(Q(saved.error().message));
         return false;

@@ -1,5 +1,6 @@
-// Save: the whole year and the settings are written, always both, and the
-// user is told under which name. A failed write is shown instead.
+// Save: the whole year and the settings are written, always both and as one
+// step, and the user is told under which name. A failed write is shown
+// instead.
 #include "form1.h"
 
 #include "design.h"
@@ -7,7 +8,7 @@
 void Form1::menu3_Click()
 {
     CommitShownAmounts();
-    if (!SaveLedgerData() || !SaveLedgerSettings()) {
+    if (!SaveLedgerFiles(BothFiles)) {
         return;
     }
     boxes.Show(this, QStringLiteral("ファイル名「") + Q(ledger.LedgerName) + QStringLiteral("」で保存しました"),

@@ -1,33 +1,62 @@
 #include "atomic_write.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t RandomDigits = 8;
+constexpr std::string_view Digits = "0123456789abcdef";
 constexpr std::size_t WriteChunk = 16 * 1024;
+constexpr int MostLinks = 40; // as the system's own limit on links in a path
 
 // Hidden, and ending like no ledger file, so one left behind by a power cut
 // is never offered as a ledger.
 std::string TemporaryName(const std::string& fileName)
 {
-    static constexpr char Digits[] = "0123456789abcdef";
     std::random_device random;
     std::string name = "." + fileName + ".";
-    for (int i = 0; i < 8; ++i) {
-        name += Digits[random() % 16];
+    for (std::size_t i = 0; i < RandomDigits; ++i) {
+        name += Digits[random() % Digits.size()];
     }
     name += TemporarySuffix;
     return name;
 }
 
-std::expected<std::pair<std::FILE*, std::filesystem::path>, int> CreateTemporary(
-    FileOps& ops, const std::filesystem::path& folder, const std::string& fileName)
+bool IsTemporaryOf(const std::string& name, const std::string& fileName)
 {
+    const std::string prefix = "." + fileName + ".";
+    if (name.size() != prefix.size() + RandomDigits + TemporarySuffix.size() || !name.starts_with(prefix)
+        || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    const std::string_view random = std::string_view(name).substr(prefix.size(), RandomDigits);
+    return std::ranges::all_of(random, [](char c) { return Digits.find(c) != std::string_view::npos; });
+}
+
+std::optional<std::filesystem::perms> PermissionsOf(const std::filesystem::path& target)
+{
+    struct stat status { };
+    if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::filesystem::perms>(status.st_mode & 0777);
+}
+
+std::expected<std::pair<std::FILE*, std::filesystem::path>, int> CreateTemporary(
+    FileOps& ops, const std::filesystem::path& target)
+{
+    const auto permissions = PermissionsOf(target);
+    const std::filesystem::path folder = target.parent_path();
+    const std::string fileName = target.filename().string();
     for (int attempt = 0;; ++attempt) {
         std::filesystem::path path = folder / TemporaryName(fileName);
-        auto file = ops.Create(path);
+        auto file = ops.Create(path, permissions);
         if (file) {
             return std::pair { *file, std::move(path) };
         }
@@ -52,10 +81,37 @@ SystemResult WriteAll(FileOps& ops, std::FILE* file, std::string_view bytes)
 
 } // namespace
 
-SystemResult ReplaceFile(
-    FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes)
+std::expected<std::filesystem::path, int> FinalTarget(const std::filesystem::path& file)
 {
-    auto created = CreateTemporary(ops, folder, fileName);
+    std::filesystem::path path = file;
+    for (int link = 0; link < MostLinks; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error)) {
+            return path;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error) {
+            return std::unexpected(error.value());
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::unexpected(ELOOP);
+}
+
+bool WriteProtected(const std::filesystem::path& target)
+{
+    struct stat status { };
+    if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    // The superuser may write anything, so the bits are asked as well.
+    return (status.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0;
+}
+
+std::expected<Replacement, int> PrepareReplacement(
+    FileOps& ops, const std::filesystem::path& target, std::string_view bytes)
+{
+    auto created = CreateTemporary(ops, target);
     if (!created) {
         return std::unexpected(created.error());
     }
@@ -66,13 +122,37 @@ SystemResult ReplaceFile(
     } else {
         result = ops.Close(file);
     }
-    if (result) {
-        result = ops.Rename(temporary, folder / fileName);
-    }
     if (!result) {
         ops.Remove(temporary);
-        return result;
+        return std::unexpected(result.error());
     }
-    ops.SyncFolder(folder);
+    return Replacement { std::move(temporary), target };
+}
+
+SystemResult CommitReplacement(FileOps& ops, const Replacement& replacement)
+{
+    if (auto renamed = ops.Rename(replacement.temporary, replacement.target); !renamed) {
+        ops.Remove(replacement.temporary);
+        return renamed;
+    }
     return {};
+}
+
+void AbandonReplacement(FileOps& ops, const Replacement& replacement)
+{
+    ops.Remove(replacement.temporary);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        std::error_code ignored;
+        if (IsTemporaryOf(entry.path().filename().string(), fileName) && entry.is_regular_file(ignored)
+            && !entry.is_symlink(ignored)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }

@@ -1,7 +1,8 @@
 // Replacing a file so that a crash, a full disk or a failed step at any point
 // leaves either the old file or the new one, each whole: the bytes go into a
 // new file in the same folder, are flushed and synced, and only then is that
-// file renamed over the old one.
+// file renamed over the old one. A save of two files prepares both before
+// renaming either.
 #pragma once
 
 #include "file_ops.h"
@@ -11,7 +12,32 @@
 #include <string>
 #include <string_view>
 
-// Returns the errno value of the step that failed; the temporary file is
-// gone again and the old file untouched.
-SystemResult ReplaceFile(
-    FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes);
+// The file that file finally stands for: a link is followed to the file it
+// points at (which may not exist yet), so that a save replaces that file and
+// the link stays a link. ELOOP for a circle of links.
+std::expected<std::filesystem::path, int> FinalTarget(const std::filesystem::path& file);
+
+// A file the user made read-only (no write bit at all, or one this user may
+// not write) is not replaced, as writing into it would fail.
+bool WriteProtected(const std::filesystem::path& target);
+
+struct Replacement {
+    std::filesystem::path temporary;
+    std::filesystem::path target;
+};
+
+// Writes bytes into a new hidden file beside target, with target's
+// permission bits when it exists, and syncs it. On failure nothing is left.
+std::expected<Replacement, int> PrepareReplacement(
+    FileOps& ops, const std::filesystem::path& target, std::string_view bytes);
+
+// Renames the prepared file over its target; on failure it is removed and
+// the target is as it was. The rename is durable only once the target's
+// folder is synced, which a save of two files does after both renames, so
+// that no slow step stands between them.
+SystemResult CommitReplacement(FileOps& ops, const Replacement& replacement);
+void AbandonReplacement(FileOps& ops, const Replacement& replacement);
+
+// Removes the hidden files that a save of fileName killed half-way left in
+// folder, and nothing else.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName);

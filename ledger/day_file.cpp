@@ -1,6 +1,7 @@
 #include "day_file.h"
 
 #include "ledger_name.h"
+#include "ledger_save.h"
 #include "stored_file.h"
 
 #include <vector>
@@ -29,11 +30,6 @@ std::string ItemPlace(int m, int d, int item)
         return DayName(m, d) + "のメモ";
     }
     return DayName(m, d) + "の" + std::to_string((item + 1) / 2) + "行目の金額";
-}
-
-std::string DataFileName(const std::string& name)
-{
-    return name + ".ekb";
 }
 
 std::expected<void, WriteFault> WriteDay(RecordWriter& writer, const Ledger& ledger, int m, int d)
@@ -95,6 +91,11 @@ void StoreDay(Ledger& ledger, int m, int d, DayRecord& day)
 
 } // namespace
 
+std::string DataFileName(const std::string& name)
+{
+    return name + ".ekb";
+}
+
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName)
 {
     RecordWriter writer;
@@ -103,7 +104,7 @@ std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             if (auto written = WriteDay(writer, ledger, m, d); !written) {
                 return std::unexpected(
-                    SaveFailure(fileName, WriteReason(ItemPlace(m, d, written.error().item), written.error())));
+                    UnsavedFile(fileName, WriteReason(ItemPlace(m, d, written.error().item), written.error())));
             }
         }
     }
@@ -135,19 +136,7 @@ std::expected<void, FileError> DecodeLedgerData(Ledger& ledger, std::string_view
 
 std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
 {
-    const std::string fileName = DataFileName(ledger.LedgerName);
-    if (auto name = CheckLedgerName(ledger.LedgerName); !name) {
-        return std::unexpected(SaveFailure(fileName, name.error().message));
-    }
-    auto bytes = EncodeLedgerData(ledger, fileName);
-    if (!bytes) {
-        return std::unexpected(bytes.error());
-    }
-    if (auto stored = StoreFile(ops, folder, fileName, *bytes); !stored) {
-        return stored;
-    }
-    ledger.DataChanged = False;
-    return {};
+    return SaveLedgerFiles(ledger, folder, DataFile, ops);
 }
 
 std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder)
@@ -162,9 +151,14 @@ std::expected<void, FileError> ReadLedgerData(
     if (auto name = CheckLedgerName(loadName); !name) {
         return std::unexpected(ReadFailure(fileName, name.error().message));
     }
-    auto bytes = LoadFile(folder, fileName);
+    FileStamp stamp;
+    auto bytes = LoadFile(folder, fileName, stamp);
     if (!bytes) {
         return std::unexpected(bytes.error());
     }
-    return DecodeLedgerData(ledger, *bytes, fileName);
+    if (auto decoded = DecodeLedgerData(ledger, *bytes, fileName); !decoded) {
+        return decoded;
+    }
+    ledger.DataStamp = std::move(stamp);
+    return {};
 }

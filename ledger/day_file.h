@@ -12,13 +12,17 @@
 #include <string>
 #include <string_view>
 
+// The file's name for a ledger name.
+std::string DataFileName(const std::string& name);
+
 // Writes LedgerName + ".ekb" in folder, replacing the old file only once the
 // new one is whole on disk; clears DataChanged only then.
 std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder);
 std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops);
 
 // Reads loadName + ".ekb" from folder. The day cells change only when all
-// 366 days were read with item codes 0..10; DataChanged never changes.
+// 366 days were read with item codes 0..10, and DataStamp with them;
+// DataChanged never changes.
 std::expected<void, FileError> ReadLedgerData(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName);
 

@@ -14,10 +14,47 @@ FileError ReadFailure(std::string_view fileName, std::string_view reason)
         + std::string(reason) };
 }
 
-FileError SaveFailure(std::string_view fileName, std::string_view reason)
+FileError UnsavedFile(std::string_view fileName, std::string_view reason)
 {
     return FileError { "ファイル「" + std::string(fileName) + "」を保存できませんでした。" + LineBreak
-        + std::string(reason) + LineBreak + "前に保存した内容はそのまま残っています。" };
+        + std::string(reason) };
+}
+
+void NoteOldFileKept(FileError& error)
+{
+    error.message += LineBreak + "前に保存した内容はそのまま残っています。";
+}
+
+FileError SaveFailure(std::string_view fileName, std::string_view reason)
+{
+    FileError error = UnsavedFile(fileName, reason);
+    NoteOldFileKept(error);
+    return error;
+}
+
+std::string ReadReason(const WholeFileError& error)
+{
+    switch (error.kind) {
+    case WholeFileError::Kind::System:
+        return SystemReason(error.error);
+    case WholeFileError::Kind::Folder:
+        return SystemReason(EISDIR);
+    case WholeFileError::Kind::Pipe:
+        return "普通のファイルではなく、名前付きパイプです。";
+    case WholeFileError::Kind::Device:
+        return "普通のファイルではなく、デバイスです。";
+    case WholeFileError::Kind::Socket:
+        return "普通のファイルではなく、ソケットです。";
+    case WholeFileError::Kind::TooLarge:
+        return "ファイルが大きすぎます。帳簿のファイルとして読めるのは "
+            + std::to_string(LargestReadableFile / (1024 * 1024)) + " MB までです。";
+    }
+    return SystemReason(error.error);
+}
+
+std::string WriteProtectedReason()
+{
+    return "ファイルが読み取り専用になっています。書き込みを許可してから保存してください。";
 }
 
 std::string SystemReason(int error)
@@ -37,6 +74,8 @@ std::string SystemReason(int error)
         return "同じ名前のフォルダがあります。";
     case ENAMETOOLONG:
         return "ファイル名が長すぎます。";
+    case ELOOP:
+        return "シンボリックリンクが循環しています。";
     case EIO:
         return "ディスクの読み書き中にエラーが起きました。";
     default:

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -14,12 +15,23 @@ std::unexpected<int> LastError()
 
 class PosixFileOps : public FileOps {
 public:
-    std::expected<std::FILE*, int> Create(const std::filesystem::path& path) override
+    std::expected<std::FILE*, int> Create(
+        const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions) override
     {
-        // Mode 0666 less the umask, as any file the user's programs create.
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Without given bits, mode 0666 less the umask, as any file the
+        // user's programs create. Given bits are set exactly once the file
+        // exists, so it is never open to more users than the file it
+        // replaces, not even before its first byte.
+        const auto mode = permissions ? static_cast<mode_t>(*permissions) & 0777 : 0666;
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
             return LastError();
+        }
+        if (permissions && fchmod(fd, mode) != 0) {
+            const int error = errno;
+            close(fd);
+            unlink(path.c_str());
+            return std::unexpected(error);
         }
         std::FILE* file = fdopen(fd, "wb");
         if (file == nullptr) {

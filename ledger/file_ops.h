@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 using SystemResult = std::expected<void, int>;
@@ -14,8 +15,11 @@ using SystemResult = std::expected<void, int>;
 class FileOps {
 public:
     virtual ~FileOps() = default;
-    // Creates a new file that must not exist yet.
-    virtual std::expected<std::FILE*, int> Create(const std::filesystem::path& path) = 0;
+    // Creates a new file that must not exist yet, with the given permission
+    // bits, or without them as the user's umask makes any new file.
+    virtual std::expected<std::FILE*, int> Create(
+        const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions)
+        = 0;
     virtual SystemResult Write(std::FILE* file, std::string_view bytes) = 0;
     virtual SystemResult Flush(std::FILE* file) = 0;
     virtual SystemResult Sync(std::FILE* file) = 0;

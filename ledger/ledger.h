@@ -5,6 +5,8 @@
 // Single = float; integer flags hold -1 for true and 0 for false.
 #pragma once
 
+#include "file_stamp.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -60,6 +62,9 @@ struct Ledger {
     Integer DataChanged = 0;
     Integer SettingsChanged = 0;
     Byte LedgerOpen = 0;
+    // The two files as this program last read or wrote them.
+    FileStamp DataStamp;
+    FileStamp SettingsStamp;
 };
 
 // The calculator of the amount boxes. It belongs to the main window, not to a

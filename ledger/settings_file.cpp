@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include "ledger_name.h"
+#include "ledger_save.h"
 #include "stored_file.h"
 
 #include <vector>
@@ -25,11 +26,6 @@ struct SettingsRecord {
     std::array<Byte, MaxItems> DefaultItem {};
     std::vector<std::string> ItemList;
 };
-
-std::string SettingsFileName(const std::string& name)
-{
-    return name + "_L";
-}
 
 std::expected<void, std::string> ReadSettingsRecord(RecordReader& reader, SettingsRecord& s)
 {
@@ -113,6 +109,11 @@ std::string SettingsPlace(int item)
 
 } // namespace
 
+std::string SettingsFileName(const std::string& name)
+{
+    return name + "_L";
+}
+
 std::expected<std::string, FileError> EncodeLedgerSettings(const Ledger& ledger, std::string_view fileName)
 {
     RecordWriter writer;
@@ -120,7 +121,7 @@ std::expected<std::string, FileError> EncodeLedgerSettings(const Ledger& ledger,
             ledger.LeapYear, ledger.AutoLoad, ledger.LedgerName, ledger.ClosingDay, ledger.CurrencyText);
         !written) {
         return std::unexpected(
-            SaveFailure(fileName, WriteReason(SettingsPlace(written.error().item), written.error())));
+            UnsavedFile(fileName, WriteReason(SettingsPlace(written.error().item), written.error())));
     }
     for (Byte code : ledger.DefaultItem) {
         writer.WriteByte(code);
@@ -129,7 +130,7 @@ std::expected<std::string, FileError> EncodeLedgerSettings(const Ledger& ledger,
     for (std::size_t i = 0; i < ledger.ItemList.size(); ++i) {
         if (auto written = writer.WriteRecord(ledger.ItemList[i]); !written) {
             const std::string place = std::to_string(i + 1) + "番目の項目「" + ledger.ItemList[i] + "」の名前";
-            return std::unexpected(SaveFailure(fileName, WriteReason(place, written.error())));
+            return std::unexpected(UnsavedFile(fileName, WriteReason(place, written.error())));
         }
     }
     return writer.Bytes();
@@ -151,19 +152,7 @@ std::expected<int, FileError> DecodeLedgerSettings(Ledger& ledger, std::string_v
 
 std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
 {
-    const std::string fileName = SettingsFileName(ledger.LedgerName);
-    if (auto name = CheckLedgerName(ledger.LedgerName); !name) {
-        return std::unexpected(SaveFailure(fileName, name.error().message));
-    }
-    auto bytes = EncodeLedgerSettings(ledger, fileName);
-    if (!bytes) {
-        return std::unexpected(bytes.error());
-    }
-    if (auto stored = StoreFile(ops, folder, fileName, *bytes); !stored) {
-        return stored;
-    }
-    ledger.SettingsChanged = False;
-    return {};
+    return SaveLedgerFiles(ledger, folder, SettingsFile, ops);
 }
 
 std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder)
@@ -178,9 +167,14 @@ std::expected<int, FileError> ReadLedgerSettings(
     if (auto name = CheckLedgerName(loadName); !name) {
         return std::unexpected(ReadFailure(fileName, name.error().message));
     }
-    auto bytes = LoadFile(folder, fileName);
+    FileStamp stamp;
+    auto bytes = LoadFile(folder, fileName, stamp);
     if (!bytes) {
         return std::unexpected(bytes.error());
     }
-    return DecodeLedgerSettings(ledger, *bytes, fileName);
+    auto count = DecodeLedgerSettings(ledger, *bytes, fileName);
+    if (count) {
+        ledger.SettingsStamp = std::move(stamp);
+    }
+    return count;
 }

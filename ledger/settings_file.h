@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+// The file's name for a ledger name.
+std::string SettingsFileName(const std::string& name);
+
 // Writes LedgerName + "_L" in folder from the settings and ItemList,
 // replacing the old file only once the new one is whole; clears
 // SettingsChanged only then.

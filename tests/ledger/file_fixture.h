@@ -87,13 +87,14 @@ public:
     {
     }
 
-    std::expected<std::FILE*, int> Create(const std::filesystem::path& path) override
+    std::expected<std::FILE*, int> Create(
+        const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions) override
     {
         if (step_ == SaveStep::Create) {
             return std::unexpected(error_);
         }
         created_.insert(path);
-        return real_.Create(path);
+        return real_.Create(path, permissions);
     }
     SystemResult Write(std::FILE* file, std::string_view bytes) override
     {
