@@ -1,5 +1,6 @@
 #include "form3.h"
 
+#include "accessible_role.h"
 #include "design.h"
 
 Form3::Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner)
@@ -8,8 +9,11 @@ Form3::Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner)
     , boxes(boxes)
 {
     setFont(DesignFont(Face::Gothic, 9));
+    SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(QStringLiteral("一口メモ"));
     setFixedSize(Px(3510), Px(3165));
     Text1 = new MemoBox(this);
+    Text1->setAccessibleName(QStringLiteral("メモ"));
     Text1->setGeometry(TwipsRect(120, 120, 3255, 2895));
     Text1->setFont(DesignFont(Face::Gothic, 12));
     Text1->onKeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };

@@ -1,6 +1,7 @@
 // Start-up and closing of the day book, and the help menu.
 #include "form1.h"
 
+#include "accessible_role.h"
 #include "design.h"
 #include "startup_file.h"
 
@@ -193,6 +194,7 @@ void Form1::ShowHelpWindow(const QString& path)
     }
     auto* view = new QPlainTextEdit(this);
     view->setWindowFlags(Qt::Window);
+    SetAccessibleRole(view, QAccessible::Window);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setWindowTitle(QStringLiteral("ヘルプファイル"));
     view->setAccessibleName(QStringLiteral("ヘルプ"));
