@@ -2,18 +2,17 @@
 // are named relative to the folder the program is started in.
 #include "form1.h"
 #include "message_boxes.h"
+#include "window_icon.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mokuren"));
     QGuiApplication::setDesktopFileName(QStringLiteral("mokuren"));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("mokuren"), QIcon(QStringLiteral(":/icons/64x64/mokuren.png"))));
+    QApplication::setWindowIcon(WindowIcon());
 
     Ledger ledger;
     QtMessageBoxes boxes;

@@ -1,5 +1,6 @@
 #include "design.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
@@ -18,16 +19,28 @@ QRect TwipsRect(int left, int top, int width, int height)
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
+QStringList DesignFamilies(Face face, const QStringList& installed)
+{
+    const bool gothic = face == Face::Gothic;
+    QStringList families { gothic ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック") };
+    // Asked for in vain, the designed face costs every family and style a
+    // failed lookup and a fallback sort; the exact name only, not an alias.
+    if (!installed.contains(families.front())) {
+        families.clear();
+    }
+    if (gothic) {
+        families << QStringLiteral("IPAGothic") << QStringLiteral("IPAゴシック");
+    } else {
+        families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAPゴシック");
+    }
+    return families;
+}
+
 QFont DesignFont(Face face, double points, bool bold, bool italic)
 {
+    static const QStringList installed = QFontDatabase::families();
     QFont font;
-    if (face == Face::Gothic) {
-        font.setFamilies(
-            { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック") });
-    } else {
-        font.setFamilies(
-            { QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック") });
-    }
+    font.setFamilies(DesignFamilies(face, installed));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -39,7 +39,9 @@ std::string CharacterAt(std::string_view in, std::size_t offset, bool inputIsUtf
 } // namespace
 
 Cp932Converter::Cp932Converter(const char* to, const char* from)
-    : descriptor_(iconv_open(to, from))
+    : to_(to)
+    , from_(from)
+    , descriptor_(NoDescriptor)
     , growth_(std::string_view(to) == "UTF-8" ? 3 : 1)
 {
 }
@@ -51,6 +53,15 @@ Cp932Converter::~Cp932Converter()
     }
 }
 
+bool Cp932Converter::Open()
+{
+    if (!tried_) {
+        tried_ = true;
+        descriptor_ = iconv_open(to_, from_);
+    }
+    return descriptor_ != NoDescriptor;
+}
+
 std::expected<void, TextFault> Cp932Converter::Append(std::string_view in, std::string& out)
 {
     // Plain ASCII is the same in both sets: most numbers' neighbours and many
@@ -59,7 +70,7 @@ std::expected<void, TextFault> Cp932Converter::Append(std::string_view in, std::
         out.append(in);
         return {};
     }
-    if (descriptor_ == NoDescriptor) {
+    if (!Open()) {
         return std::unexpected(TextFault { "", 0, true });
     }
     iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);

@@ -1,6 +1,8 @@
 // Conversion between the model's UTF-8 text and code page 932, the character
 // set of every ledger file. Each converter keeps one iconv descriptor open, so
-// a file of hundreds of strings pays for opening it once.
+// a file of hundreds of strings pays for opening it once; it is opened at the
+// first text that is not plain ASCII, so that reading an all-ASCII file (the
+// startup file, mostly) does not load the C library's conversion module.
 #pragma once
 
 #include <expected>
@@ -19,6 +21,7 @@ struct TextFault {
 
 class Cp932Converter {
 public:
+    // to and from name the character sets; they must outlive the converter.
     Cp932Converter(const char* to, const char* from);
     ~Cp932Converter();
     Cp932Converter(const Cp932Converter&) = delete;
@@ -28,7 +31,12 @@ public:
     std::expected<void, TextFault> Append(std::string_view in, std::string& out);
 
 private:
+    bool Open();
+
+    const char* to_;
+    const char* from_;
     iconv_t descriptor_;
+    bool tried_ = false;
     std::size_t growth_; // most output bytes one input byte can become
 };
 
