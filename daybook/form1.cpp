@@ -3,13 +3,13 @@
 // the window's growth by RowPitch are behaviour.
 #include "form1.h"
 
+#include "accessible_role.h"
 #include "choice_box.h"
 #include "design.h"
 #include "form3.h"
 #include "numbers.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -63,8 +63,9 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     , clock(clock)
     , workFolder(workFolder)
 {
-    openDocument = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    openDocument = [this](const QUrl& url) { OpenWithDesktop(url); };
     setWindowTitle(QStringLiteral("もくれん帳"));
+    SetAccessibleRole(this, QAccessible::Window);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont(Face::Gothic, 9));
@@ -80,7 +81,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(ClientHeight);
-    move(Px(5520), Px(3270));
+    PlaceFrameAt(QPoint(Px(5520), Px(3270)));
     money[1]->setFocus();
 
     Form_Load();
@@ -97,29 +98,38 @@ void Form1::createTopStrip(QWidget* client)
     auto makeDateBox = [&](int left) {
         auto* box = Place(new TextBox(client), left, 120, 495, 405);
         box->setReadOnly(true);
+        box->setInputMethodOn(false);
         box->setFont(dateFont);
         return box;
     };
     Text1 = makeDateBox(600);
+    Text1->setAccessibleName(QStringLiteral("表示している月"));
     Label1 = MakeLabel(client, QStringLiteral("月"), 1200, 240, 255, 255);
     Label1->setFont(unitFont);
     Command[2] = MakeButton(client, QStringLiteral("→"), 1560, 120, 375, 375);
     Command[3] = MakeButton(client, QStringLiteral("←"), 2160, 120, 375, 375);
     Text2 = makeDateBox(2640);
+    Text2->setAccessibleName(QStringLiteral("表示している日"));
     Label2 = MakeLabel(client, QStringLiteral("日"), 3240, 240, 255, 255);
     Label2->setFont(unitFont);
     Command[4] = MakeButton(client, QStringLiteral("→"), 3600, 120, 375, 375);
     for (int index = 1; index <= 4; ++index) {
         connect(Command[index], &QPushButton::clicked, this, [this, index] { Command_Click(index); });
     }
+    Command[1]->setAccessibleName(QStringLiteral("前の月"));
+    Command[2]->setAccessibleName(QStringLiteral("次の月"));
+    Command[3]->setAccessibleName(QStringLiteral("前の日"));
+    Command[4]->setAccessibleName(QStringLiteral("次の日"));
 
     Label7 = MakeLabel(client, QString(), 120, 600, 4095, 255);
+    Label7->setAccessibleName(QStringLiteral("目標"));
     Label7->setBackColor(LightGrey);
     Label7->setForeColor(Black);
     Command4 = MakeButton(client, QStringLiteral("一口メモ"), 2400, 960, 1335, 375);
     Command4->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192); color: rgb(0, 0, 0);"));
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     Label8 = MakeLabel(client, QStringLiteral("●"), 3840, 960, 255, 255);
+    Label8->setAccessibleName(QStringLiteral("メモあり"));
     Label8->setFont(DesignFont(Face::PGothic, 12));
     Label8->setBackColor(Grey);
     Label8->setForeColor(Red);
@@ -128,6 +138,7 @@ void Form1::createTopStrip(QWidget* client)
     Label5->setBackColor(LightGrey);
 
     Combo1 = Place(new QComboBox(client), 120, 1440, 2055, 300);
+    Combo1->setAccessibleName(QStringLiteral("支出項目"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     ActOnChosenEntriesOnly(*Combo1);
@@ -147,8 +158,10 @@ void Form1::createTopStrip(QWidget* client)
     Label6->setBackColor(LightGrey);
     Label6->setWordWrap(true);
     Command1 = MakeButton(client, QStringLiteral("▼"), 2400, 1920, 495, 375);
+    Command1->setAccessibleName(QStringLiteral("行を増やす"));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     Command2 = MakeButton(client, QStringLiteral("▲"), 3600, 1920, 495, 375);
+    Command2->setAccessibleName(QStringLiteral("最後の行を消す"));
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }
 
@@ -163,6 +176,7 @@ void Form1::createRows(QWidget* client)
     // The last italic digit leans past its advance; the label grows by that
     // much and keeps it as a margin, so the digits stand where designed.
     Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375);
+    Label4->setAccessibleName(QStringLiteral("合計金額"));
     Label4->setFont(DesignFont(Face::PGothic, 14.25, true, true));
     Label4->setBackColor(TotalBack);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -177,6 +191,7 @@ void Form1::createRow(int r)
     auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375);
     label->setFont(DesignFont(Face::Gothic, 12, true));
     label->setBackColor(White);
+    label->setAccessibleName(QStringLiteral("%1行目の項目").arg(r));
     connect(label, &CaptionLabel::clicked, this, [this, r] { Label_Click(r); });
     connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
     Label[r] = label;
@@ -186,6 +201,7 @@ void Form1::createRow(int r)
     box->setFont(DesignFont(Face::PGothic, 12, true));
     box->setAlignment(Qt::AlignRight);
     box->setTypingLimit(7);
+    box->setAccessibleName(QStringLiteral("%1行目の金額").arg(r));
     box->setInputMethodOn(false);
     box->onKeyDown = [this, r](int keyCode, int shift) { money_KeyDown(r, keyCode, shift); };
     box->onKeyPress = [this, r](int& keyAscii) { money_KeyPress(r, keyAscii); };
@@ -207,6 +223,7 @@ void Form1::createFilePanel(QWidget* client)
 {
     Frame1 = MakeFrame(client, QStringLiteral("ファイルから読み出す"), 150, 3825, 4095, 4335);
     File1 = Place(new QListWidget(Frame1), 240, 360, 3615, 2115);
+    File1->setAccessibleName(QStringLiteral("帳簿ファイルの一覧"));
     File1->setFont(DesignFont(Face::PGothic, 11.25));
     // A file chosen with the arrow keys counts as one clicked.
     connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
@@ -215,6 +232,8 @@ void Form1::createFilePanel(QWidget* client)
             File1_Click();
         }
     });
+    // A double-click or Enter on a file (the desktop's activation) opens it.
+    connect(File1, &QListWidget::itemActivated, this, &Form1::File1_DblClick);
     Command3 = MakeButton(Frame1, QStringLiteral("読み出す"), 480, 2760, 1335, 495);
     Command3->setEnabled(false);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -249,9 +268,13 @@ void Form1::createPeriodPanel(QWidget* client)
         return box;
     };
     Text3 = makeBox(360, 240);
+    Text3->setAccessibleName(QStringLiteral("集計を始める月"));
     Text4 = makeBox(1200, 225);
+    Text4->setAccessibleName(QStringLiteral("集計を始める日"));
     Text5 = makeBox(720, 840);
+    Text5->setAccessibleName(QStringLiteral("集計を終える月"));
     Text6 = makeBox(1560, 840);
+    Text6->setAccessibleName(QStringLiteral("集計を終える日"));
     Text3->onKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
     Text4->onKeyPress = [this](int& keyAscii) { Text4_KeyPress(keyAscii); };
     Text5->onKeyPress = [this](int& keyAscii) { Text5_KeyPress(keyAscii); };

@@ -30,6 +30,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Form3;
@@ -134,6 +135,9 @@ public:
     void end_Click();
     void menu10_Click();
     void menu11_Click();
+    // The top left corner of the window's frame, where the user sees the
+    // window; "M_sys" remembers this corner.
+    QPoint FrameCorner() const;
 
     // Day navigation (navigation.cpp).
     void Command_Click(int index);
@@ -164,6 +168,7 @@ public:
     void menu1_Click();
     void menu4_Click();
     void File1_Click();
+    void File1_DblClick();
     void Command3_Click();
     void Command6_Click();
     void menu3_Click();
@@ -221,6 +226,9 @@ public:
 
     // Opens a document with the desktop's open action; tests replace it.
     std::function<void(const QUrl&)> openDocument;
+    void OpenWithDesktop(const QUrl& url);
+    // Shows a text file read-only in a plain window of the program's own.
+    void ShowHelpWindow(const QString& path);
 
     Ledger& ledger;
     MessageBoxes& boxes;
@@ -229,6 +237,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createTopStrip(QWidget* client);
@@ -251,7 +261,9 @@ private:
     void CloseDefaultItemPanel();
     bool OnSomeScreen(int left, int top) const;
     void AutoLoadLedger();
+    void PlaceFrameAt(const QPoint& corner);
 
     QWidget* client_ = nullptr;
     int clientHeight_ = 0; // twips
+    std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
 };

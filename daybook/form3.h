@@ -18,6 +18,9 @@ public:
 
     void Text1_Change();
     void Text1_KeyPress(int& keyAscii);
+    // Activates the window with the cursor at the end of the memo, so that
+    // what the user types next goes into it.
+    void TakeKeyboard();
 
 private:
     Ledger& ledger;

@@ -1,16 +1,21 @@
 // Start-up and closing of the day book, and the help menu.
 #include "form1.h"
 
+#include "accessible_role.h"
 #include "design.h"
 #include "ledger_name.h"
 #include "startup_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -52,8 +57,50 @@ void Form1::Form_Load()
         AutoLoadLedger();
     }
     if (startup->HasPosition && OnSomeScreen(Px(SavedLeft), Px(SavedTop))) {
-        move(Px(SavedLeft), Px(SavedTop));
+        PlaceFrameAt(QPoint(Px(SavedLeft), Px(SavedTop)));
     }
+}
+
+// The remembered corner is the frame's, the corner the user sees and the one
+// closing stores. Before the window is first shown its frame is not known,
+// and the window system puts the client area at the corner asked for; once
+// the window manager has framed the window, it moves so that the frame
+// stands there, or each start would shift it by the title bar.
+void Form1::PlaceFrameAt(const QPoint& corner)
+{
+    move(corner);
+    pendingFrameCorner_ = corner;
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (pendingFrameCorner_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Watches the native window's events until its frame is known: the window
+// manager frames a window before it maps it, and the mapping brings events.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* window = windowHandle();
+    if (watched != window || !pendingFrameCorner_ || window->frameMargins().isNull()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const QPoint corner = *pendingFrameCorner_;
+    pendingFrameCorner_.reset();
+    window->removeEventFilter(this);
+    const QMargins frame = window->frameMargins();
+    window->setPosition(corner + QPoint(frame.left(), frame.top()));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QPoint Form1::FrameCorner() const
+{
+    // The native window knows its frame as it is now; the widget's own
+    // record of it may still be the unframed one.
+    return windowHandle() != nullptr ? windowHandle()->framePosition() : pos();
 }
 
 // A ledger set up in the first run keeps the empty name read at that start
@@ -96,8 +143,9 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
     if (ledger.SettingsChanged == True && !SaveLedgerSettings()) {
         cancel = True;
     }
-    const auto written = WriteStartupFile(
-        FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, LoadName), Twips(x()), Twips(y()));
+    const QPoint corner = FrameCorner();
+    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, LoadName),
+        Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }
@@ -130,6 +178,49 @@ void Form1::menu10_Click()
             return;
         }
     }
+    ShowError(QStringLiteral("ヘルプファイル「help.txt」が見つかりません"));
+}
+
+// The desktop's open action; where it has nothing to open a text file with
+// (a bare system), or fails, the help is shown in a window of our own.
+void Form1::OpenWithDesktop(const QUrl& url)
+{
+    auto* opener = new QProcess(this);
+    const QString path = url.toLocalFile();
+    connect(opener, &QProcess::errorOccurred, this, [this, opener, path](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            opener->deleteLater();
+            ShowHelpWindow(path);
+        }
+    });
+    connect(opener, &QProcess::finished, this, [this, opener, path](int exitCode, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status != QProcess::NormalExit || exitCode != 0) {
+            ShowHelpWindow(path);
+        }
+    });
+    opener->start(QStringLiteral("xdg-open"), { path });
+}
+
+void Form1::ShowHelpWindow(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(QStringLiteral("ヘルプファイル「help.txt」を開けません"));
+        return;
+    }
+    auto* view = new QPlainTextEdit(this);
+    view->setWindowFlags(Qt::Window);
+    SetAccessibleRole(view, QAccessible::Window);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowTitle(QStringLiteral("ヘルプファイル"));
+    view->setAccessibleName(QStringLiteral("ヘルプ"));
+    view->setReadOnly(true);
+    view->setFont(DesignFont(Face::Gothic, 10.5));
+    view->setPlainText(QString::fromUtf8(file.readAll()));
+    view->resize(Px(9000), Px(9000));
+    view->show();
+    view->activateWindow();
 }
 
 void Form1::menu11_Click()

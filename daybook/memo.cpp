@@ -23,6 +23,7 @@ void Form1::Command4_Click()
         MemoOpen = 1;
         Command4->setText(CloseCaption);
         SetMemoBoxText(ledger.DayMemo[m][d]);
+        memoWindow->TakeKeyboard();
     } else {
         memoWindow->hide();
         MemoOpen = 0;

@@ -53,6 +53,13 @@ void Form1::File1_Click()
     Command3->setEnabled(true);
 }
 
+// Opens the file as "読み出す" does.
+void Form1::File1_DblClick()
+{
+    File1_Click();
+    Command3_Click();
+}
+
 void Form1::Command6_Click()
 {
     Frame1->hide();

@@ -1,7 +1,9 @@
 #include "text_box.h"
 
+#include "half_width.h"
 #include "virtual_keys.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 TextBox::TextBox(QWidget* parent)
@@ -17,7 +19,34 @@ void TextBox::setTypingLimit(int characters)
 
 void TextBox::setInputMethodOn(bool on)
 {
+    inputMethodOn_ = on;
     setAttribute(Qt::WA_InputMethodEnabled, on);
+    setValidator(on ? nullptr : new HalfWidthValidator(this));
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && !inputMethodOn_) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
+}
+
+// Nothing is composed inside such a box; what the input method commits is
+// typed key by key, so the box's own key rules see every character.
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (inputMethodOn_) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+    for (const QChar c : HalfWidthNumberText(event->commitString())) {
+        const int key
+            = c.unicode() < 0x80 ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        keyPressEvent(&press);
+    }
 }
 
 void TextBox::selectAllAndFocus()

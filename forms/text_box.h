@@ -3,6 +3,12 @@
 // handler with its character (setting it to 0 swallows the character), and
 // only then to the box. The typing limit stops the user, not the program:
 // a text the program sets may be longer.
+//
+// A box with its input method off takes half-width text only: it tells the
+// input method it takes none (Qt's line edit would say it does), text an
+// input method commits all the same goes through the key handlers as typed
+// keys, and full-width digits and signs become half-width ones however
+// they arrive.
 #pragma once
 
 #include <QLineEdit>
@@ -20,6 +26,7 @@ public:
 
     void setTypingLimit(int characters);
     void setInputMethodOn(bool on);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // Selects the whole text and takes the focus.
     void selectAllAndFocus();
 
@@ -27,9 +34,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     bool exceedsLimit(const QString& typed) const;
 
     int typingLimit_ = 0;
+    bool inputMethodOn_ = true;
 };

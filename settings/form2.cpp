@@ -2,6 +2,7 @@
 // in twips, no Qt layouts, as the day book does it.
 #include "form2.h"
 
+#include "accessible_role.h"
 #include "choice_box.h"
 #include "design.h"
 #include "form1.h"
@@ -94,6 +95,7 @@ Form2::Form2(Ledger& ledger, MessageBoxes& boxes, Form1& owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("設定"));
+    SetAccessibleRole(this, QAccessible::Dialog);
     setFont(DesignFont(Face::Gothic, 9));
     setFixedSize(Px(ClientWidth), Px(ClientHeight));
     createControls();
@@ -110,16 +112,20 @@ void Form2::createControls()
     const QFont smallFont = DesignFont(Face::PGothic, 9);
     Label1 = MakeLabel(this, QStringLiteral("ファイル名"), 120, 120, 1095, 255, LightGrey);
     Text3 = MakeTextBox(this, 1560, 120, 2055, 375, nameFont);
+    Text3->setAccessibleName(QStringLiteral("ファイル名"));
     // A check box caption does not wrap in Qt; this one needs two lines, so a
     // label beside the box carries it and ticks the box when clicked.
     Check2 = MakeCheckBox(this, QString(), 3840, 120, 2175, 495);
+    Check2->setAccessibleName(QStringLiteral("起動時にこのファイルを読み込む"));
     Check2Caption = MakeLabel(this, QStringLiteral("起動時にこのファイルを読み込む"), 4140, 150, 1875, 435, LightGrey);
     Line1 = MakeLine(this, 120, 720, 6000);
 
     Label3 = MakeLabel(this, QStringLiteral("項目ボックスの中身"), 120, 840, 1215, 375, LightGrey);
     Text4 = MakeTextBox(this, 1560, 840, 1455, 375, nameFont);
+    Text4->setAccessibleName(QStringLiteral("項目ボックスの中身"));
     Command3 = MakeButton(this, QStringLiteral("書き込む"), 3120, 840, 975, 375);
     List1 = Place(new QListWidget(this), 4320, 840, 1695, 1860);
+    List1->setAccessibleName(QStringLiteral("項目の一覧"));
     // Seven ideographic spaces fill the second line, so that the second
     // sentence starts on the third.
     Label2 = MakeLabel(this,
@@ -131,6 +137,7 @@ void Form2::createControls()
 
     Label4 = MakeLabel(this, QStringLiteral("スタート時の項目ボックスの数"), 120, 2880, 1455, 375, LightGrey);
     Text1 = MakeTextBox(this, 1800, 3000, 375, 270, smallFont);
+    Text1->setAccessibleName(QStringLiteral("スタート時の項目ボックスの数"));
     Text1->setText(QStringLiteral("5"));
     Check1 = MakeCheckBox(this, QStringLiteral("今年はうるう年"), 3960, 3000, 2055, 255);
     Line3 = MakeLine(this, 120, 3360, 6000);
@@ -138,11 +145,13 @@ void Form2::createControls()
     Line4 = MakeLine(this, 120, 4320, 6000);
     Label9 = MakeLabel(this, QStringLiteral("〆日"), 120, 4560, 375, 255, LightGrey);
     Text5 = MakeTextBox(this, 720, 4560, 375, 270, smallFont);
+    Text5->setAccessibleName(QStringLiteral("〆日"));
     Text5->setTypingLimit(2);
     Text5->setText(QStringLiteral("20"));
     Label10 = MakeLabel(this, QStringLiteral("日"), 1200, 4680, 255, 255);
     Label11 = MakeLabel(this, QStringLiteral("通貨"), 1650, 4560, 375, 255, LightGrey);
     Combo3 = MakeComboBox(this, 2220, 4560, Combo3Width, 300, { QStringLiteral("＄"), QStringLiteral("￥") });
+    Combo3->setAccessibleName(QStringLiteral("通貨"));
     Combo3->setEditText(QStringLiteral("円"));
     Command1 = MakeButton(this, QStringLiteral("更新＆ＯＫ"), 3240, 4800, 1335, 495);
     Command2 = MakeButton(this, QStringLiteral("キャンセル"), 4800, 4800, 1215, 495);
@@ -154,10 +163,13 @@ void Form2::createGoalControls()
     Label5->setFont(DesignFont(Face::Gothic, 9.75));
     Combo1 = MakeComboBox(
         this, 180, 3900, 1095, 300, { QStringLiteral("１日"), QStringLiteral("月"), QStringLiteral("１年") });
+    Combo1->setAccessibleName(QStringLiteral("目標の期間"));
     Label6 = MakeLabel(this, QStringLiteral("の"), 1320, 3960, 255, 255);
     Combo2 = MakeComboBox(this, 1560, 3900, 1335, 300, {});
+    Combo2->setAccessibleName(QStringLiteral("目標の項目"));
     Label7 = MakeLabel(this, QStringLiteral("は"), 2940, 3960, 255, 255);
     Text2 = MakeTextBox(this, 3180, 3840, 1215, 375, DesignFont(Face::PGothic, 12, true));
+    Text2->setAccessibleName(QStringLiteral("目標の金額"));
     Text2->setAlignment(Qt::AlignRight);
     Text2->setTypingLimit(6);
     Label8 = MakeLabel(this, QStringLiteral("円以内におさえる！"), 4440, 3960, Label8Width, 255);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -427,6 +428,45 @@ TEST_F(LedgerCommandsTest, ClosingWhoseSaveFailsKeepsTheWindowOpen)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("M_sys"))));
+}
+
+// A double-click or Enter on a listed file opens it as the button does.
+TEST_F(LedgerCommandsTest, DoubleClickOrEnterOnAFileOpensIt)
+{
+    const struct {
+        const char* name;
+        std::string ledgerName;
+        std::function<void(QListWidget*, const QRect&)> open;
+    } cases[] = {
+        { "double-click", "うちの家計",
+            [](QListWidget* list, const QRect& item) {
+                // A double-click's first press and release come as one click.
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+            } },
+        { "Enter", "実家の家計",
+            [](QListWidget* list, const QRect& item) {
+                list->setFocus();
+                list->setCurrentItem(list->itemAt(item.center()));
+                QTest::keyClick(list, Qt::Key_Return);
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        WriteLedger(c.ledgerName, "家計2024", 7);
+        form->menu4->trigger();
+        QListWidget* list = form->File1;
+        const auto found = list->findItems(Q(c.ledgerName + ".ekb"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(nullptr);
+        c.open(list, list->visualItemRect(found[0]));
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_FALSE(form->Frame1->isVisible());
+        EXPECT_EQ(form->LoadName, c.ledgerName);
+        EXPECT_EQ(ledger.RowCount, 7);
+        EXPECT_EQ(Amount(1), QStringLiteral("480"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "day_book_fixture.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QUrl>
 
 namespace {
@@ -55,6 +56,64 @@ TEST_F(LifecycleTest, HelpOpensTheWorkingFoldersHelpText)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(FilePath(QStringLiteral("help.txt"))));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Without a desktop that opens text files (the opener fails or is missing),
+// the help shows in a read-only window of the program's own; without a help
+// file the user is told so.
+TEST_F(LifecycleTest, HelpThatTheDesktopCannotOpenShowsInAWindowOfItsOwn)
+{
+    QFile help(FilePath(QStringLiteral("help.txt")));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.write("もくれん帳　ヘルプ\n");
+    help.close();
+    QDir bin(FilePath(QStringLiteral("bin")));
+    ASSERT_TRUE(bin.mkpath(QStringLiteral(".")));
+    const QByteArray oldPath = qgetenv("PATH");
+    const struct {
+        const char* name;
+        QByteArray opener; // empty: none installed
+    } cases[] = {
+        { "opener_finds_no_handler", "#!/bin/sh\nexit 3\n" },
+        { "no_opener", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bin.filePath(QStringLiteral("xdg-open")));
+        if (!c.opener.isEmpty()) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(c.opener);
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit());
+        Open();
+        form->openDocument = [this](const QUrl& url) { form->OpenWithDesktop(url); };
+        form->menu10->trigger();
+        QPlainTextEdit* shown = nullptr;
+        const bool appeared = QTest::qWaitFor([&] {
+            for (QPlainTextEdit* view : form->findChildren<QPlainTextEdit*>()) {
+                if (view->isWindow() && view->isVisible()) {
+                    shown = view;
+                }
+            }
+            return shown != nullptr;
+        });
+        qputenv("PATH", oldPath);
+        ASSERT_TRUE(appeared);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("ヘルプファイル"));
+        EXPECT_TRUE(shown->isReadOnly());
+        EXPECT_EQ(shown->toPlainText(), QStringLiteral("もくれん帳　ヘルプ\n"));
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+
+    ASSERT_TRUE(QFile::remove(FilePath(QStringLiteral("help.txt"))));
+    form->menu10->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ヘルプファイル「help.txt」が見つかりません"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
 }
 
 } // namespace

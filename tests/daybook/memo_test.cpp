@@ -109,6 +109,21 @@ TEST_F(MemoTest, TwoLinesSurviveNavigationSaveAndReload)
     EXPECT_EQ(Box()->toPlainText(), QStringLiteral("病院\n薬局 1200\n熱"));
 }
 
+// Opening the memo window hands its box the keyboard, with the cursor after
+// the memo. (Which window is active, and the quote warning's handing the
+// focus back, only a window manager shows: the X tests check those.)
+TEST_F(MemoTest, OpeningPutsTheCursorAtTheEndOfTheMemo)
+{
+    ledger.DayMemo[3][5] = "病院";
+    ShowDay(3, 5);
+    form->money[1]->setFocus();
+    Click(form->Command4);
+    EXPECT_EQ(form->memoWindow->focusWidget(), Box());
+    EXPECT_TRUE(Box()->textCursor().atEnd());
+    TypeText(form->memoWindow->focusWidget(), QStringLiteral("、熱"));
+    EXPECT_EQ(Box()->toPlainText(), QStringLiteral("病院、熱"));
+}
+
 struct QuoteCase {
     const char* name;
     const char16_t* typed;

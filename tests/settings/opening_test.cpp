@@ -2,6 +2,7 @@
 
 #include "startup_file.h"
 
+#include <QAccessible>
 #include <QPointer>
 
 namespace {
@@ -109,6 +110,29 @@ TEST_F(OpeningTest, OpeningAgainReplacesTheOpenWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(form->findChildren<Form2*>().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A screen reader hears a dialog, and boxes named after what they hold.
+TEST_F(SettingsTest, TheWindowIsADialogWithNamedBoxes)
+{
+    Form2* window = NewLedger();
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Dialog);
+    const std::pair<QWidget*, const char16_t*> named[] = {
+        { window->Text3, u"ファイル名" },
+        { window->Check2, u"起動時にこのファイルを読み込む" },
+        { window->Text2, u"目標の金額" },
+    };
+    for (const auto& [widget, name] : named) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), QString::fromUtf16(name));
+    }
 }
 
 } // namespace
