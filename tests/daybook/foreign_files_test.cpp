@@ -80,7 +80,8 @@ TEST_F(ForeignFilesTest, Cp932NamedLedgerIsListedOpensAndSavesIntoItsOwnFiles)
     Click(form->Command5);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
-    EXPECT_EQ(Names(), (std::set<std::string> { Kakei + ".ekb", Kakei + "_L" }));
+    // The same two files, and the lock that stands beside an open ledger.
+    EXPECT_EQ(Names(), (std::set<std::string> { Kakei + ".ekb", Kakei + "_L", ".家計.lock" }));
     Ledger saved;
     std::ifstream in(Folder() / (Kakei + ".ekb"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
