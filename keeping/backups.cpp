@@ -19,7 +19,7 @@ const std::string SettingsEnd = "_L";
 
 std::expected<void, FileError> KeepFailure(const std::string& fileName, const std::string& reason)
 {
-    return std::unexpected(SaveFailure(BackupFolderName + "/" + fileName, reason));
+    return std::unexpected(UnsavedFile(BackupFolderName + "/" + fileName, reason));
 }
 
 // Copies one file of the ledger into the backup folder.
