@@ -6,6 +6,7 @@
 #include "day_file.h"
 
 #include <QAction>
+#include <fstream>
 
 namespace {
 
@@ -82,6 +83,18 @@ TEST_F(RestoreTest, ShowsTheVersionUnderTheLedgersNameAndSavesItOverTheLedger)
     Ledger onDisk;
     ASSERT_TRUE(ReadLedgerData(onDisk, folder.path().toStdString(), "家計").has_value());
     EXPECT_EQ(onDisk.EntryAmount[5][12][1], 480.0f);
+}
+
+TEST_F(RestoreTest, TheSaveStillSeesTheLedgersOwnFilesChangedElsewhere)
+{
+    SaveTwice();
+    Choose(1);
+    std::ofstream(FilePath("家計.ekb").toStdString(), std::ios::app) << "\r\n";
+    boxes.Reply(Answer::No);
+    form->Command5_Click();
+    ASSERT_EQ(Asked(), 1);
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("ファイルが他で変更されています。上書きしますか？"));
+    EXPECT_EQ(ledger.DataChanged, True);
 }
 
 TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
