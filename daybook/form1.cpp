@@ -83,8 +83,6 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     setClientHeight(ClientHeight);
     PlaceFrameAt(QPoint(Px(5520), Px(3270)));
     money[1]->setFocus();
-
-    Form_Load();
 }
 
 Form1::~Form1() = default;
@@ -181,7 +179,6 @@ void Form1::createRows(QWidget* client)
     Label4->setBackColor(TotalBack);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4->setContentsMargins(0, 0, Px(TotalSlant), 0);
-    connect(Label4, &CaptionLabel::captionChanged, this, &Form1::Label4_Change);
 }
 
 // Row r takes the look and handlers of row 1; rows 6..10 are made at run time.
@@ -287,7 +284,6 @@ void Form1::createPeriodPanel(QWidget* client)
         label->setFont(labelFont);
     }
     Command9 = MakeButton(Frame3, QStringLiteral("集計"), 3000, 750, 975, 375);
-    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
     Command10 = MakeButton(Frame3, QStringLiteral("終了"), 3000, 1200, 975, 375);
     connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
 }
@@ -305,14 +301,13 @@ void Form1::createMenus()
     end = menu00->addAction(QStringLiteral("終了"), this, &Form1::end_Click);
 
     menu01 = bar->addMenu(QStringLiteral("設定"));
-    menu6 = menu01->addAction(QStringLiteral("一般の設定"), this, &Form1::menu6_Click);
+    menu6 = menu01->addAction(QStringLiteral("一般の設定"));
     menu7 = menu01->addAction(QStringLiteral("いつも使う項目"), this, &Form1::menu7_Click);
 
     menu02 = bar->addMenu(QStringLiteral("集計"));
-    connect(menu02, &QMenu::aboutToShow, this, &Form1::menu02_Click);
-    menu2 = menu02->addAction(QStringLiteral("月の集計"), this, &Form1::menu2_Click);
-    menu5 = menu02->addAction(QStringLiteral("一年の集計"), this, &Form1::menu5_Click);
-    menu8 = menu02->addAction(QStringLiteral("〆日で集計"), this, &Form1::menu8_Click);
+    menu2 = menu02->addAction(QStringLiteral("月の集計"));
+    menu5 = menu02->addAction(QStringLiteral("一年の集計"));
+    menu8 = menu02->addAction(QStringLiteral("〆日で集計"));
     menu9 = menu02->addAction(QStringLiteral("指定日集計"), this, &Form1::menu9_Click);
 
     menu03 = bar->addMenu(QStringLiteral("ヘルプ"));

@@ -12,8 +12,8 @@
 #include "settings_file.h"
 
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -52,7 +52,7 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 
 bool Form1::LoadLedger()
 {
-    CloseSettingsWindow();
+    emit ledgerReplacing();
     // The lock file is named after the ledger: a name that is no plain file
     // name makes no file anywhere.
     if (auto name = CheckLedgerName(LoadName); !name) {
@@ -98,7 +98,7 @@ bool Form1::LoadLedger()
     for (int r = 1; r <= ledger.RowCount; ++r) {
         FillRow(r, RowBlanks::Kept);
     }
-    ShowGoalLine();
+    emit goalLineAsked();
     Label3->setCaption(TotalCaption(Q(ledger.CurrencyText)));
     if (ledger.LedgerOpen == 0) {
         for (QAction* action : { menu1, menu2, menu3, menu5, menu6, menu7, menu8, menu9 }) {

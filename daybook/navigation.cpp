@@ -41,7 +41,7 @@ void Form1::Command_Click(int index)
         if (ledger.ViewMode == 2) {
             // In the month view a month arrow shows the neighbouring month's totals.
             Text1->setText(QString::number(NeighbourMonth(Text1->text(), ShownMonth(), index)));
-            menu2_Click();
+            emit monthTotalsAsked();
             if (MemoWindowShown()) {
                 SetMemoBoxText(ledger.DayMemo[ShownMonth()][0]);
             }
