@@ -122,6 +122,12 @@ public:
     QAction* haihun3 = nullptr;
     QAction* menu11 = nullptr;
 
+    // The designed client area and rows, in twips.
+    static constexpr int ClientWidth = 4335;
+    static constexpr int ClientHeight = 5430;
+    static constexpr int FirstRowTop = 2400;
+    static constexpr int RowGap = 105; // from one row's bottom to the next row's top
+
     // Window-owned state.
     Integer RowPitch = 0;
     std::string LoadName;

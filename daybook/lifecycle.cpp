@@ -41,7 +41,7 @@ void Form1::Form_Load()
     Text1->setText(QString::number(clock.Month()));
     Text2->setText(QString::number(clock.Day()));
     SetStartValues(ledger, calculator);
-    RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + 105);
+    RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + RowGap);
 
     // Without a readable "M_sys" the start goes on as if it held flag 0 and
     // no name, with the window at its designed place; closing writes it anew.
@@ -144,8 +144,8 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
         cancel = True;
     }
     const QPoint corner = FrameCorner();
-    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, LoadName),
-        Twips(corner.x()), Twips(corner.y()));
+    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad,
+        NameToLoadAtStart(ledger, workFolder, LoadName), Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }
