@@ -40,10 +40,10 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
     }
     facts.itemCount = *count;
     if (dayCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(loadName + ".ekb");
+        facts.utf8Files.push_back(DataFileName(loadName));
     }
     if (settingsCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(loadName + "_L");
+        facts.utf8Files.push_back(SettingsFileName(loadName));
     }
     return copy;
 }
