@@ -37,7 +37,7 @@ void TotalsCommands::ShowGoalLine()
 
 void TotalsCommands::Label4_Change()
 {
-    if (ledger.TargetPeriod != 0 || ledger.ViewMode != 1) {
+    if (ledger.TargetPeriod != GoalPerDay || ledger.ViewMode != DayView) {
         return;
     }
     Paint(form.Label4, GoalIsAllMoney(ledger) && OverGoal(ledger, form.Label4->caption()));
@@ -55,8 +55,8 @@ void TotalsCommands::MarkTotalsOverTarget()
     for (int i = 1; i <= ledger.RowCount; ++i) {
         form.Label[i]->setForeColor(Black);
     }
-    const bool monthGoalShown = ledger.TargetPeriod == 1 && ledger.ViewMode == 2;
-    const bool yearGoalShown = ledger.TargetPeriod == 2 && ledger.ViewMode == 3;
+    const bool monthGoalShown = ledger.TargetPeriod == GoalPerMonth && ledger.ViewMode == MonthView;
+    const bool yearGoalShown = ledger.TargetPeriod == GoalPerYear && ledger.ViewMode == YearView;
     if (!monthGoalShown && !yearGoalShown) {
         return;
     }

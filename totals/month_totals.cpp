@@ -23,7 +23,7 @@ void TotalsCommands::menu02_Click()
 void TotalsCommands::menu2_Click()
 {
     form.Text2->setText(QString());
-    ledger.ViewMode = 2;
+    ledger.ViewMode = MonthView;
     const int m = form.ShownMonth();
     ledger.DayMemo[m][0] = MonthDigest(ledger, m);
     SumDays(1, MonthLength(ledger, m), m);
@@ -41,7 +41,7 @@ void TotalsCommands::menu5_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     form.Text1->setText(QString());
     form.Text2->setText(QString());
-    ledger.ViewMode = 3;
+    ledger.ViewMode = YearView;
     for (int m = 1; m <= 12; ++m) {
         SumDays(1, MonthLength(ledger, m), m);
     }
@@ -57,7 +57,7 @@ void TotalsCommands::menu5_Click()
 void TotalsCommands::menu8_Click()
 {
     form.Text2->setText(QString());
-    ledger.ViewMode = 2;
+    ledger.ViewMode = MonthView;
     const int m = form.ShownMonth();
     // A ledger is one calendar year: January's period starts in its own December.
     const int previous = m == 1 ? 12 : m - 1;
