@@ -4,6 +4,8 @@
 // and the moment after that is written to the file named by
 // FIRST_PAINT_MARK. A little later the peak resident size (VmHWM) follows and
 // the program ends, so that nothing of the mark is built into a program.
+// With FIRST_PAINT_EXIT set the program ends at the mark itself, so that an
+// instruction count (valgrind --tool=callgrind) covers start-up alone.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -55,6 +57,9 @@ public:
         if (window->isExposed()) {
             marked_ = true;
             paintedAt_ = NowNs();
+            if (std::getenv("FIRST_PAINT_EXIT") != nullptr) {
+                report();
+            }
             QTimer::singleShot(PeakDelayMs, [this] { report(); });
         }
         return true;

@@ -52,6 +52,13 @@ void CaptionLabel::applyColors()
     } else if (fore_.isValid()) {
         colors.setColor(QPalette::WindowText, fore_);
     }
+    // The goal colouring sets every row's colour at each change of the day
+    // total, mostly to what it already is; an unchanged palette is left alone
+    // rather than resolved against the window's again.
+    const QPalette& current = palette();
+    if (colors == current && colors.resolveMask() == current.resolveMask()) {
+        return;
+    }
     setPalette(colors);
 }
 
