@@ -2,6 +2,7 @@
 // are named relative to the folder the program is started in.
 #include "message_boxes.h"
 #include "program.h"
+#include "start_style.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new StartStyle);
     QApplication::setApplicationName(QStringLiteral("mokuren"));
     QGuiApplication::setDesktopFileName(QStringLiteral("mokuren"));
     QApplication::setWindowIcon(WindowIcon());
