@@ -4,10 +4,11 @@
 #include "form1.h"
 
 #include "accessible_role.h"
-#include "choice_box.h"
+#include "controls.h"
 #include "design.h"
 #include "form3.h"
 #include "numbers.h"
+#include "palette.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -24,35 +25,6 @@ constexpr int RowGap = 105;
 // a box keeps for its cursor.
 constexpr int TotalSlant = 30;
 constexpr int PeriodBoxWidth = 375 + 30;
-
-template <typename T> T* Place(T* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsRect(left, top, width, height));
-    return widget;
-}
-
-CaptionLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
-{
-    auto* label = Place(new CaptionLabel(parent), left, top, width, height);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(caption);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)
-{
-    auto* button = Place(new QPushButton(caption, parent), left, top, width, height);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height)
-{
-    auto* frame = Place(new QGroupBox(caption, parent), left, top, width, height);
-    frame->setAutoFillBackground(true);
-    frame->hide();
-    return frame;
-}
 
 } // namespace
 
@@ -96,10 +68,9 @@ void Form1::createTopStrip(QWidget* client)
     Command[1] = MakeButton(client, QStringLiteral("←"), 120, 120, 375, 375);
     // The date boxes are filled by the program only.
     auto makeDateBox = [&](int left) {
-        auto* box = Place(new TextBox(client), left, 120, 495, 405);
+        auto* box = MakeTextBox(client, left, 120, 495, 405, dateFont);
         box->setReadOnly(true);
         box->setInputMethodOn(false);
-        box->setFont(dateFont);
         return box;
     };
     Text1 = makeDateBox(600);
@@ -121,27 +92,21 @@ void Form1::createTopStrip(QWidget* client)
     Command[3]->setAccessibleName(QStringLiteral("前の日"));
     Command[4]->setAccessibleName(QStringLiteral("次の日"));
 
-    Label7 = MakeLabel(client, QString(), 120, 600, 4095, 255);
+    Label7 = MakeLabel(client, QString(), 120, 600, 4095, 255, LightGrey);
     Label7->setAccessibleName(QStringLiteral("目標"));
-    Label7->setBackColor(LightGrey);
     Label7->setForeColor(Black);
     Command4 = MakeButton(client, QStringLiteral("一口メモ"), 2400, 960, 1335, 375);
-    Command4->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192); color: rgb(0, 0, 0);"));
+    PaintButton(*Command4, Grey);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    Label8 = MakeLabel(client, QStringLiteral("●"), 3840, 960, 255, 255);
+    Label8 = MakeLabel(client, QStringLiteral("●"), 3840, 960, 255, 255, Grey);
     Label8->setAccessibleName(QStringLiteral("メモあり"));
     Label8->setFont(DesignFont(Face::PGothic, 12));
-    Label8->setBackColor(Grey);
     Label8->setForeColor(Red);
     Label8->hide();
-    Label5 = MakeLabel(client, QStringLiteral("↓項目内容を選択します"), 120, 1080, 2055, 255);
-    Label5->setBackColor(LightGrey);
+    Label5 = MakeLabel(client, QStringLiteral("↓項目内容を選択します"), 120, 1080, 2055, 255, LightGrey);
 
-    Combo1 = Place(new QComboBox(client), 120, 1440, 2055, 300);
+    Combo1 = MakeComboBox(client, 120, 1440, 2055, 300, {});
     Combo1->setAccessibleName(QStringLiteral("支出項目"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    ActOnChosenEntriesOnly(*Combo1);
     Combo1->setEditText(QStringLiteral("支出項目"));
     Combo1->setEnabled(false);
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
@@ -151,12 +116,10 @@ void Form1::createTopStrip(QWidget* client)
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
 
     // The spaces push the second phrase onto the label's second line.
-    Label6 = MakeLabel(client,
+    Label6 = MakeWrappedLabel(client,
         QStringLiteral("↓クリックで選択") + QStringLiteral("  ") + QStringLiteral("\u3000\u3000") + QStringLiteral(" ")
             + QStringLiteral("\u3000") + QStringLiteral("ダブルクリックで削除"),
-        120, 1920, 2055, 375);
-    Label6->setBackColor(LightGrey);
-    Label6->setWordWrap(true);
+        120, 1920, 2055, 375, LightGrey);
     Command1 = MakeButton(client, QStringLiteral("▼"), 2400, 1920, 495, 375);
     Command1->setAccessibleName(QStringLiteral("行を増やす"));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -170,15 +133,13 @@ void Form1::createRows(QWidget* client)
     for (int r = 1; r <= 5; ++r) {
         createRow(r);
     }
-    Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), 120, 4920, 1335, 375);
+    Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), 120, 4920, 1335, 375, TotalBack);
     Label3->setFont(DesignFont(Face::Gothic, 15.75, true));
-    Label3->setBackColor(TotalBack);
     // The last italic digit leans past its advance; the label grows by that
     // much and keeps it as a margin, so the digits stand where designed.
-    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375);
+    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375, TotalBack);
     Label4->setAccessibleName(QStringLiteral("合計金額"));
     Label4->setFont(DesignFont(Face::PGothic, 14.25, true, true));
-    Label4->setBackColor(TotalBack);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4->setContentsMargins(0, 0, Px(TotalSlant), 0);
     connect(Label4, &CaptionLabel::captionChanged, this, &Form1::Label4_Change);
@@ -188,17 +149,15 @@ void Form1::createRows(QWidget* client)
 void Form1::createRow(int r)
 {
     const int top = r == 1 ? FirstRowTop : Twips(Label[r - 1]->geometry().bottom() + 1) + RowGap;
-    auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375);
+    auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375, White);
     label->setFont(DesignFont(Face::Gothic, 12, true));
-    label->setBackColor(White);
     label->setAccessibleName(QStringLiteral("%1行目の項目").arg(r));
     connect(label, &CaptionLabel::clicked, this, [this, r] { Label_Click(r); });
     connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
     Label[r] = label;
 
     const int boxTop = r == 1 ? FirstRowTop : Twips(money[r - 1]->geometry().bottom() + 1) + RowGap;
-    auto* box = Place(new TextBox(client_), 2280, boxTop, 1935, 375);
-    box->setFont(DesignFont(Face::PGothic, 12, true));
+    auto* box = MakeTextBox(client_, 2280, boxTop, 1935, 375, DesignFont(Face::PGothic, 12, true));
     box->setAlignment(Qt::AlignRight);
     box->setTypingLimit(7);
     box->setAccessibleName(QStringLiteral("%1行目の金額").arg(r));
@@ -245,8 +204,7 @@ void Form1::createDefaultItemPanel(QWidget* client)
 {
     Frame2 = MakeFrame(client, QStringLiteral("いつも使う項目"), 225, 3975, 4095, 4335);
     for (int i = 0; i < MaxItems; ++i) {
-        auto* box = Place(new QCheckBox(Frame2), 360, 480 + 360 * i, 1935, 255);
-        PaintDesigned(*box, LightGrey);
+        auto* box = MakeCheckBox(Frame2, QString(), 360, 480 + 360 * i, 1935, 255);
         box->setEnabled(false);
         Check[i] = box;
     }
@@ -262,8 +220,7 @@ void Form1::createPeriodPanel(QWidget* client)
     const QFont boxFont = DesignFont(Face::PGothic, 12, true);
     const QFont labelFont = DesignFont(Face::Gothic, 9.75, true);
     auto makeBox = [&](int left, int top) {
-        auto* box = Place(new TextBox(Frame3), left, top, PeriodBoxWidth, 375);
-        box->setFont(boxFont);
+        auto* box = MakeTextBox(Frame3, left, top, PeriodBoxWidth, 375, boxFont);
         box->setInputMethodOn(false);
         return box;
     };

@@ -17,6 +17,7 @@
 #include "ledger_lock.h"
 #include "ledger_save.h"
 #include "message_boxes.h"
+#include "palette.h"
 #include "text_box.h"
 
 #include <QCheckBox>
@@ -35,15 +36,6 @@
 
 class Form3;
 class QUrl;
-
-// The colours of the day book.
-inline const QColor White { 255, 255, 255 };
-inline const QColor Black { 0, 0, 0 };
-inline const QColor Red { 255, 0, 0 };
-inline const QColor Highlight { 155, 155, 255 };
-inline const QColor LightGrey { 224, 224, 224 };
-inline const QColor Grey { 192, 192, 192 };
-inline const QColor TotalBack { 255, 224, 192 };
 
 class Form1 : public QMainWindow {
     Q_OBJECT
