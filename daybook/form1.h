@@ -116,7 +116,6 @@ public:
     Integer SavedTop = 0;
     Calculator calculator;
     std::array<Single, RowSlots> ItemTotal {};
-    int MemoOpen = 0;
     Form3* memoWindow = nullptr; // created on first use
     LedgerLock ledgerLock; // the ledger loaded or set up in this window
 
@@ -152,6 +151,9 @@ public:
     // Memo window (memo.cpp).
     void Command4_Click();
     bool MemoWindowShown() const;
+    // The memo in the open memo window goes into the shown day's slot (the
+    // month's slot in the month view); without an open window, nothing.
+    void StoreOpenMemo();
     std::string MemoBoxText() const;
     void SetMemoBoxText(const std::string& memo);
 
@@ -255,7 +257,10 @@ private:
     void AutoLoadLedger();
     void PlaceFrameAt(const QPoint& corner);
 
+    void SetMemoOpen(bool open);
+
     QWidget* client_ = nullptr;
+    bool memoOpen_ = false; // the memo window's state; the memo button's caption follows it
     int clientHeight_ = 0; // twips
     std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
 };

@@ -27,13 +27,7 @@ void Form1::Command_Click(int index)
         ledger.ViewMode = 2;
     }
     CommitShownAmounts();
-    if (MemoWindowShown()) {
-        std::string& memo = ledger.DayMemo[ShownMonth()][ShownDay()];
-        const std::string shown = MemoBoxText();
-        if (shown != memo) {
-            memo = shown;
-        }
-    }
+    StoreOpenMemo();
 
     switch (index) {
     case 1:
