@@ -151,3 +151,8 @@ void Form2::connectHandlers()
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
+
+void Form2::ShowError(const QString& text)
+{
+    boxes.Show(this, text, QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+}
