@@ -1,4 +1,5 @@
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 #include "day_file.h"
 #include "design.h"
@@ -282,15 +283,10 @@ TEST_F(LedgerCommandsTest, CopiedLedgerSavesIntoItsOwnFiles)
     EXPECT_EQ(copy.LedgerName, "backup");
 }
 
-struct RowsCase {
-    const char* name;
+struct RowsCase : NamedRow {
     Byte startRows;
     int rowsBefore;
     int rowsAfter;
-    friend void PrintTo(const RowsCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class LoadRowsTest : public LedgerCommandsTest, public testing::WithParamInterface<RowsCase> { };
@@ -316,7 +312,7 @@ TEST_P(LoadRowsTest, LoadShowsStartRowsButNeverFewerThanFive)
 INSTANTIATE_TEST_SUITE_P(Table, LoadRowsTest,
     testing::Values(RowsCase { "start_rows_3", 3, 5, 5 }, RowsCase { "start_rows_7_from_5", 7, 5, 7 },
         RowsCase { "start_rows_7_from_9", 7, 9, 7 }, RowsCase { "start_rows_5_from_7", 5, 7, 5 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(LedgerCommandsTest, YenWordsGiveTheYenTotalCaption)
 {
@@ -476,13 +472,8 @@ namespace {
 // Closing and opening another ledger save a changed day and changed settings
 // as one save: when the settings file cannot be replaced, the day file is
 // not replaced either, so the two files on disk always belong together.
-struct PairSaveCase {
-    const char* name;
+struct PairSaveCase : NamedRow {
     std::function<bool(Form1&)> act; // true when the window went on past the save
-    friend void PrintTo(const PairSaveCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class PairSaveTest : public LedgerCommandsTest, public testing::WithParamInterface<PairSaveCase> { };
@@ -517,6 +508,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PairSaveTest,
                 form.menu4->trigger();
                 return form.Frame1->isVisible();
             } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

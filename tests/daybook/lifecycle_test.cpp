@@ -1,4 +1,5 @@
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -155,13 +156,8 @@ TEST_F(StartupTest, RemembersThePositionWithoutLoadingALedger)
     EXPECT_EQ(ReadBytes(FilePath("M_sys")), QByteArray("0,\"\",600,900\r\n"));
 }
 
-struct PlaceCase {
-    const char* name;
+struct PlaceCase : NamedRow {
     const char* record;
-    friend void PrintTo(const PlaceCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class UnusablePlaceTest : public DayBookTest, public testing::WithParamInterface<PlaceCase> { };
@@ -178,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UnusablePlaceTest,
     testing::Values(PlaceCase { "beyond_16_bits", "0,\"\",40000,1200\r\n" },
         PlaceCase { "off_every_screen", "0,\"\",30000,30000\r\n" }, PlaceCase { "damaged_file", "0,\"\",abc\r\n" },
         PlaceCase { "empty_file", "" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(StartupTest, CancelledCloseStillWritesTheStartupFile)
 {
