@@ -78,10 +78,8 @@ TEST_F(LedgerCommandsTest, NewAsksAndOnNoChangesNothing)
     boxes.Reply(Answer::No);
     form->menu1->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("現在の状態を初期化します"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("確認"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("現在の状態を初期化します"), QStringLiteral("確認"), Icon::Question, Buttons::YesNo }));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 500.0f);
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_FALSE(SettingsShown());
@@ -125,10 +123,9 @@ TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
     boxes.Reply(Answer::No);
     form->menu4->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存確認"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("内容が変更されています\r\n保存しますか？"), QStringLiteral("保存確認"), Icon::Question,
+            Buttons::YesNo }));
     EXPECT_TRUE(form->Frame1->isVisible());
     Click(form->Command6);
     EXPECT_FALSE(form->Frame1->isVisible());
@@ -357,10 +354,9 @@ TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
     TypeInto(1, QStringLiteral("980"));
     form->menu3->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存完了"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("ファイル名「家計」で保存しました"), QStringLiteral("保存完了"), Icon::Exclamation,
+            Buttons::Ok }));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 980.0f);
     EXPECT_EQ(ledger.DataChanged, False);
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));

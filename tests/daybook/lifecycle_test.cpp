@@ -21,10 +21,9 @@ TEST_F(LifecycleTest, ClosingCancelledKeepsTheWindowAndAsksAgain)
     boxes.Reply(Answer::Cancel);
     EXPECT_FALSE(form->close());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存確認"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNoCancel);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("内容が変更されています\r\n保存しますか？"), QStringLiteral("保存確認"), Icon::Question,
+            Buttons::YesNoCancel }));
     EXPECT_TRUE(form->isVisible());
     boxes.Reply(Answer::No);
     EXPECT_TRUE(form->close());
@@ -112,9 +111,8 @@ TEST_F(LifecycleTest, HelpThatTheDesktopCannotOpenShowsInAWindowOfItsOwn)
     ASSERT_TRUE(QFile::remove(FilePath(QStringLiteral("help.txt"))));
     form->menu10->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ヘルプファイル「help.txt」が見つかりません"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("ヘルプファイル「help.txt」が見つかりません"), QStringLiteral("エラー"), Icon::Exclamation }));
 }
 
 } // namespace

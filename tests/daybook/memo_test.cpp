@@ -149,10 +149,9 @@ TEST_P(QuoteTest, DoubleQuotesAreWarnedAboutAndStillTyped)
         return;
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("「\"」は使わないようにしてください"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("注意"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("「\"」は使わないようにしてください"), QStringLiteral("注意"), Icon::Exclamation,
+            Buttons::Ok }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuoteTest,

@@ -33,10 +33,8 @@ TEST_P(RefusalTest, ApplyRefusesAndChangesNothing)
     }
     Click(w->Command1);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+    EXPECT_TRUE(IsBox(
+        boxes.shown[0], { QString::fromUtf8(c.message), QStringLiteral("エラー"), Icon::Exclamation, Buttons::Ok }));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.ledgerName));
     EXPECT_EQ(ledger.LedgerOpen, 0);
@@ -216,9 +214,7 @@ TEST_P(NewNameTest, ApplyTakesOnlyANameEveryFileOfTheLedgerCanHave)
         return;
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0], { QString::fromUtf8(c.message), QStringLiteral("エラー"), Icon::Exclamation }));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ledger.LedgerOpen, 0);
     EXPECT_EQ(ledger.LedgerName, "");

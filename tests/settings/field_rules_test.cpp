@@ -49,10 +49,9 @@ TEST_F(NameBoxTest, EachFileNameCharacterIsWarnedAboutAndStillTyped)
         w->Text3->clear();
         TypeText(w->Text3, QString(c));
         ASSERT_EQ(boxes.shown.size(), 1u) << QString(c).toStdString();
-        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("それはファイル名に使えない文字です"));
-        EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-        EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
-        EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+        EXPECT_TRUE(IsBox(boxes.shown[0],
+            { QStringLiteral("それはファイル名に使えない文字です"), QStringLiteral("エラー"), Icon::Exclamation,
+                Buttons::Ok }));
         EXPECT_EQ(w->Text3->text(), QString(c));
     }
     boxes.shown.clear();

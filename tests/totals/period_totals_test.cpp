@@ -136,10 +136,8 @@ TEST_P(RefusedPeriodTest, SaysSoAndChangesNothing)
     TypePeriod(QString::fromUtf8(c.fromMonth), QString::fromUtf8(c.fromDay), QString::fromUtf8(c.toMonth),
         QString::fromUtf8(c.toDay));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("指定の仕方が間違っています"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("指定の仕方が間違っています"), QStringLiteral("エラー"), Icon::Exclamation, Buttons::Ok }));
     EXPECT_EQ(Day(), QStringLiteral("12"));
     EXPECT_EQ(Amount(1), QStringLiteral("100"));
     EXPECT_EQ(Name(1), QString::fromUtf8(ItemNames[0]));
