@@ -1,7 +1,7 @@
 // Starts the day book in the current folder: ledgers, "M_sys" and help.txt
 // are named relative to the folder the program is started in.
-#include "form1.h"
 #include "message_boxes.h"
+#include "program.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     Ledger ledger;
     QtMessageBoxes boxes;
     SystemClock clock;
-    Form1 window(ledger, boxes, clock, QDir::current());
-    window.show();
+    Program program(ledger, boxes, clock, QDir::current());
+    program.window.show();
     return QApplication::exec();
 }
