@@ -19,6 +19,5 @@ inline const QColor TotalBack { 255, 224, 192 };
 // A check box or other plain control: its background and text, the text
 // greyed while the control is disabled.
 void PaintDesigned(QWidget& widget, const QColor& back, const QColor& text = Black);
-// A push button: the style's own button face ignores palette colours, so the
-// button is painted through a style sheet.
+// A push button's face and caption, painted through a style sheet.
 void PaintButton(QPushButton& button, const QColor& back, const QColor& text = Black);
