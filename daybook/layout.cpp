@@ -17,11 +17,9 @@
 
 namespace {
 
-// What the installed fonts need beyond the designed sizes: the total's
-// italic overhang, and two digits of the chosen-period boxes with the room
-// a box keeps for its cursor.
+// What the installed fonts need beyond the designed size: the total's
+// italic overhang.
 constexpr int TotalSlant = 30;
-constexpr int PeriodBoxWidth = 375 + 30;
 
 } // namespace
 
@@ -171,40 +169,6 @@ void Form1::createDefaultItemPanel(QWidget* client)
     connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
     Command8 = MakeButton(Frame2, QStringLiteral("キャンセル"), 2640, 3240, 1335, 495);
     connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-}
-
-void Form1::createPeriodPanel(QWidget* client)
-{
-    Frame3 = MakeFrame(client, QStringLiteral("指定日集計"), 75, 450, 4095, 1695);
-    const QFont boxFont = DesignFont(Face::PGothic, 12, true);
-    const QFont labelFont = DesignFont(Face::Gothic, 9.75, true);
-    auto makeBox = [&](int left, int top) {
-        auto* box = MakeTextBox(Frame3, left, top, PeriodBoxWidth, 375, boxFont);
-        box->setInputMethodOn(false);
-        return box;
-    };
-    Text3 = makeBox(360, 240);
-    Text3->setAccessibleName(QStringLiteral("集計を始める月"));
-    Text4 = makeBox(1200, 225);
-    Text4->setAccessibleName(QStringLiteral("集計を始める日"));
-    Text5 = makeBox(720, 840);
-    Text5->setAccessibleName(QStringLiteral("集計を終える月"));
-    Text6 = makeBox(1560, 840);
-    Text6->setAccessibleName(QStringLiteral("集計を終える日"));
-    Text3->onKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
-    Text4->onKeyPress = [this](int& keyAscii) { Text4_KeyPress(keyAscii); };
-    Text5->onKeyPress = [this](int& keyAscii) { Text5_KeyPress(keyAscii); };
-    Text6->onKeyPress = [this](int& keyAscii) { Text6_KeyPress(keyAscii); };
-    Label9 = MakeLabel(Frame3, QStringLiteral("月"), 840, 360, 255, 255);
-    Label11 = MakeLabel(Frame3, QStringLiteral("日から"), 1680, 360, 690, 255);
-    Label10 = MakeLabel(Frame3, QStringLiteral("月"), 1200, 960, 255, 255);
-    Label12 = MakeLabel(Frame3, QStringLiteral("日まで"), 2040, 960, 735, 255);
-    for (CaptionLabel* label : { Label9, Label10, Label11, Label12 }) {
-        label->setFont(labelFont);
-    }
-    Command9 = MakeButton(Frame3, QStringLiteral("集計"), 3000, 750, 975, 375);
-    Command10 = MakeButton(Frame3, QStringLiteral("終了"), 3000, 1200, 975, 375);
-    connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
 }
 
 void Form1::createMenus()
