@@ -1,5 +1,8 @@
 // Starts the day book in the current folder: ledgers, "M_sys" and help.txt
-// are named relative to the folder the program is started in.
+// are named relative to the folder the program is started in. With
+// --export-csv it writes a ledger's CSV instead and opens no window.
+#include "csv_command_line.h"
+#include "export_commands.h"
 #include "form1.h"
 #include "keeping_commands.h"
 #include "message_boxes.h"
@@ -10,6 +13,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (AsksForCsvExport(argc, argv)) {
+        return ExportCsvFromCommandLine(argc, argv);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mokuren"));
     QGuiApplication::setDesktopFileName(QStringLiteral("mokuren"));
@@ -20,6 +26,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     Form1 window(ledger, boxes, clock, QDir::current());
     KeepingCommands keeping(window);
+    ExportCommands exporting(window); // its items follow the kept-version commands
+
     window.show();
     return QApplication::exec();
 }

@@ -35,7 +35,7 @@ static void StartPending(TextBox& box, Calculator& calculator, bool plus)
     box.setText(QString());
 }
 
-void Form1::money_KeyDown(int index, int keyCode, int)
+void Form1::money_KeyDown(int index, int keyCode, int shift)
 {
     TextBox& box = *money[index];
     switch (keyCode) {
@@ -69,9 +69,22 @@ void Form1::money_KeyDown(int index, int keyCode, int)
         StartPending(box, calculator, keyCode == VirtualKey::Add || keyCode == VirtualKey::OemPlus);
         return;
     default:
+        // Ctrl or Alt alone, and keys held with them, type nothing: a menu's
+        // shortcut, Alt+F4 or opening a menu leaves an untouched day as it
+        // was. Such a key that edits the box (paste, cut) comes to
+        // money_ChordEdit.
+        if (keyCode == VirtualKey::Control || keyCode == VirtualKey::Menu
+            || (shift & (VirtualKey::CtrlMask | VirtualKey::AltMask)) != 0) {
+            return;
+        }
         ledger.DataChanged = True;
         return;
     }
+}
+
+void Form1::money_ChordEdit(int)
+{
+    ledger.DataChanged = True;
 }
 
 void Form1::money_KeyPress(int index, int& keyAscii)

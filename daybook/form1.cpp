@@ -205,6 +205,7 @@ void Form1::createRow(int r)
     box->setInputMethodOn(false);
     box->onKeyDown = [this, r](int keyCode, int shift) { money_KeyDown(r, keyCode, shift); };
     box->onKeyPress = [this, r](int& keyAscii) { money_KeyPress(r, keyAscii); };
+    box->onChordEdit = [this, r] { money_ChordEdit(r); };
     connect(box, &QLineEdit::textChanged, this, [this, r] { money_Change(r); });
     money[r] = box;
     label->show();
@@ -303,6 +304,10 @@ void Form1::createMenus()
     menu3->setEnabled(false);
     haihun2 = menu00->addSeparator();
     end = menu00->addAction(QStringLiteral("終了"), this, &Form1::end_Click);
+    menu1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menu4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     menu01 = bar->addMenu(QStringLiteral("設定"));
     menu6 = menu01->addAction(QStringLiteral("一般の設定"), this, &Form1::menu6_Click);

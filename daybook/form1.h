@@ -141,6 +141,12 @@ public:
 
     // Day navigation (navigation.cpp).
     void Command_Click(int index);
+    // Shows month, day as a day arrow reaches a day: the shown amounts and
+    // the open memo are stored first, and a totals view gives way to the
+    // day view.
+    void ShowChosenDay(int month, int day);
+    // Stores the open memo window's text as the shown day's memo.
+    void StoreShownMemo();
     void CommitShownAmounts();
     void ShowDayRows();
 
@@ -156,6 +162,7 @@ public:
     void money_KeyDown(int index, int keyCode, int shift);
     void money_KeyPress(int index, int& keyAscii);
     void money_Change(int index);
+    void money_ChordEdit(int index);
 
     // Memo window (memo.cpp).
     void Command4_Click();
@@ -254,6 +261,7 @@ private:
     void moveTotalLine(int byTwips);
     void MonthStep(int index);
     void ReturnToDayView();
+    void ShowMovedDay();
     enum class RowBlanks { Empty, Kept };
     void FillRow(int r, RowBlanks blanks);
     void ListLedgerFiles();

@@ -27,13 +27,7 @@ void Form1::Command_Click(int index)
         ledger.ViewMode = 2;
     }
     CommitShownAmounts();
-    if (MemoWindowShown()) {
-        std::string& memo = ledger.DayMemo[ShownMonth()][ShownDay()];
-        const std::string shown = MemoBoxText();
-        if (shown != memo) {
-            memo = shown;
-        }
-    }
+    StoreShownMemo();
 
     switch (index) {
     case 1:
@@ -87,6 +81,38 @@ void Form1::Command_Click(int index)
         Text2->setText(QString::number(last));
     }
 
+    ShowMovedDay();
+}
+
+void Form1::ShowChosenDay(int month, int day)
+{
+    if (Text1->text().isEmpty()) {
+        menu2->setEnabled(true);
+        menu8->setEnabled(true);
+    }
+    CommitShownAmounts();
+    StoreShownMemo();
+    if (ledger.ViewMode != 1) {
+        ReturnToDayView();
+    }
+    Text1->setText(QString::number(month));
+    Text2->setText(QString::number(day));
+    ShowMovedDay();
+}
+
+void Form1::StoreShownMemo()
+{
+    if (MemoWindowShown()) {
+        std::string& memo = ledger.DayMemo[ShownMonth()][ShownDay()];
+        const std::string shown = MemoBoxText();
+        if (shown != memo) {
+            memo = shown;
+        }
+    }
+}
+
+void Form1::ShowMovedDay()
+{
     ShowDayRows();
     const std::string& memo = ledger.DayMemo[ShownMonth()][ShownDay()];
     if (MemoWindowShown()) {
