@@ -183,6 +183,9 @@ public:
     // Reads the ledger named LoadName; a failed read is shown and changes
     // neither the model nor the window.
     bool LoadLedger();
+    // Shows a ledger that was read whole as the window's ledger under
+    // LoadName, as a load does once both files are read.
+    void ShowReadLedger(Ledger&& read, int itemCount);
     // Writes the day data file, with the open memo window's text stored into
     // the shown day first; a failure is shown and leaves DataChanged set.
     bool SaveLedgerData();
@@ -230,6 +233,10 @@ public:
     QString ItemName(int code) const; // entry code-1 of the list, "" when there is none
     void ShowError(const QString& text);
     std::filesystem::path FolderPath() const;
+
+    // Runs before a save writes the ledger's files, once the user agreed to
+    // the save; what it does cannot stop the save.
+    std::function<void()> beforeSave;
 
     // Opens a document with the desktop's open action; tests replace it.
     std::function<void(const QUrl&)> openDocument;

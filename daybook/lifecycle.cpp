@@ -142,8 +142,8 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
         cancel = True;
     }
     const QPoint corner = FrameCorner();
-    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, LoadName),
-        Twips(corner.x()), Twips(corner.y()));
+    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad,
+        NameToLoadAtStart(ledger, workFolder, LoadName), Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }

@@ -12,8 +12,8 @@
 #include "settings_file.h"
 
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -76,11 +76,19 @@ bool Form1::LoadLedger()
         ShowError(Q(copy.error().message));
         return false;
     }
-    const int itemCount = facts.itemCount;
     if (lock) {
         ledgerLock = std::move(*lock);
     }
-    ledger = std::move(**copy);
+    ShowReadLedger(std::move(**copy), facts.itemCount);
+    if (!facts.utf8Files.empty()) {
+        boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
+    }
+    return true;
+}
+
+void Form1::ShowReadLedger(Ledger&& read, int itemCount)
+{
+    ledger = std::move(read);
     // A copy of a ledger (backup.ekb beside kakei.ekb) holds the name of the
     // files it was copied from; it is saved into the files it was read from,
     // never over the ledger it is a copy of.
@@ -108,10 +116,6 @@ bool Form1::LoadLedger()
         Command5->setEnabled(true);
     }
     ledger.LedgerOpen = 1;
-    if (!facts.utf8Files.empty()) {
-        boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
-    }
-    return true;
 }
 
 // The window as the load button leaves it before a ledger is shown: five

@@ -34,6 +34,13 @@ bool AllDigits(const std::string& text)
 
 } // namespace
 
+bool operator<(const LocalTime& a, const LocalTime& b)
+{
+    const int left[] = { a.year, a.month, a.day, a.hour, a.minute, a.second };
+    const int right[] = { b.year, b.month, b.day, b.hour, b.minute, b.second };
+    return std::lexicographical_compare(std::begin(left), std::end(left), std::begin(right), std::end(right));
+}
+
 std::string BackupBaseName(const BackupVersion& version)
 {
     const LocalTime& t = version.savedAt;

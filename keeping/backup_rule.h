@@ -3,7 +3,6 @@
 // each of the last 30 days. Plain values, no files.
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,15 +16,23 @@ struct LocalTime {
     int minute = 0;
     int second = 0;
 
-    auto operator<=>(const LocalTime&) const = default;
+    bool operator==(const LocalTime&) const = default;
 };
+
+// Earlier and later. Written out rather than as a three-way comparison,
+// which the meta-object compiler of the windows cannot read.
+bool operator<(const LocalTime& a, const LocalTime& b);
+inline bool operator>(const LocalTime& a, const LocalTime& b)
+{
+    return b < a;
+}
 
 // A kept version: the ledger it belongs to and when it was replaced.
 struct BackupVersion {
     std::string ledgerName;
     LocalTime savedAt;
 
-    auto operator<=>(const BackupVersion&) const = default;
+    bool operator==(const BackupVersion&) const = default;
 };
 
 inline constexpr int KeptNewest = 20;

@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "month_table.h"
+#include "next_year.h"
 #include "numbers.h"
 
 #include <chrono>
@@ -88,11 +89,6 @@ std::expected<std::string, FileError> EncodeCp932(std::string_view utf8, std::st
 }
 
 } // namespace
-
-bool IsLeapYear(int year)
-{
-    return std::chrono::year(year).is_leap();
-}
 
 std::vector<CsvRow> EntryRows(const Ledger& ledger, int year)
 {

@@ -43,6 +43,3 @@ std::string CsvText(const std::vector<CsvRow>& rows);
 // refused with a message naming it; fileName names the file in it.
 std::expected<std::string, FileError> ExportCsv(
     const Ledger& ledger, const CsvChoice& choice, std::string_view fileName);
-
-// Whether year is a leap year of the Gregorian calendar.
-bool IsLeapYear(int year);
