@@ -7,10 +7,14 @@
 #include "memo_search_window.h"
 #include "settings_file.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -106,6 +110,29 @@ INSTANTIATE_TEST_SUITE_P(Choices, ExportWriteTest,
     testing::Values(WriteCase { "EntriesUtf8", { 2024 } }, WriteCase { "EntriesCp932", { 2025, CsvEncoding::Cp932 } },
         WriteCase { "ByMonth", { 2025, CsvEncoding::Utf8WithMark, CsvTable::ByMonth } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvDialogTest, ShowsTheProposalAndGivesWhatTheUserChose)
+{
+    const CsvRequest proposed { { 2025, CsvEncoding::Utf8WithMark, CsvTable::Entries }, QStringLiteral("家計.csv") };
+    CsvDialog dialog(proposed);
+    EXPECT_EQ(dialog.yearBox->value(), 2025);
+    EXPECT_EQ(dialog.encodingBox->currentText(), QStringLiteral("UTF-8（BOM付き）"));
+    EXPECT_TRUE(dialog.entriesButton->isChecked());
+    EXPECT_EQ(dialog.fileBox->text(), QStringLiteral("家計.csv"));
+    EXPECT_TRUE(dialog.writeButton->isEnabled());
+
+    dialog.yearBox->setValue(2024);
+    dialog.encodingBox->setCurrentIndex(1);
+    QTest::mouseClick(dialog.byMonthButton, Qt::LeftButton);
+    dialog.fileBox->clear();
+    EXPECT_FALSE(dialog.writeButton->isEnabled()) << "no file, nothing to write";
+    QTest::keyClicks(dialog.fileBox, "year.csv");
+    const CsvRequest chosen = dialog.request();
+    EXPECT_EQ(chosen.choice.year, 2024);
+    EXPECT_EQ(chosen.choice.encoding, CsvEncoding::Cp932);
+    EXPECT_EQ(chosen.choice.table, CsvTable::ByMonth);
+    EXPECT_EQ(chosen.file, QStringLiteral("year.csv"));
+}
 
 TEST_F(ExportCommandsTest, RefusalIsShownAndWritesNothing)
 {
