@@ -5,6 +5,8 @@
 #include "next_year.h"
 #include "numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace {
