@@ -2,10 +2,8 @@
 // are named relative to the folder the program is started in. With
 // --export-csv it writes a ledger's CSV instead and opens no window.
 #include "csv_command_line.h"
-#include "export_commands.h"
-#include "form1.h"
-#include "keeping_commands.h"
 #include "message_boxes.h"
+#include "program.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -24,10 +22,7 @@ int main(int argc, char* argv[])
     Ledger ledger;
     QtMessageBoxes boxes;
     SystemClock clock;
-    Form1 window(ledger, boxes, clock, QDir::current());
-    KeepingCommands keeping(window);
-    ExportCommands exporting(window); // its items follow the kept-version commands
-
-    window.show();
+    Program program(ledger, boxes, clock, QDir::current());
+    program.window.show();
     return QApplication::exec();
 }

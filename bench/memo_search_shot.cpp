@@ -1,9 +1,9 @@
 // Shows the memo search window beside the day book of a small sample ledger,
 // with half-width katakana typed that finds full-width memos, as the picture
 // in docs/ shows it. Closes by itself after the given seconds (default 10).
-#include "export_commands.h"
 #include "full_ledger.h"
 #include "memo_search_window.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,8 +43,9 @@ int main(int argc, char** argv)
     Ledger ledger;
     QtMessageBoxes boxes;
     MayClock clock;
-    Form1 form(ledger, boxes, clock, QDir(folder.path()));
-    ExportCommands commands(form);
+    Program program(ledger, boxes, clock, QDir(folder.path()));
+    Form1& form = program.window;
+    ExportCommands& commands = program.exporting;
     LoadSampleSettings(form);
     WriteMemos(ledger);
     // As loading the ledger leaves the ledger commands.

@@ -40,10 +40,10 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
     }
     facts.itemCount = *count;
     if (dayCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(loadName + ".ekb");
+        facts.utf8Files.push_back(DataFileName(loadName));
     }
     if (settingsCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(loadName + "_L");
+        facts.utf8Files.push_back(SettingsFileName(loadName));
     }
     return copy;
 }
@@ -52,7 +52,7 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 
 bool Form1::LoadLedger()
 {
-    CloseSettingsWindow();
+    emit ledgerReplacing();
     // The lock file is named after the ledger: a name that is no plain file
     // name makes no file anywhere.
     if (auto name = CheckLedgerName(LoadName); !name) {
@@ -106,7 +106,7 @@ void Form1::ShowReadLedger(Ledger&& read, int itemCount)
     for (int r = 1; r <= ledger.RowCount; ++r) {
         FillRow(r, RowBlanks::Kept);
     }
-    ShowGoalLine();
+    emit goalLineAsked();
     Label3->setCaption(TotalCaption(Q(ledger.CurrencyText)));
     if (ledger.LedgerOpen == 0) {
         for (QAction* action : { menu1, menu2, menu3, menu5, menu6, menu7, menu8, menu9 }) {

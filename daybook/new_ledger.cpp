@@ -11,12 +11,12 @@ void Form1::menu1_Click()
     if (answer != Answer::Yes) {
         return;
     }
-    CloseSettingsWindow();
+    emit ledgerReplacing();
     for (int r = 1; r <= ledger.RowCount; ++r) {
         Label[r]->setCaption(QString());
         money[r]->setText(QString());
     }
     ClearLedger(ledger, calculator);
     ledgerLock = LedgerLock();
-    OpenSettingsWindow();
+    emit settingsWindowAsked();
 }

@@ -73,7 +73,7 @@ void KeepingCommands::Restore(const BackupVersion& version)
     if (lock) {
         form_.ledgerLock = std::move(*lock);
     }
-    form_.CloseSettingsWindow();
+    emit form_.ledgerReplacing();
     form_.LoadName = version.ledgerName;
     form_.ShowReadLedger(std::move(*read), *count);
     form_.ledger.DataChanged = True;

@@ -1,10 +1,9 @@
 #include "csv_fixture.h"
-#include "day_book_fixture.h"
 #include "day_file.h"
 #include "design.h"
 #include "export_commands.h"
-#include "keeping_commands.h"
 #include "memo_search_window.h"
+#include "program_fixture.h"
 #include "settings_file.h"
 
 #include <QComboBox>
@@ -19,13 +18,12 @@
 
 namespace {
 
-class ExportCommandsTest : public DayBookTest {
+class ExportCommandsTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        DayBookTest::SetUp();
-        keeping = new KeepingCommands(*form);
-        exporting = new ExportCommands(*form);
+        ProgramTest::SetUp();
+        exporting = &program->exporting;
         exporting->thisYear = [] { return 2025; };
         exporting->askExport = [this](const CsvRequest& proposed) {
             this->proposed = proposed;
@@ -49,7 +47,6 @@ protected:
         return file.readAll().toStdString();
     }
 
-    KeepingCommands* keeping = nullptr;
     ExportCommands* exporting = nullptr;
     CsvRequest proposed;
     std::optional<CsvRequest> answer;
@@ -156,7 +153,7 @@ TEST_F(ExportCommandsTest, SearchListsAsTypedAndShowsTheChosenDayAsTheArrowsDo)
     LoadFixture();
     ShowDay(5, 12);
     TypeInto(2, QStringLiteral("450"));
-    QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier);
     MemoSearchWindow* window = exporting->searchWindow;
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -176,13 +173,13 @@ TEST_F(ExportCommandsTest, SearchListsAsTypedAndShowsTheChosenDayAsTheArrowsDo)
     EXPECT_EQ(Month(), QStringLiteral("3"));
     EXPECT_EQ(Day(), QStringLiteral("5"));
     EXPECT_EQ(ledger.EntryAmount[5][12][2], 450.0F) << "the shown amounts are stored before the move";
-    EXPECT_TRUE(form->Label8->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Label8->isVisibleTo(form));
 }
 
 TEST_F(ExportCommandsTest, ChoosingFromATotalsViewReturnsToTheDayView)
 {
     LoadFixture();
-    form->menu5_Click();
+    program->totals.menu5_Click();
     ASSERT_EQ(ledger.ViewMode, 3);
     exporting->findAction->trigger();
     QListWidget* list = exporting->searchWindow->hitList;
@@ -216,13 +213,13 @@ TEST_P(ShortcutTest, WorksWhenItsItemIsEnabled)
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | c.key));
     QSignalSpy triggered(action, &QAction::triggered);
     boxes.Reply(Answer::No);
-    QTest::keyClick(form.get(), c.key, Qt::ControlModifier);
+    QTest::keyClick(form, c.key, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), c.needsLedger ? 0 : 1) << "without a ledger";
     EXPECT_EQ(action->isEnabled(), !c.needsLedger);
     if (c.needsLedger) {
         LoadFixture();
         EXPECT_TRUE(action->isEnabled());
-        QTest::keyClick(form.get(), c.key, Qt::ControlModifier);
+        QTest::keyClick(form, c.key, Qt::ControlModifier);
         EXPECT_EQ(triggered.count(), 1) << "with a ledger";
     }
 }
