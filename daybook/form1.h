@@ -272,7 +272,6 @@ private:
     void destroyRow(int r);
     void setClientHeight(int twips);
     void moveTotalLine(int byTwips);
-    void MonthStep(int index);
     void ReturnToDayView();
     void ShowMovedDay();
     enum class RowBlanks { Empty, Kept };
