@@ -15,7 +15,7 @@ void Form1::Command_Click(int index)
         ledger.ViewMode = MonthView;
     }
     CommitShownAmounts();
-    StoreShownMemo();
+    StoreOpenMemo();
 
     const bool monthArrow = index == DateArrow::MonthBack || index == DateArrow::MonthForward;
     if (monthArrow && ledger.ViewMode == MonthView) {
@@ -44,24 +44,13 @@ void Form1::ShowChosenDay(int month, int day)
         menu8->setEnabled(true);
     }
     CommitShownAmounts();
-    StoreShownMemo();
+    StoreOpenMemo();
     if (ledger.ViewMode != DayView) {
         ReturnToDayView();
     }
     Text1->setText(QString::number(month));
     Text2->setText(QString::number(day));
     ShowMovedDay();
-}
-
-void Form1::StoreShownMemo()
-{
-    if (MemoWindowShown()) {
-        std::string& memo = ledger.DayMemo[ShownMonth()][ShownDay()];
-        const std::string shown = MemoBoxText();
-        if (shown != memo) {
-            memo = shown;
-        }
-    }
 }
 
 void Form1::ShowMovedDay()

@@ -34,7 +34,7 @@ void ExportCommands::ExportCsv_Click()
 {
     // What the rows and the memo window show is part of the ledger written.
     form_.CommitShownAmounts();
-    form_.StoreShownMemo();
+    form_.StoreOpenMemo();
     CsvRequest proposed;
     proposed.choice.year = thisYear();
     proposed.file = form_.workFolder.filePath(Q(form_.ledger.LedgerName + ".csv"));
