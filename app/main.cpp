@@ -1,5 +1,7 @@
 // Starts the day book in the current folder: ledgers, "M_sys" and help.txt
-// are named relative to the folder the program is started in.
+// are named relative to the folder the program is started in. With
+// --export-csv it writes a ledger's CSV instead and opens no window.
+#include "csv_command_line.h"
 #include "message_boxes.h"
 #include "program.h"
 #include "start_style.h"
@@ -10,6 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (AsksForCsvExport(argc, argv)) {
+        return ExportCsvFromCommandLine(argc, argv);
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(new StartStyle);
     QApplication::setApplicationName(QStringLiteral("mokuren"));

@@ -5,6 +5,7 @@ Program::Program(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const 
     , totals(window)
     , settings(window)
     , keeping(window)
+    , exporting(window)
 {
     // A ledger loaded at start shows its goal line: the commands listen first.
     window.Form_Load();

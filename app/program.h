@@ -3,6 +3,7 @@
 // of the commands build the same wiring from here.
 #pragma once
 
+#include "export_commands.h"
 #include "form1.h"
 #include "keeping_commands.h"
 #include "settings_commands.h"
@@ -16,4 +17,5 @@ public:
     TotalsCommands totals;
     SettingsCommands settings;
     KeepingCommands keeping;
+    ExportCommands exporting; // its menu items follow the kept-version commands
 };

@@ -22,7 +22,7 @@ bool IsPlusKey(int keyCode)
 
 } // namespace
 
-void Form1::money_KeyDown(int index, int keyCode, int)
+void Form1::money_KeyDown(int index, int keyCode, int shift)
 {
     TextBox& box = *money[index];
     switch (keyCode) {
@@ -59,9 +59,22 @@ void Form1::money_KeyDown(int index, int keyCode, int)
         box.setText(QString());
         return;
     default:
+        // Ctrl or Alt alone, and keys held with them, type nothing: a menu's
+        // shortcut, Alt+F4 or opening a menu leaves an untouched day as it
+        // was. Such a key that edits the box (paste, cut) comes to
+        // money_ChordEdit.
+        if (keyCode == VirtualKey::Control || keyCode == VirtualKey::Menu
+            || (shift & (VirtualKey::CtrlMask | VirtualKey::AltMask)) != 0) {
+            return;
+        }
         ledger.DataChanged = True;
         return;
     }
+}
+
+void Form1::money_ChordEdit(int)
+{
+    ledger.DataChanged = True;
 }
 
 void Form1::money_KeyPress(int index, int& keyAscii)

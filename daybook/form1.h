@@ -142,6 +142,10 @@ public:
 
     // Day navigation (navigation.cpp).
     void Command_Click(int index);
+    // Shows month, day as a day arrow reaches a day: the shown amounts and
+    // the open memo are stored first, and a totals view gives way to the
+    // day view.
+    void ShowChosenDay(int month, int day);
     void CommitShownAmounts();
     void ShowDayRows();
 
@@ -157,6 +161,7 @@ public:
     void money_KeyDown(int index, int keyCode, int shift);
     void money_KeyPress(int index, int& keyAscii);
     void money_Change(int index);
+    void money_ChordEdit(int index);
 
     // Memo window (memo.cpp).
     void Command4_Click();
@@ -260,6 +265,7 @@ private:
     void setClientHeight(int twips);
     void moveTotalLine(int byTwips);
     void ReturnToDayView();
+    void ShowMovedDay();
     enum class RowBlanks { Empty, Kept };
     void FillRow(int r, RowBlanks blanks);
     void ListLedgerFiles();

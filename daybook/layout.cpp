@@ -182,6 +182,10 @@ void Form1::createMenus()
     menu3->setEnabled(false);
     haihun2 = menu00->addSeparator();
     end = menu00->addAction(QStringLiteral("終了"), this, &Form1::end_Click);
+    menu1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menu4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    end->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     menu01 = bar->addMenu(QStringLiteral("設定"));
     menu6 = menu01->addAction(QStringLiteral("一般の設定"));

@@ -34,6 +34,27 @@ void Form1::Command_Click(int index)
         ReturnToDayView();
     }
 
+    ShowMovedDay();
+}
+
+void Form1::ShowChosenDay(int month, int day)
+{
+    if (Text1->text().isEmpty()) {
+        menu2->setEnabled(true);
+        menu8->setEnabled(true);
+    }
+    CommitShownAmounts();
+    StoreOpenMemo();
+    if (ledger.ViewMode != DayView) {
+        ReturnToDayView();
+    }
+    Text1->setText(QString::number(month));
+    Text2->setText(QString::number(day));
+    ShowMovedDay();
+}
+
+void Form1::ShowMovedDay()
+{
     ShowDayRows();
     const std::string& memo = ledger.DayMemo[ShownMonth()][ShownDay()];
     if (MemoWindowShown()) {

@@ -95,6 +95,7 @@ void Form1::createRow(int r)
     box->setInputMethodOn(false);
     box->onKeyDown = [this, r](int keyCode, int shift) { money_KeyDown(r, keyCode, shift); };
     box->onKeyPress = [this, r](int& keyAscii) { money_KeyPress(r, keyAscii); };
+    box->onChordEdit = [this, r] { money_ChordEdit(r); };
     connect(box, &QLineEdit::textChanged, this, [this, r] { money_Change(r); });
     money[r] = box;
     label->show();

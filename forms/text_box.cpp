@@ -67,7 +67,7 @@ bool TextBox::exceedsLimit(const QString& typed) const
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (onKeyDown) {
-        onKeyDown(VirtualKeyOf(*event), static_cast<int>(event->modifiers() & Qt::ShiftModifier ? 1 : 0));
+        onKeyDown(VirtualKeyOf(*event), ShiftStateOf(*event));
     }
     QString typed = event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -87,7 +87,12 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool chord = (ShiftStateOf(*event) & (VirtualKey::CtrlMask | VirtualKey::AltMask)) != 0;
+    const QString before = text();
     QLineEdit::keyPressEvent(event);
+    if (chord && onChordEdit && text() != before) {
+        onChordEdit();
+    }
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)

@@ -21,6 +21,8 @@ public:
 
     std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
+    // A key held with Ctrl or Alt that changed the text (paste, cut, undo).
+    std::function<void()> onChordEdit;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 

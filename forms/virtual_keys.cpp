@@ -78,6 +78,11 @@ int VirtualKeyOf(const QKeyEvent& event)
         return VirtualKey::Delete;
     case Qt::Key_Shift:
         return VirtualKey::Shift;
+    case Qt::Key_Control:
+        return VirtualKey::Control;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+        return VirtualKey::Menu;
     default:
         break;
     }
@@ -91,6 +96,14 @@ int VirtualKeyOf(const QKeyEvent& event)
         return keypad ? VirtualKey::Decimal : VirtualKey::OemPeriod;
     }
     return 0;
+}
+
+int ShiftStateOf(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return (held.testFlag(Qt::ShiftModifier) ? VirtualKey::ShiftMask : 0)
+        | (held.testFlag(Qt::ControlModifier) ? VirtualKey::CtrlMask : 0)
+        | (held.testFlag(Qt::AltModifier) ? VirtualKey::AltMask : 0);
 }
 
 bool PassKeyPress(const QString& typed, const std::function<void(int& keyAscii)>& handler)

@@ -26,10 +26,18 @@ inline constexpr int Decimal = 110; // keypad point
 inline constexpr int OemPlus = 187; // main keyboard key carrying the plus sign
 inline constexpr int OemMinus = 189; // main keyboard minus key
 inline constexpr int OemPeriod = 190; // main keyboard point
+inline constexpr int Control = 17;
+inline constexpr int Menu = 18; // Alt
+// The shift-state bits handed to a key-down handler.
+inline constexpr int ShiftMask = 1;
+inline constexpr int CtrlMask = 2;
+inline constexpr int AltMask = 4;
 }
 
 // The virtual-key code of a Qt key event; 0 for keys without one.
 int VirtualKeyOf(const QKeyEvent& event);
+// The Shift, Ctrl and Alt keys held with a key event, as shift-state bits.
+int ShiftStateOf(const QKeyEvent& event);
 
 // The main keyboard's plus key is the key that types "+" with Shift: ";" on
 // a Japanese layout, "=" on a US-style one. The keyboard layout tells which:

@@ -1,0 +1,65 @@
+// Shows the memo search window beside the day book of a small sample ledger,
+// with half-width katakana typed that finds full-width memos, as the picture
+// in docs/ shows it. Closes by itself after the given seconds (default 10).
+#include "full_ledger.h"
+#include "memo_search_window.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class MayClock : public Clock {
+public:
+    int Month() const override
+    {
+        return 5;
+    }
+    int Day() const override
+    {
+        return 12;
+    }
+};
+
+void WriteMemos(Ledger& ledger)
+{
+    ledger.DayMemo[1][4] = "初詣のあとスーパーで買い物";
+    ledger.DayMemo[2][11] = "友人と映画";
+    ledger.DayMemo[3][20] = "ｽｰﾊﾟｰの特売日\r\n卵と牛乳";
+    ledger.DayMemo[5][3] = "実家へ　お土産はスーパーで";
+    ledger.DayMemo[7][28] = "夏祭り";
+    ledger.DayMemo[10][9] = "ＳＵＰＥＲ　ＭＡＲＴで日用品";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    Ledger ledger;
+    QtMessageBoxes boxes;
+    MayClock clock;
+    Program program(ledger, boxes, clock, QDir(folder.path()));
+    Form1& form = program.window;
+    ExportCommands& commands = program.exporting;
+    LoadSampleSettings(form);
+    WriteMemos(ledger);
+    // As loading the ledger leaves the ledger commands.
+    form.menu3->setEnabled(true);
+    form.move(40, 40);
+    form.show();
+
+    // As a user does once the day book stands where the desktop put it.
+    QTimer::singleShot(1000, &form, [&commands] {
+        commands.findAction->trigger();
+        commands.searchWindow->findBox->setText(QStringLiteral("ｽｰﾊﾟｰ"));
+    });
+
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,169 @@
+#include "csv_command_line.h"
+
+#include "csv_export.h"
+#include "day_file.h"
+#include "file_ops.h"
+#include "ledger_name.h"
+#include "settings_file.h"
+#include "stored_file.h"
+
+#include <ctime>
+#include <expected>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+const std::string Usage
+    = "使い方: mokuren --export-csv 名前 [--year 西暦] [--encoding utf-8|cp932] [--by-month] [-o ファイル]";
+
+struct CsvOrder {
+    std::string name;
+    CsvChoice choice;
+    std::optional<std::filesystem::path> output;
+};
+
+std::optional<int> YearOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const int year = std::stoi(std::string(text));
+    return year >= 1 ? std::optional<int>(year) : std::nullopt;
+}
+
+std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& args, int thisYear)
+{
+    CsvOrder order;
+    order.choice.year = thisYear;
+    bool named = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool valued = arg == CsvExportOption || arg == "--year" || arg == "--encoding" || arg == "-o";
+        if (valued && i + 1 == args.size()) {
+            return std::unexpected("「" + arg + "」のあとに値がありません。\n" + Usage);
+        }
+        if (arg == CsvExportOption) {
+            order.name = args[++i];
+            named = true;
+        } else if (arg == "--year") {
+            const std::optional<int> year = YearOf(args[++i]);
+            if (!year) {
+                return std::unexpected("年「" + args[i] + "」は読めません。西暦の数字で指定してください（例: 2025）。");
+            }
+            order.choice.year = *year;
+        } else if (arg == "--encoding") {
+            const std::string& encoding = args[++i];
+            if (encoding != "utf-8" && encoding != "cp932") {
+                return std::unexpected(
+                    "文字コード「" + encoding + "」は使えません。utf-8 か cp932 を指定してください。");
+            }
+            order.choice.encoding = encoding == "utf-8" ? CsvEncoding::Utf8WithMark : CsvEncoding::Cp932;
+        } else if (arg == "--by-month") {
+            order.choice.table = CsvTable::ByMonth;
+        } else if (arg == "-o") {
+            order.output = args[++i];
+        } else {
+            return std::unexpected("「" + arg + "」は使えない指定です。\n" + Usage);
+        }
+    }
+    if (!named) {
+        return std::unexpected(Usage);
+    }
+    return order;
+}
+
+std::expected<void, FileError> ReadLedger(Ledger& ledger, const std::filesystem::path& folder, const std::string& name)
+{
+    if (auto checked = CheckLedgerName(name); !checked) {
+        return checked;
+    }
+    Calculator calculator;
+    SetStartValues(ledger, calculator);
+    if (auto data = ReadLedgerData(ledger, folder, name); !data) {
+        return data;
+    }
+    if (auto settings = ReadLedgerSettings(ledger, folder, name); !settings) {
+        return std::unexpected(settings.error());
+    }
+    return {};
+}
+
+std::expected<void, FileError> WriteOut(
+    const CsvOrder& order, const std::string& bytes, const std::filesystem::path& folder, std::ostream& out)
+{
+    if (!order.output) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            return std::unexpected(FileError { "標準出力に書き出せませんでした。" });
+        }
+        return {};
+    }
+    const std::filesystem::path file = folder / *order.output;
+    return StoreFile(SystemFileOps(), file.parent_path(), file.filename().string(), bytes);
+}
+
+// The messages end their lines as the message boxes do; a terminal wants LF.
+std::string TerminalText(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.erase(at, 1);
+    }
+    return text + "\n";
+}
+
+} // namespace
+
+bool AsksForCsvExport(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == CsvExportOption) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int RunCsvExport(const std::vector<std::string>& args, const std::filesystem::path& folder, int thisYear,
+    std::ostream& out, std::ostream& err)
+{
+    const auto order = ParseOrder(args, thisYear);
+    if (!order) {
+        err << TerminalText(order.error());
+        return 1;
+    }
+    Ledger ledger;
+    if (auto read = ReadLedger(ledger, folder, order->name); !read) {
+        err << TerminalText(read.error().message);
+        return 1;
+    }
+    const std::string fileName = order->output ? order->output->filename().string() : order->name + ".csv";
+    const auto bytes = ExportCsv(ledger, order->choice, fileName);
+    if (!bytes) {
+        err << TerminalText(bytes.error().message);
+        return 1;
+    }
+    if (auto written = WriteOut(*order, *bytes, folder, out); !written) {
+        err << TerminalText(written.error().message);
+        return 1;
+    }
+    return 0;
+}
+
+int ExportCsvFromCommandLine(int argc, const char* const* argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return RunCsvExport(args, folder, ThisYear(), std::cout, std::cerr);
+}
+
+int ThisYear()
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    return local.tm_year + 1900;
+}

@@ -1,0 +1,73 @@
+#include "export_commands.h"
+
+#include "csv_command_line.h"
+#include "design.h"
+#include "file_ops.h"
+#include "form1.h"
+#include "memo_search_window.h"
+#include "stored_file.h"
+
+#include <QAction>
+
+ExportCommands::ExportCommands(Form1& form)
+    : QObject(&form)
+    , thisYear(ThisYear)
+    , form_(form)
+{
+    askExport = [this](const CsvRequest& proposed) { return AskCsvExport(&form_, proposed); };
+    exportAction = new QAction(QStringLiteral("CSVに書き出す…"), this);
+    findAction = new QAction(QStringLiteral("メモを探す…"), this);
+    findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    form_.menu00->insertAction(form_.haihun2, exportAction);
+    form_.menu00->insertAction(form_.haihun2, findAction);
+    connect(exportAction, &QAction::triggered, this, &ExportCommands::ExportCsv_Click);
+    connect(findAction, &QAction::triggered, this, &ExportCommands::FindMemo_Click);
+
+    // Both need a ledger: they are enabled when the save command is.
+    for (QAction* action : { exportAction, findAction }) {
+        action->setEnabled(form_.menu3->isEnabled());
+        connect(form_.menu3, &QAction::enabledChanged, action, &QAction::setEnabled);
+    }
+}
+
+void ExportCommands::ExportCsv_Click()
+{
+    // What the rows and the memo window show is part of the ledger written.
+    form_.CommitShownAmounts();
+    form_.StoreOpenMemo();
+    CsvRequest proposed;
+    proposed.choice.year = thisYear();
+    proposed.file = form_.workFolder.filePath(Q(form_.ledger.LedgerName + ".csv"));
+    const std::optional<CsvRequest> request = askExport(proposed);
+    if (!request) {
+        return;
+    }
+    const std::filesystem::path file(S(request->file));
+    const std::string fileName = file.filename().string();
+    const auto bytes = ExportCsv(form_.ledger, request->choice, fileName);
+    if (!bytes) {
+        form_.ShowError(Q(bytes.error().message));
+        return;
+    }
+    const std::filesystem::path folder
+        = file.is_absolute() ? file.parent_path() : form_.FolderPath() / file.parent_path();
+    if (auto stored = StoreFile(SystemFileOps(), folder, fileName, *bytes); !stored) {
+        form_.ShowError(Q(stored.error().message));
+        return;
+    }
+    form_.boxes.Show(&form_, QStringLiteral("ファイル「") + Q(fileName) + QStringLiteral("」に書き出しました"),
+        QStringLiteral("書き出し完了"), Buttons::Ok, Icon::Exclamation);
+}
+
+void ExportCommands::FindMemo_Click()
+{
+    if (searchWindow == nullptr) {
+        searchWindow = new MemoSearchWindow(form_);
+        const QRect outer = form_.frameGeometry();
+        searchWindow->move(outer.left() + outer.width(), outer.top());
+    }
+    searchWindow->show();
+    searchWindow->raise();
+    searchWindow->activateWindow();
+    searchWindow->findBox->setFocus();
+}

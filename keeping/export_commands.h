@@ -1,0 +1,37 @@
+// The commands that carry the records out and find them again: "CSVに書き出す…"
+// writes the loaded ledger as a CSV file, "メモを探す…" opens the memo
+// search window. Both stand in the menu "メニュー" after the kept-version
+// commands and are enabled with the ledger commands; the window knows
+// nothing of them.
+#pragma once
+
+#include "csv_dialog.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class Form1;
+class MemoSearchWindow;
+class QAction;
+
+class ExportCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ExportCommands(Form1& form);
+
+    QAction* exportAction = nullptr; // "CSVに書き出す…"
+    QAction* findAction = nullptr; // "メモを探す…"
+    MemoSearchWindow* searchWindow = nullptr; // made on first use
+
+    // Asks what to write and where; tests answer for the user.
+    std::function<std::optional<CsvRequest>(const CsvRequest& proposed)> askExport;
+    // This year, the default year of the dates; tests fix it.
+    std::function<int()> thisYear;
+
+    void ExportCsv_Click();
+    void FindMemo_Click();
+
+private:
+    Form1& form_;
+};

@@ -1,0 +1,235 @@
+#include "csv_fixture.h"
+#include "day_file.h"
+#include "design.h"
+#include "export_commands.h"
+#include "memo_search_window.h"
+#include "program_fixture.h"
+#include "settings_file.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+class ExportCommandsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        exporting = &program->exporting;
+        exporting->thisYear = [] { return 2025; };
+        exporting->askExport = [this](const CsvRequest& proposed) {
+            this->proposed = proposed;
+            return answer;
+        };
+    }
+    void LoadFixture()
+    {
+        const Ledger stored = FixtureLedger();
+        Ledger written = stored;
+        ASSERT_TRUE(SaveLedgerData(written, folder.path().toStdString()).has_value());
+        ASSERT_TRUE(SaveLedgerSettings(written, folder.path().toStdString()).has_value());
+        form->LoadName = "家計";
+        ASSERT_TRUE(form->LoadLedger());
+        ledger.LedgerName = "家計";
+    }
+    std::string FileBytes(const QString& name) const
+    {
+        QFile file(FilePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll().toStdString();
+    }
+
+    ExportCommands* exporting = nullptr;
+    CsvRequest proposed;
+    std::optional<CsvRequest> answer;
+};
+
+TEST_F(ExportCommandsTest, ItemsFollowTheKeptVersionsBeforeTheSeparatorAboveEnd)
+{
+    QStringList captions;
+    for (QAction* action : form->menu00->actions()) {
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    EXPECT_EQ(captions,
+        (QStringList { "新規", "ファイルから読み出し", "-", "ファイルに保存", "-", "バックアップから戻す…",
+            "来年の帳簿を作る…", "CSVに書き出す…", "メモを探す…", "-", "終了" }));
+}
+
+TEST_F(ExportCommandsTest, ProposesThisYearAndTheLedgersNameInTheWorkingFolder)
+{
+    LoadFixture();
+    exporting->exportAction->trigger();
+    EXPECT_EQ(proposed.choice.year, 2025);
+    EXPECT_EQ(proposed.choice.encoding, CsvEncoding::Utf8WithMark);
+    EXPECT_EQ(proposed.choice.table, CsvTable::Entries);
+    EXPECT_EQ(proposed.file, FilePath(QStringLiteral("家計.csv")));
+    EXPECT_FALSE(QFile::exists(proposed.file)) << "a cancelled export writes nothing";
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+struct WriteCase {
+    const char* name;
+    CsvChoice choice;
+};
+
+class ExportWriteTest : public ExportCommandsTest, public testing::WithParamInterface<WriteCase> { };
+
+// The amount typed into the shown day and the open memo window's text are
+// part of what is written, as they would be of a save.
+TEST_P(ExportWriteTest, WritesTheShownLedgerAndSaysSo)
+{
+    LoadFixture();
+    ShowDay(6, 1);
+    TypeInto(1, QStringLiteral("777"));
+    Click(form->Command4);
+    form->SetMemoBoxText("梅雨入り, \"傘\"");
+    answer = CsvRequest { GetParam().choice, FilePath(QStringLiteral("書き出し.csv")) };
+    exporting->exportAction->trigger();
+
+    Ledger expected = FixtureLedger();
+    expected.EntryAmount[6][1][1] = 777;
+    expected.DayMemo[6][1] = "梅雨入り, \"傘\"";
+    EXPECT_EQ(FileBytes(QStringLiteral("書き出し.csv")), ExportCsv(expected, GetParam().choice, "").value());
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル「書き出し.csv」に書き出しました"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("書き出し完了"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ExportWriteTest,
+    testing::Values(WriteCase { "EntriesUtf8", { 2024 } }, WriteCase { "EntriesCp932", { 2025, CsvEncoding::Cp932 } },
+        WriteCase { "ByMonth", { 2025, CsvEncoding::Utf8WithMark, CsvTable::ByMonth } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvDialogTest, ShowsTheProposalAndGivesWhatTheUserChose)
+{
+    const CsvRequest proposed { { 2025, CsvEncoding::Utf8WithMark, CsvTable::Entries }, QStringLiteral("家計.csv") };
+    CsvDialog dialog(proposed);
+    EXPECT_EQ(dialog.yearBox->value(), 2025);
+    EXPECT_EQ(dialog.encodingBox->currentText(), QStringLiteral("UTF-8（BOM付き）"));
+    EXPECT_TRUE(dialog.entriesButton->isChecked());
+    EXPECT_EQ(dialog.fileBox->text(), QStringLiteral("家計.csv"));
+    EXPECT_TRUE(dialog.writeButton->isEnabled());
+
+    dialog.yearBox->setValue(2024);
+    dialog.encodingBox->setCurrentIndex(1);
+    QTest::mouseClick(dialog.byMonthButton, Qt::LeftButton);
+    dialog.fileBox->clear();
+    EXPECT_FALSE(dialog.writeButton->isEnabled()) << "no file, nothing to write";
+    QTest::keyClicks(dialog.fileBox, "year.csv");
+    const CsvRequest chosen = dialog.request();
+    EXPECT_EQ(chosen.choice.year, 2024);
+    EXPECT_EQ(chosen.choice.encoding, CsvEncoding::Cp932);
+    EXPECT_EQ(chosen.choice.table, CsvTable::ByMonth);
+    EXPECT_EQ(chosen.file, QStringLiteral("year.csv"));
+}
+
+TEST_F(ExportCommandsTest, RefusalIsShownAndWritesNothing)
+{
+    LoadFixture();
+    ledger.DayMemo[6][1] = "寿司🍣";
+    answer = CsvRequest { { 2025, CsvEncoding::Cp932 }, FilePath(QStringLiteral("書き出し.csv")) };
+    exporting->exportAction->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("🍣"))) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("書き出し.csv"))));
+
+    answer = CsvRequest { { 2025 }, FilePath(QStringLiteral("ない/書き出し.csv")) };
+    exporting->exportAction->trigger();
+    ASSERT_EQ(boxes.shown.size(), 2U);
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
+}
+
+TEST_F(ExportCommandsTest, SearchListsAsTypedAndShowsTheChosenDayAsTheArrowsDo)
+{
+    LoadFixture();
+    ShowDay(5, 12);
+    TypeInto(2, QStringLiteral("450"));
+    QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier);
+    MemoSearchWindow* window = exporting->searchWindow;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->hitList->count(), 4);
+    TypeText(window->findBox, QStringLiteral("ＦＵＫＵ"));
+    EXPECT_EQ(window->hitList->count(), 0);
+    window->findBox->clear();
+    TypeText(window->findBox, QStringLiteral("ｼｬｼﾝ"));
+    EXPECT_EQ(window->hitList->count(), 0) << "シャシン is no 写真";
+    window->findBox->clear();
+    TypeText(window->findBox, QStringLiteral("\"写真\""));
+    ASSERT_EQ(window->hitList->count(), 1);
+    EXPECT_EQ(window->hitList->item(0)->text(), QStringLiteral("3月5日　入学式"));
+
+    QListWidget* list = window->hitList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(Month(), QStringLiteral("3"));
+    EXPECT_EQ(Day(), QStringLiteral("5"));
+    EXPECT_EQ(ledger.EntryAmount[5][12][2], 450.0F) << "the shown amounts are stored before the move";
+    EXPECT_TRUE(form->Label8->isVisibleTo(form));
+}
+
+TEST_F(ExportCommandsTest, ChoosingFromATotalsViewReturnsToTheDayView)
+{
+    LoadFixture();
+    program->totals.menu5_Click();
+    ASSERT_EQ(ledger.ViewMode, 3);
+    exporting->findAction->trigger();
+    QListWidget* list = exporting->searchWindow->hitList;
+    ASSERT_GT(list->count(), 0);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(Month(), QStringLiteral("1"));
+    EXPECT_EQ(Day(), QStringLiteral("1"));
+    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(Amount(1), QStringLiteral("1200"));
+    EXPECT_TRUE(form->menu2->isEnabled());
+    EXPECT_TRUE(form->menu8->isEnabled());
+}
+
+struct ShortcutCase {
+    const char* name;
+    Qt::Key key;
+    QAction* (*action)(Form1&, ExportCommands&);
+    bool needsLedger;
+};
+
+class ShortcutTest : public ExportCommandsTest, public testing::WithParamInterface<ShortcutCase> { };
+
+// Each shortcut is shown in its menu item and does what the item does, only
+// while the item is enabled.
+TEST_P(ShortcutTest, WorksWhenItsItemIsEnabled)
+{
+    const ShortcutCase& c = GetParam();
+    QAction* action = c.action(*form, *exporting);
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | c.key));
+    QSignalSpy triggered(action, &QAction::triggered);
+    boxes.Reply(Answer::No);
+    QTest::keyClick(form, c.key, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), c.needsLedger ? 0 : 1) << "without a ledger";
+    EXPECT_EQ(action->isEnabled(), !c.needsLedger);
+    if (c.needsLedger) {
+        LoadFixture();
+        EXPECT_TRUE(action->isEnabled());
+        QTest::keyClick(form, c.key, Qt::ControlModifier);
+        EXPECT_EQ(triggered.count(), 1) << "with a ledger";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShortcutTest,
+    testing::Values(ShortcutCase { "New", Qt::Key_N, [](Form1& f, ExportCommands&) { return f.menu1; }, false },
+        ShortcutCase { "Open", Qt::Key_O, [](Form1& f, ExportCommands&) { return f.menu4; }, false },
+        ShortcutCase { "Save", Qt::Key_S, [](Form1& f, ExportCommands&) { return f.menu3; }, true },
+        ShortcutCase { "End", Qt::Key_Q, [](Form1& f, ExportCommands&) { return f.end; }, false },
+        ShortcutCase { "FindMemo", Qt::Key_F, [](Form1&, ExportCommands& e) { return e.findAction; }, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
