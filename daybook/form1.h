@@ -236,9 +236,10 @@ public:
     QDir workFolder;
 
 signals:
-    // The ledger under the windows changed: it was loaded or cleared for a
-    // new one, its item list was set, or the shown amounts were stored (every
-    // day step, save and totals command stores them first).
+    // The ledger under the windows changed: it was cleared for a new one, its
+    // item list was set (by every load and every applying of the settings),
+    // or the shown amounts were stored (every day step, save and totals
+    // command stores them first).
     void ledgerChanged();
 
 protected:

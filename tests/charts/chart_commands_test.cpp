@@ -79,6 +79,69 @@ TEST_F(ChartCommandsTest, OpensOneWindowOnTheShownMonthThatFollowsTheLedger)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+enum class Change { DayStep, Save, Load, NewLedger };
+
+struct FollowCase {
+    const char* name;
+    Change change;
+    double food; // May's food bar afterwards
+};
+
+class FollowTest : public ChartCommandsTest, public testing::WithParamInterface<FollowCase> {
+protected:
+    void Make(Change change)
+    {
+        switch (change) {
+        case Change::DayStep:
+        case Change::Save:
+            ShowDay(5, 4);
+            form->Combo1->setCurrentIndex(0);
+            form->Combo1_Click();
+            TypeInto(1, QStringLiteral("250"));
+            if (change == Change::DayStep) {
+                Click(form->Command[4]);
+            } else {
+                form->Command5_Click();
+            }
+            break;
+        case Change::Load:
+            form->LoadName = "家計";
+            form->LoadLedger();
+            break;
+        case Change::NewLedger:
+            boxes.Reply(Answer::Yes);
+            form->menu1_Click();
+            form->CloseSettingsWindow();
+            break;
+        }
+    }
+};
+
+// The saved ledger holds 1000 for May's food; the window opens on 3000.
+TEST_P(FollowTest, DrawsAgainWhenTheLedgerChanges)
+{
+    ChartCommands commands(*form, { QStringLiteral(CHARTS_LIBRARY) });
+    Put(5, 3, 1, 1, 1000);
+    form->menu3_Click();
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    ASSERT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("で保存しました"))) << boxes.shown[0].text.toStdString();
+    Put(5, 3, 1, 1, 3000);
+    commands.menuGraph->trigger();
+    QWidget* window = ChartWindowShown();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Bar(window, 1, 5), 3000);
+    Make(GetParam().change);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChartWindowShown(), window);
+    EXPECT_EQ(Bar(window, 1, 5), GetParam().food);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FollowTest,
+    testing::Values(FollowCase { "step_to_another_day", Change::DayStep, 3250 },
+        FollowCase { "save", Change::Save, 3250 }, FollowCase { "load", Change::Load, 1000 },
+        FollowCase { "new_ledger", Change::NewLedger, 0 }),
+    [](const testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ChartCommandsTest, AMissingChartLibraryIsReported)
 {
     ChartCommands commands(*form, { FilePath(QStringLiteral("無い.so")) });
