@@ -1,7 +1,8 @@
 // Shows the chart window over a sample year whose monthly food goal went over
 // in two months, with a refund in June, as the picture in docs/ shows it.
-// The chart window is opened by the real menu command, on May. Closes by
-// itself after the given seconds (default 10).
+// The chart window is opened by the real menu command on the month of the
+// clock: the second argument, May unless given. Closes by itself after the
+// seconds given first (default 10).
 #include "chart_commands.h"
 #include "full_ledger.h"
 
@@ -11,16 +12,23 @@
 
 namespace {
 
-class MayClock : public Clock {
+class ShotClock : public Clock {
 public:
+    explicit ShotClock(int month)
+        : month_(month)
+    {
+    }
     int Month() const override
     {
-        return 5;
+        return month_;
     }
     int Day() const override
     {
         return 12;
     }
+
+private:
+    int month_;
 };
 
 // Food, goods, social, transport, utilities and phone for each month, in
@@ -53,7 +61,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     Ledger ledger;
     QtMessageBoxes boxes;
-    MayClock clock;
+    ShotClock clock(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5);
     Form1 form(ledger, boxes, clock, QDir(folder.path()));
     ChartCommands charts(form, { QStringLiteral(CHARTS_LIBRARY) });
     LoadSampleSettings(form);
