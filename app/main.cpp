@@ -1,8 +1,7 @@
 // Starts the day book in the current folder: ledgers, "M_sys" and help.txt
 // are named relative to the folder the program is started in.
-#include "chart_commands.h"
-#include "form1.h"
 #include "message_boxes.h"
+#include "program.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -18,8 +17,7 @@ int main(int argc, char* argv[])
     Ledger ledger;
     QtMessageBoxes boxes;
     SystemClock clock;
-    Form1 window(ledger, boxes, clock, QDir::current());
-    ChartCommands charts(window);
-    window.show();
+    Program program(ledger, boxes, clock, QDir::current());
+    program.window.show();
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 // The chart window on a full ledger, from the menu command to both charts
 // painted once: the first opening, which loads the chart library, and the
 // openings after it. Either has to stay within a tenth of a second.
-#include "chart_commands.h"
 #include "full_ledger.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,8 +26,10 @@ void OpenChartWindow(benchmark::State& state)
     Ledger ledger;
     QtMessageBoxes boxes;
     SystemClock clock;
-    Form1 form(ledger, boxes, clock, QDir(folder.path()));
-    ChartCommands charts(form, { QStringLiteral(CHARTS_LIBRARY) });
+    Program program(ledger, boxes, clock, QDir(folder.path()));
+    Form1& form = program.window;
+    ChartCommands& charts = program.charts;
+    charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     form.show();
     LoadSampleSettings(form);
     FillEveryRow(ledger);

@@ -3,8 +3,8 @@
 // The chart window is opened by the real menu command on the month of the
 // clock: the second argument, May unless given. Closes by itself after the
 // seconds given first (default 10).
-#include "chart_commands.h"
 #include "full_ledger.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -62,8 +62,10 @@ int main(int argc, char** argv)
     Ledger ledger;
     QtMessageBoxes boxes;
     ShotClock clock(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5);
-    Form1 form(ledger, boxes, clock, QDir(folder.path()));
-    ChartCommands charts(form, { QStringLiteral(CHARTS_LIBRARY) });
+    Program program(ledger, boxes, clock, QDir(folder.path()));
+    Form1& form = program.window;
+    ChartCommands& charts = program.charts;
+    charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
     while (ledger.RowCount < 6) {

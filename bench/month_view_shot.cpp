@@ -3,6 +3,7 @@
 // in memory, as loading its files would leave it; the totals come from the
 // real menu commands. Closes by itself after the given seconds (default 10).
 #include "full_ledger.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -50,18 +51,19 @@ int main(int argc, char** argv)
     Ledger ledger;
     QtMessageBoxes boxes;
     MayClock clock;
-    Form1 form(ledger, boxes, clock, QDir(folder.path()));
+    Program program(ledger, boxes, clock, QDir(folder.path()));
+    Form1& form = program.window;
     LoadSampleSettings(form);
     EnterMay(ledger);
     ledger.TargetPeriod = 1;
     ledger.TargetItem = 0; // 食費
     ledger.TargetAmount = 15000;
-    form.ShowGoalLine();
+    program.totals.ShowGoalLine();
     form.move(0, 0);
     form.show();
 
     // As a user opens "集計" and chooses the month totals.
-    form.menu02_Click();
+    program.totals.menu02_Click();
     form.menu2->trigger();
 
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;

@@ -2,6 +2,7 @@
 // shown. The run keeps the window disabled, so it has to stay well within one
 // screen refresh.
 #include "full_ledger.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,7 +16,8 @@ void YearTotals(benchmark::State& state)
     Ledger ledger;
     QtMessageBoxes boxes;
     SystemClock clock;
-    Form1 form(ledger, boxes, clock, QDir(folder.path()));
+    Program program(ledger, boxes, clock, QDir(folder.path()));
+    Form1& form = program.window;
     form.show();
     LoadSampleSettings(form);
     FillEveryRow(ledger);

@@ -6,9 +6,8 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 
-ChartCommands::ChartCommands(Form1& form, QStringList pluginFiles)
+ChartCommands::ChartCommands(Form1& form)
     : form_(form)
-    , pluginFiles_(std::move(pluginFiles))
 {
     haihunGraph = form.menu02->addSeparator();
     menuGraph = form.menu02->addAction(QStringLiteral("グラフ"), this, &ChartCommands::menuGraph_Click);
@@ -42,7 +41,7 @@ ChartsPlugin* ChartCommands::plugin()
         return plugin_;
     }
     QString failure;
-    for (const QString& file : pluginFiles_) {
+    for (const QString& file : pluginFiles) {
         if (!QFileInfo::exists(file)) {
             continue;
         }

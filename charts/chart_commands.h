@@ -13,8 +13,7 @@ class ChartsPlugin;
 class ChartCommands : public QObject {
     Q_OBJECT
 public:
-    // Looks for the chart library in pluginFiles, in order.
-    explicit ChartCommands(Form1& form, QStringList pluginFiles = DefaultPluginFiles());
+    explicit ChartCommands(Form1& form);
 
     // Beside the program (the build folder), then where it is installed.
     static QStringList DefaultPluginFiles();
@@ -24,11 +23,12 @@ public:
     QAction* haihunGraph = nullptr;
     QAction* menuGraph = nullptr; // "グラフ"
     QAction* menuPrint = nullptr; // "印刷…"
+    // Where the chart library is looked for, in order; tests name the build's.
+    QStringList pluginFiles = DefaultPluginFiles();
 
 private:
     ChartsPlugin* plugin();
 
     Form1& form_;
-    QStringList pluginFiles_;
     ChartsPlugin* plugin_ = nullptr;
 };

@@ -7,8 +7,12 @@
 // behaviour live in one file: form1.cpp (the layout), lifecycle.cpp,
 // navigation.cpp, rows.cpp, amount_keys.cpp, memo.cpp, new_ledger.cpp,
 // open_ledger.cpp, save_ledger.cpp, load_ledger.cpp, ledger_files.cpp,
-// default_items.cpp here; the totals handlers in totals/; menu6_Click beside
-// the settings window in settings/.
+// default_items.cpp, period_panel.cpp.
+//
+// The window does not own the totals and settings commands: they are objects
+// built beside it that connect themselves to its menus, buttons and the
+// requests below. Whoever builds the window connects them, then calls
+// Form_Load.
 #pragma once
 
 #include "caption_label.h"
@@ -51,8 +55,9 @@ public:
     Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir& workFolder, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Top strip.
-    std::array<QPushButton*, 5> Command {}; // 1 month back, 2 month forward, 3 day back, 4 day forward
+    // Top strip: the four arrows, Command[MonthBack] .. Command[DayForward].
+    enum Arrow { MonthBack = 1, MonthForward = 2, DayBack = 3, DayForward = 4 };
+    std::array<QPushButton*, 5> Command {};
     TextBox* Text1 = nullptr; // shown month
     CaptionLabel* Label1 = nullptr;
     TextBox* Text2 = nullptr; // shown day
@@ -117,13 +122,18 @@ public:
     QAction* haihun3 = nullptr;
     QAction* menu11 = nullptr;
 
+    // The designed client area and rows, in twips.
+    static constexpr int ClientWidth = 4335;
+    static constexpr int ClientHeight = 5430;
+    static constexpr int FirstRowTop = 2400;
+    static constexpr int RowGap = 105; // from one row's bottom to the next row's top
+
     // Window-owned state.
     Integer RowPitch = 0;
     std::string LoadName;
     Integer SavedLeft = 0;
     Integer SavedTop = 0;
     Calculator calculator;
-    std::array<Single, RowSlots> ItemTotal {};
     int MemoOpen = 0;
     Form3* memoWindow = nullptr; // created on first use
     LedgerLock ledgerLock; // the ledger loaded or set up in this window
@@ -176,6 +186,9 @@ public:
     // Reads the ledger named LoadName; a failed read is shown and changes
     // neither the model nor the window.
     bool LoadLedger();
+    // Shows a ledger that was read whole as the window's ledger under
+    // LoadName, as a load does once both files are read.
+    void ShowReadLedger(Ledger&& read, int itemCount);
     // Writes the day data file, with the open memo window's text stored into
     // the shown day first; a failure is shown and leaves DataChanged set.
     bool SaveLedgerData();
@@ -191,29 +204,14 @@ public:
     void Command7_Click();
     void Command8_Click();
 
-    // Settings window (settings/).
-    void menu6_Click();
-    void OpenSettingsWindow();
-    // Closes an open settings window as "キャンセル" does.
-    void CloseSettingsWindow();
-
-    // Totals (totals/).
-    void menu02_Click();
-    void menu2_Click();
-    void menu5_Click();
-    void menu8_Click();
+    // The chosen-period panel (period_panel.cpp): opening it, moving through
+    // its four boxes and closing it. Its "集計" button is the totals' own.
     void menu9_Click();
     void Text3_KeyPress(int& keyAscii);
     void Text4_KeyPress(int& keyAscii);
     void Text5_KeyPress(int& keyAscii);
     void Text6_KeyPress(int& keyAscii);
-    void Command9_Click();
     void Command10_Click();
-    void SumDays(int firstDay, int lastDay, int month);
-    void ShowItemTotals();
-    void ShowGoalLine();
-    void Label4_Change();
-    void MarkTotalsOverTarget();
 
     // Shared helpers.
     int ShownMonth() const;
@@ -223,6 +221,10 @@ public:
     QString ItemName(int code) const; // entry code-1 of the list, "" when there is none
     void ShowError(const QString& text);
     std::filesystem::path FolderPath() const;
+
+    // Runs before a save writes the ledger's files, once the user agreed to
+    // the save; what it does cannot stop the save.
+    std::function<void()> beforeSave;
 
     // Opens a document with the desktop's open action; tests replace it.
     std::function<void(const QUrl&)> openDocument;
@@ -236,6 +238,15 @@ public:
     QDir workFolder;
 
 signals:
+    // New asks for the settings window of a first set-up.
+    void settingsWindowAsked();
+    // The ledger is about to be replaced (New, or a load): a settings window
+    // opened for the old one must not reach the next.
+    void ledgerReplacing();
+    // A month arrow in the month view asks for the neighbouring month's totals.
+    void monthTotalsAsked();
+    // A load asks for the goal line of the ledger just read.
+    void goalLineAsked();
     // The ledger under the windows changed: it was cleared for a new one, its
     // item list was set (by every load and every applying of the settings),
     // or the shown amounts were stored (every day step, save and totals

@@ -29,6 +29,9 @@ bool Form1::SaveLedgerFiles(LedgerFiles files)
             != Answer::Yes) {
         return false;
     }
+    if (beforeSave && (files.data || files.settings)) {
+        beforeSave();
+    }
     const auto saved = ::SaveLedgerFiles(ledger, FolderPath(), files);
     if (!saved) {
         ShowError(Q(saved.error().message));

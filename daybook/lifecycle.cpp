@@ -2,8 +2,10 @@
 #include "form1.h"
 
 #include "accessible_role.h"
+#include "day_file.h"
 #include "design.h"
 #include "ledger_name.h"
+#include "settings_file.h"
 #include "startup_file.h"
 
 #include <QApplication>
@@ -28,7 +30,7 @@ std::string NameToLoadAtStart(const Ledger& ledger, const QDir& folder, const st
     if (ledger.LedgerOpen != 1 || name == loadName || !CheckLedgerName(name)) {
         return loadName;
     }
-    const bool saved = folder.exists(Q(name) + QStringLiteral(".ekb")) && folder.exists(Q(name) + QStringLiteral("_L"));
+    const bool saved = folder.exists(Q(DataFileName(name))) && folder.exists(Q(SettingsFileName(name)));
     return saved ? name : loadName;
 }
 
@@ -41,7 +43,7 @@ void Form1::Form_Load()
     Text1->setText(QString::number(clock.Month()));
     Text2->setText(QString::number(clock.Day()));
     SetStartValues(ledger, calculator);
-    RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + 105);
+    RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + RowGap);
 
     // Without a readable "M_sys" the start goes on as if it held flag 0 and
     // no name, with the window at its designed place; closing writes it anew.
@@ -142,8 +144,8 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
         cancel = True;
     }
     const QPoint corner = FrameCorner();
-    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, LoadName),
-        Twips(corner.x()), Twips(corner.y()));
+    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad,
+        NameToLoadAtStart(ledger, workFolder, LoadName), Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }
@@ -223,6 +225,6 @@ void Form1::ShowHelpWindow(const QString& path)
 
 void Form1::menu11_Click()
 {
-    boxes.Show(this, QStringLiteral("「もくれん帳」 Ver 4.04\r制作：もくれん帳 開発チーム"),
+    boxes.Show(this, QStringLiteral("「もくれん帳」 Ver " MOKUREN_VERSION "\r制作：もくれん帳 開発チーム"),
         QStringLiteral("バージョン情報"), Buttons::Ok, Icon::None, true);
 }

@@ -12,8 +12,8 @@
 #include "settings_file.h"
 
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -40,10 +40,10 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
     }
     facts.itemCount = *count;
     if (dayCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(loadName + ".ekb");
+        facts.utf8Files.push_back(DataFileName(loadName));
     }
     if (settingsCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(loadName + "_L");
+        facts.utf8Files.push_back(SettingsFileName(loadName));
     }
     return copy;
 }
@@ -52,7 +52,7 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
 
 bool Form1::LoadLedger()
 {
-    CloseSettingsWindow();
+    emit ledgerReplacing();
     // The lock file is named after the ledger: a name that is no plain file
     // name makes no file anywhere.
     if (auto name = CheckLedgerName(LoadName); !name) {
@@ -76,11 +76,19 @@ bool Form1::LoadLedger()
         ShowError(Q(copy.error().message));
         return false;
     }
-    const int itemCount = facts.itemCount;
     if (lock) {
         ledgerLock = std::move(*lock);
     }
-    ledger = std::move(**copy);
+    ShowReadLedger(std::move(**copy), facts.itemCount);
+    if (!facts.utf8Files.empty()) {
+        boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
+    }
+    return true;
+}
+
+void Form1::ShowReadLedger(Ledger&& read, int itemCount)
+{
+    ledger = std::move(read);
     // A copy of a ledger (backup.ekb beside kakei.ekb) holds the name of the
     // files it was copied from; it is saved into the files it was read from,
     // never over the ledger it is a copy of.
@@ -98,7 +106,7 @@ bool Form1::LoadLedger()
     for (int r = 1; r <= ledger.RowCount; ++r) {
         FillRow(r, RowBlanks::Kept);
     }
-    ShowGoalLine();
+    emit goalLineAsked();
     Label3->setCaption(TotalCaption(Q(ledger.CurrencyText)));
     if (ledger.LedgerOpen == 0) {
         for (QAction* action : { menu1, menu2, menu3, menu5, menu6, menu7, menu8, menu9 }) {
@@ -108,10 +116,6 @@ bool Form1::LoadLedger()
         Command5->setEnabled(true);
     }
     ledger.LedgerOpen = 1;
-    if (!facts.utf8Files.empty()) {
-        boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
-    }
-    return true;
 }
 
 // The window as the load button leaves it before a ledger is shown: five

@@ -24,7 +24,7 @@ void Form1::Command_Click(int index)
         Text1->setText(QString::number(clock.Month()));
         menu2->setEnabled(true);
         menu8->setEnabled(true);
-        ledger.ViewMode = 2;
+        ledger.ViewMode = MonthView;
     }
     CommitShownAmounts();
     if (MemoWindowShown()) {
@@ -38,10 +38,10 @@ void Form1::Command_Click(int index)
     switch (index) {
     case 1:
     case 2:
-        if (ledger.ViewMode == 2) {
+        if (ledger.ViewMode == MonthView) {
             // In the month view a month arrow shows the neighbouring month's totals.
             Text1->setText(QString::number(NeighbourMonth(Text1->text(), ShownMonth(), index)));
-            menu2_Click();
+            emit monthTotalsAsked();
             if (MemoWindowShown()) {
                 SetMemoBoxText(ledger.DayMemo[ShownMonth()][0]);
             }
@@ -107,7 +107,7 @@ void Form1::MonthStep(int index)
 
 void Form1::ReturnToDayView()
 {
-    ledger.ViewMode = 1;
+    ledger.ViewMode = DayView;
     if (ledger.StartRows != ledger.RowCount) {
         const int runs = ledger.StartRows;
         for (int i = 0; i < runs; ++i) {

@@ -11,7 +11,7 @@ void Form1::menu1_Click()
     if (answer != Answer::Yes) {
         return;
     }
-    CloseSettingsWindow();
+    emit ledgerReplacing();
     for (int r = 1; r <= ledger.RowCount; ++r) {
         Label[r]->setCaption(QString());
         money[r]->setText(QString());
@@ -19,5 +19,5 @@ void Form1::menu1_Click()
     ClearLedger(ledger, calculator);
     emit ledgerChanged();
     ledgerLock = LedgerLock();
-    OpenSettingsWindow();
+    emit settingsWindowAsked();
 }

@@ -4,10 +4,11 @@
 
 #include "design.h"
 #include "disk_name.h"
+#include "ledger_name.h"
 
 namespace {
 constexpr int PanelHeight = 4335;
-const QString Extension = QStringLiteral(".ekb");
+const QString Extension = QString::fromUtf8(DataFileExtension.data(), DataFileExtension.size());
 }
 
 void Form1::menu4_Click()

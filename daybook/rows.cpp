@@ -2,6 +2,8 @@
 // a row and taking it off again.
 #include "form1.h"
 
+#include "designed_controls.h"
+
 void Form1::Command1_Click()
 {
     const int n = ledger.RowCount;
@@ -72,4 +74,39 @@ void Form1::Combo1_Click()
     Label[row]->setCaption(chosen);
     ledger.EntryItem[ShownMonth()][ShownDay()][row] = static_cast<Byte>(k + 1);
     money[row]->selectAllAndFocus();
+}
+
+// Row r takes the look and handlers of row 1; rows 6..10 are made at run time.
+void Form1::createRow(int r)
+{
+    const int top = r == 1 ? FirstRowTop : Twips(Label[r - 1]->geometry().bottom() + 1) + RowGap;
+    auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375);
+    label->setFont(DesignFont(Face::Gothic, 12, true));
+    label->setBackColor(White);
+    label->setAccessibleName(QStringLiteral("%1行目の項目").arg(r));
+    connect(label, &CaptionLabel::clicked, this, [this, r] { Label_Click(r); });
+    connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
+    Label[r] = label;
+
+    const int boxTop = r == 1 ? FirstRowTop : Twips(money[r - 1]->geometry().bottom() + 1) + RowGap;
+    auto* box = Place(new TextBox(client_), 2280, boxTop, 1935, 375);
+    box->setFont(DesignFont(Face::PGothic, 12, true));
+    box->setAlignment(Qt::AlignRight);
+    box->setTypingLimit(7);
+    box->setAccessibleName(QStringLiteral("%1行目の金額").arg(r));
+    box->setInputMethodOn(false);
+    box->onKeyDown = [this, r](int keyCode, int shift) { money_KeyDown(r, keyCode, shift); };
+    box->onKeyPress = [this, r](int& keyAscii) { money_KeyPress(r, keyAscii); };
+    connect(box, &QLineEdit::textChanged, this, [this, r] { money_Change(r); });
+    money[r] = box;
+    label->show();
+    box->show();
+}
+
+void Form1::destroyRow(int r)
+{
+    delete Label[r];
+    delete money[r];
+    Label[r] = nullptr;
+    money[r] = nullptr;
 }

@@ -49,9 +49,8 @@ std::optional<std::filesystem::perms> PermissionsOf(const std::filesystem::path&
 }
 
 std::expected<std::pair<std::FILE*, std::filesystem::path>, int> CreateTemporary(
-    FileOps& ops, const std::filesystem::path& target)
+    FileOps& ops, const std::filesystem::path& target, const std::optional<std::filesystem::perms>& permissions)
 {
-    const auto permissions = PermissionsOf(target);
     const std::filesystem::path folder = target.parent_path();
     const std::string fileName = target.filename().string();
     for (int attempt = 0;; ++attempt) {
@@ -111,7 +110,13 @@ bool WriteProtected(const std::filesystem::path& target)
 std::expected<Replacement, int> PrepareReplacement(
     FileOps& ops, const std::filesystem::path& target, std::string_view bytes)
 {
-    auto created = CreateTemporary(ops, target);
+    return PrepareReplacement(ops, target, bytes, target);
+}
+
+std::expected<Replacement, int> PrepareReplacement(FileOps& ops, const std::filesystem::path& target,
+    std::string_view bytes, const std::filesystem::path& permissionsOf)
+{
+    auto created = CreateTemporary(ops, target, PermissionsOf(permissionsOf));
     if (!created) {
         return std::unexpected(created.error());
     }

@@ -30,6 +30,10 @@ struct Replacement {
 // permission bits when it exists, and syncs it. On failure nothing is left.
 std::expected<Replacement, int> PrepareReplacement(
     FileOps& ops, const std::filesystem::path& target, std::string_view bytes);
+// The same with the permission bits of another file, as a copy of a file
+// keeps the bits of what it copies.
+std::expected<Replacement, int> PrepareReplacement(FileOps& ops, const std::filesystem::path& target,
+    std::string_view bytes, const std::filesystem::path& permissionsOf);
 
 // Renames the prepared file over its target; on failure it is removed and
 // the target is as it was. The rename is durable only once the target's

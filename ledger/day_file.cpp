@@ -143,7 +143,7 @@ void StoreDay(Ledger& ledger, int m, int d, DayRecord& day)
 
 std::string DataFileName(const std::string& name)
 {
-    return name + ".ekb";
+    return name + std::string(DataFileExtension);
 }
 
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName)

@@ -2,6 +2,7 @@
 
 #include "cp932.h"
 #include "file_text.h"
+#include "ledger_name.h"
 
 #include <algorithm>
 #include <system_error>
@@ -36,13 +37,12 @@ std::string DiskFileName(const std::filesystem::path& folder, const std::string&
 
 std::vector<std::string> LedgerFileNames(const std::filesystem::path& folder)
 {
-    constexpr std::string_view Extension = ".ekb";
     std::vector<std::string> names;
     std::error_code error;
     Cp932Decoder decoder;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.starts_with('.') || !name.ends_with(Extension) || !it->is_regular_file(error)) {
+        if (name.starts_with('.') || !name.ends_with(DataFileExtension) || !it->is_regular_file(error)) {
             continue;
         }
         if (IsUtf8(name)) {

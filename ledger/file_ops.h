@@ -1,7 +1,7 @@
 // The system calls a save is made of, behind one interface: the program uses
 // SystemFileOps(), and tests put in their own to make any single step fail
-// the way a full disk or a pulled drive would. Every result is 0 or the
-// errno value of the failure.
+// the way a full disk or a pulled drive would. A failed call gives the errno
+// value of the failure.
 #pragma once
 
 #include <cstdio>

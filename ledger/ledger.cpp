@@ -6,7 +6,7 @@ void SetStartValues(Ledger& ledger, Calculator& calculator)
     ledger.CurrentRow = 1;
     ledger.LastItemIndex = 1;
     calculator = Calculator {};
-    ledger.ViewMode = 1;
+    ledger.ViewMode = DayView;
     ledger.DataChanged = False;
     ledger.LedgerOpen = 0;
     ledger.SettingsChanged = False;
@@ -31,7 +31,7 @@ void ClearLedger(Ledger& ledger, Calculator& calculator)
     ledger.LedgerName.clear();
     ledger.LeapYear = 0;
     ledger.AutoLoad = 0;
-    ledger.TargetPeriod = 0;
+    ledger.TargetPeriod = GoalPerDay;
     ledger.TargetItem = 0;
     ledger.TargetAmount = 0;
     for (int m = 1; m <= 12; ++m) {

@@ -29,6 +29,16 @@ inline constexpr std::array<Byte, MonthSlots> DaysOfMonth { 0, 31, 29, 31, 30, 3
 
 template <typename T> using DayCells = std::array<std::array<std::array<T, RowSlots>, DaySlots>, MonthSlots>;
 
+// What the entry rows show (ViewMode).
+inline constexpr Byte DayView = 1;
+inline constexpr Byte MonthView = 2; // a month's or a closing-day period's totals
+inline constexpr Byte YearView = 3;
+
+// What the spending goal is set for (TargetPeriod), in the goal list's order.
+inline constexpr Byte GoalPerDay = 0;
+inline constexpr Byte GoalPerMonth = 1;
+inline constexpr Byte GoalPerYear = 2;
+
 struct Ledger {
     // Calendar: February is 29 here in every year; MonthLength applies LeapYear.
     std::array<Byte, MonthSlots> MonthDays {};
@@ -44,7 +54,7 @@ struct Ledger {
 
     // Ledger settings (the "_L" file).
     Byte StartRows = 0;
-    Byte TargetPeriod = 0; // 0 day, 1 month, 2 year
+    Byte TargetPeriod = GoalPerDay;
     Byte TargetItem = 0; // index into the goal list; LastItemIndex + 1 = all money
     Single TargetAmount = 0;
     Byte LeapYear = 0;
@@ -58,7 +68,7 @@ struct Ledger {
     Byte CurrentRow = 0;
     Byte RowCount = 0;
     Byte LastItemIndex = 0;
-    Byte ViewMode = 0; // 1 day, 2 month or closing-day totals, 3 year totals
+    Byte ViewMode = 0; // DayView, MonthView or YearView; 0 before the first day is shown
     Integer DataChanged = 0;
     Integer SettingsChanged = 0;
     Byte LedgerOpen = 0;

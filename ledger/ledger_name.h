@@ -7,6 +7,11 @@
 
 #include <expected>
 #include <string>
+#include <string_view>
+
+// The ending of a ledger's day data file, by which the ledgers of a folder
+// are told from its other files.
+inline constexpr std::string_view DataFileExtension = ".ekb";
 
 // Refuses "", ".", "..", and any name holding "/" or a NUL character.
 std::expected<void, FileError> CheckLedgerName(const std::string& name);

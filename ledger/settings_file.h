@@ -24,9 +24,9 @@ std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::fil
 
 // Reads loadName + "_L" from folder into the settings fields (LedgerName
 // included) and ItemList, and returns the number of item names. A file with
-// no item name or more than ten, a default item code above 10, a closing day
-// outside 2..28 or a goal item past the item list is refused, and then
-// nothing in the model changes. coding, when given, learns what the file was
+// no item name or more than ten, a default item code above 10 or a closing
+// day outside 2..28 is refused, and then nothing in the model changes. A goal
+// item past the item list is read as it is: the goal then names no item. coding, when given, learns what the file was
 // written in.
 std::expected<int, FileError> ReadLedgerSettings(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding = nullptr);

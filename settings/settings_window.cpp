@@ -1,24 +1,32 @@
 // Opening the settings window: from "一般の設定", and by New for a first
 // set-up. A first set-up starts from the designed fields and two sample
 // items; an open ledger's window shows what the ledger holds.
-#include "form1.h"
 #include "form2.h"
+#include "settings_commands.h"
 
 #include "design.h"
 #include "numbers.h"
 #include "startup_file.h"
 
-void Form1::menu6_Click()
+SettingsCommands::SettingsCommands(Form1& form)
+    : form(form)
+{
+    connect(form.menu6, &QAction::triggered, this, &SettingsCommands::menu6_Click);
+    connect(&form, &Form1::settingsWindowAsked, this, &SettingsCommands::OpenSettingsWindow);
+    connect(&form, &Form1::ledgerReplacing, this, &SettingsCommands::CloseSettingsWindow);
+}
+
+void SettingsCommands::menu6_Click()
 {
     OpenSettingsWindow();
 }
 
 // One settings window at a time: a window still open from before belongs to
 // the ledger as it was then and gives way to the new one.
-void Form1::OpenSettingsWindow()
+void SettingsCommands::OpenSettingsWindow()
 {
     CloseSettingsWindow();
-    auto* window = new Form2(ledger, boxes, *this);
+    auto* window = new Form2(form.ledger, form.boxes, form);
     window->Form_Load();
     window->show();
 }
@@ -26,9 +34,9 @@ void Form1::OpenSettingsWindow()
 // A settings window belongs to the ledger it was opened for. Closed before
 // anything replaces that ledger, so that neither its apply nor the goal
 // amount its box stores on losing the focus can reach the next one.
-void Form1::CloseSettingsWindow()
+void SettingsCommands::CloseSettingsWindow()
 {
-    for (Form2* open : findChildren<Form2*>(Qt::FindDirectChildrenOnly)) {
+    for (Form2* open : form.findChildren<Form2*>(Qt::FindDirectChildrenOnly)) {
         if (open->isVisible()) {
             open->Command2_Click();
         }

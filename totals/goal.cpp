@@ -1,7 +1,7 @@
 // The spending goal: the goal line, and the red marks on what went over it,
 // in the day view as the day total changes and in the month, closing-day and
 // year totals once they are shown.
-#include "form1.h"
+#include "totals_commands.h"
 
 #include "design.h"
 #include "goal_sentence.h"
@@ -29,44 +29,44 @@ void Paint(CaptionLabel* label, bool over)
 
 } // namespace
 
-void Form1::ShowGoalLine()
+void TotalsCommands::ShowGoalLine()
 {
-    const std::string word = GoalIsAllMoney(ledger) ? AllMoneyWord : S(ItemName(ledger.TargetItem + 1));
-    Label7->setCaption(Q(GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText)));
+    const std::string word = GoalIsAllMoney(ledger) ? AllMoneyWord : S(form.ItemName(ledger.TargetItem + 1));
+    form.Label7->setCaption(Q(GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText)));
 }
 
-void Form1::Label4_Change()
+void TotalsCommands::Label4_Change()
 {
-    if (ledger.TargetPeriod != 0 || ledger.ViewMode != 1) {
+    if (ledger.TargetPeriod != GoalPerDay || ledger.ViewMode != DayView) {
         return;
     }
-    Paint(Label4, GoalIsAllMoney(ledger) && OverGoal(ledger, Label4->caption()));
+    Paint(form.Label4, GoalIsAllMoney(ledger) && OverGoal(ledger, form.Label4->caption()));
     // The all-money goal has no item name, so only rows without an item can
     // match it; they show red once an item is chosen for them.
-    const QString goalItem = ItemName(ledger.TargetItem + 1);
+    const QString goalItem = form.ItemName(ledger.TargetItem + 1);
     for (int i = 1; i <= ledger.RowCount; ++i) {
-        Paint(Label[i], OverGoal(ledger, money[i]->text()) && Label[i]->caption() == goalItem);
+        Paint(form.Label[i], OverGoal(ledger, form.money[i]->text()) && form.Label[i]->caption() == goalItem);
     }
 }
 
-void Form1::MarkTotalsOverTarget()
+void TotalsCommands::MarkTotalsOverTarget()
 {
-    Label4->setForeColor(Black);
+    form.Label4->setForeColor(Black);
     for (int i = 1; i <= ledger.RowCount; ++i) {
-        Label[i]->setForeColor(Black);
+        form.Label[i]->setForeColor(Black);
     }
-    const bool monthGoalShown = ledger.TargetPeriod == 1 && ledger.ViewMode == 2;
-    const bool yearGoalShown = ledger.TargetPeriod == 2 && ledger.ViewMode == 3;
+    const bool monthGoalShown = ledger.TargetPeriod == GoalPerMonth && ledger.ViewMode == MonthView;
+    const bool yearGoalShown = ledger.TargetPeriod == GoalPerYear && ledger.ViewMode == YearView;
     if (!monthGoalShown && !yearGoalShown) {
         return;
     }
     if (GoalIsAllMoney(ledger)) {
-        Paint(Label4, OverGoal(ledger, Label4->caption()));
+        Paint(form.Label4, OverGoal(ledger, form.Label4->caption()));
         return;
     }
     // In a totals view row k shows item k; a row not shown had no entries.
     const int k = ledger.TargetItem + 1;
     if (k <= ledger.RowCount) {
-        Paint(Label[k], OverGoal(ledger, money[k]->text()));
+        Paint(form.Label[k], OverGoal(ledger, form.money[k]->text()));
     }
 }

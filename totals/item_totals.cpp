@@ -1,25 +1,25 @@
 // The totals view: the entry rows become a table in which row k shows the
 // total of item k and its name. Every totals command sums its days first and
 // shows the table once at the end.
-#include "form1.h"
+#include "totals_commands.h"
 
 #include "accumulate.h"
 #include "design.h"
 #include "numbers.h"
 
-void Form1::SumDays(int firstDay, int lastDay, int month)
+void TotalsCommands::SumDays(int firstDay, int lastDay, int month)
 {
     const int shown = ledger.RowCount;
     for (int k = 1; k <= shown; ++k) {
-        money[k]->setText(QString());
-        Label[k]->setCaption(QString());
+        form.money[k]->setText(QString());
+        form.Label[k]->setCaption(QString());
     }
     // The add-row button leaves an added row blank while the day box is
     // blank, as it is in every totals view.
-    AccumulateDays(ledger, firstDay, lastDay, month, ItemTotal, [this] { Command1_Click(); });
+    AccumulateDays(ledger, firstDay, lastDay, month, ItemTotal, [this] { form.Command1_Click(); });
 }
 
-void Form1::ShowItemTotals()
+void TotalsCommands::ShowItemTotals()
 {
     const int shown = ledger.RowCount;
     for (int b = 1; b <= shown; ++b) {
@@ -28,8 +28,8 @@ void Form1::ShowItemTotals()
         }
         // The amount goes in before the name: the goal check that runs with
         // each new grand total still sees this row's label empty.
-        money[b]->setText(Q(AmountText(ItemTotal[b])));
+        form.money[b]->setText(Q(AmountText(ItemTotal[b])));
         ItemTotal[b] = 0;
-        Label[b]->setCaption(ItemName(b));
+        form.Label[b]->setCaption(form.ItemName(b));
     }
 }

@@ -42,7 +42,7 @@ protected:
 TEST_F(ChartCommandsTest, StandAfterASeparatorBelowTheChosenPeriodAndEnableWithIt)
 {
     form->menu9->setEnabled(false);
-    ChartCommands commands(*form, { QStringLiteral(CHARTS_LIBRARY) });
+    ChartCommands& commands = program->charts;
     const QList<QAction*> actions = form->menu02->actions();
     const qsizetype at = actions.indexOf(form->menu9);
     ASSERT_EQ(actions.size(), at + 4);
@@ -59,7 +59,7 @@ TEST_F(ChartCommandsTest, StandAfterASeparatorBelowTheChosenPeriodAndEnableWithI
 
 TEST_F(ChartCommandsTest, OpensOneWindowOnTheShownMonthThatFollowsTheLedger)
 {
-    ChartCommands commands(*form, { QStringLiteral(CHARTS_LIBRARY) });
+    ChartCommands& commands = program->charts;
     Put(5, 3, 1, 1, 1000);
     ShowDay(5, 4);
     commands.menuGraph->trigger();
@@ -111,7 +111,7 @@ protected:
         case Change::NewLedger:
             boxes.Reply(Answer::Yes);
             form->menu1_Click();
-            form->CloseSettingsWindow();
+            program->settings.CloseSettingsWindow();
             break;
         }
     }
@@ -120,7 +120,7 @@ protected:
 // The saved ledger holds 1000 for May's food; the window opens on 3000.
 TEST_P(FollowTest, DrawsAgainWhenTheLedgerChanges)
 {
-    ChartCommands commands(*form, { QStringLiteral(CHARTS_LIBRARY) });
+    ChartCommands& commands = program->charts;
     Put(5, 3, 1, 1, 1000);
     form->menu3_Click();
     ASSERT_EQ(boxes.shown.size(), 1U);
@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FollowTest,
 
 TEST_F(ChartCommandsTest, AMissingChartLibraryIsReported)
 {
-    ChartCommands commands(*form, { FilePath(QStringLiteral("無い.so")) });
+    ChartCommands& commands = program->charts;
+    commands.pluginFiles = { FilePath(QStringLiteral("無い.so")) };
     commands.menuGraph->trigger();
     ASSERT_EQ(boxes.shown.size(), 1U);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));

@@ -130,7 +130,7 @@ TEST_F(ChartWindowTest, DailyAndYearlyGoalsAreWrittenUnderTheChart)
 {
     for (Byte period : { 0, 2 }) {
         SetGoal(period, 0, 900);
-        form->ShowGoalLine();
+        program->totals.ShowGoalLine();
         Open();
         EXPECT_EQ(window->goalLabel->text(), form->Label7->caption()) << int(period);
         EXPECT_TRUE(Find<QLineSeries>(window->yearView) == nullptr) << int(period);

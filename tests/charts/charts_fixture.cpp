@@ -5,7 +5,8 @@ const char* const ItemNames[10]
 
 void ChartsTest::SetUp()
 {
-    DayBookTest::SetUp();
+    ProgramTest::SetUp();
+    program->charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::end(ItemNames)));
     ledger.LastItemIndex = 9;
     ledger.ClosingDay = 20;

@@ -1,11 +1,12 @@
-// A day book with a ledger of ten items set up as loading leaves it (closing
-// day 20, currency 円, the totals commands enabled); entries go straight
+// The program's day book with a ledger of ten items set up as loading leaves
+// it (closing day 20, currency 円, the totals commands enabled), and the chart
+// commands looking for the chart library of this build; entries go straight
 // into the year model.
 #pragma once
 
-#include "day_book_fixture.h"
+#include "program_fixture.h"
 
-class ChartsTest : public DayBookTest {
+class ChartsTest : public ProgramTest {
 protected:
     void SetUp() override;
     void Put(int m, int d, int r, int code, Single amount);

@@ -65,11 +65,11 @@ TEST_P(SumsAgreeTest, ChartSumsAreWhatTheTotalsViewShows)
     form->CommitShownAmounts();
     const PeriodSums sums = SumPeriod(ledger, c.period, c.kind);
 
-    form->menu02_Click();
+    program->totals.menu02_Click();
     if (c.kind == PeriodKind::Month) {
-        form->menu2_Click();
+        program->totals.menu2_Click();
     } else {
-        form->menu8_Click();
+        program->totals.menu8_Click();
     }
 
     ASSERT_EQ(sums.rows, ledger.RowCount);

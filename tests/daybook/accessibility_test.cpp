@@ -25,7 +25,7 @@ QString SpokenName(QWidget* widget)
 TEST_F(AccessibilityTest, WindowsHaveTheirRolesAndUncaptionedControlsTheirNames)
 {
     Click(form->Command4);
-    EXPECT_EQ(RoleOf(form.get()), QAccessible::Window);
+    EXPECT_EQ(RoleOf(form), QAccessible::Window);
     EXPECT_EQ(RoleOf(form->memoWindow), QAccessible::Window);
 
     Click(form->Command1); // a sixth row, made at run time

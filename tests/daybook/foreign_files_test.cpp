@@ -20,7 +20,7 @@ protected:
     // file named in code page 932.
     void TearDown() override
     {
-        form.reset();
+        Destroy();
         for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
             std::filesystem::remove_all(entry.path());
         }

@@ -172,7 +172,7 @@ TEST_F(LayoutTest, EveryMessageBoxTextFitsInTheInstalledFonts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QMessageBox box(form.get());
+        QMessageBox box(form);
         ComposeMessageBox(box, QString::fromUtf8(c.text), QString::fromUtf8(c.title), c.buttons, c.icon);
         box.show();
         QCoreApplication::processEvents();

@@ -5,7 +5,6 @@
 #include "settings_file.h"
 
 #include <QFile>
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -46,13 +45,6 @@ protected:
         form->Command5->setEnabled(true);
     }
 
-    bool SettingsShown() const
-    {
-        const auto windows = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        return std::any_of(windows.begin(), windows.end(),
-            [](QWidget* w) { return w->isWindow() && w->isVisible() && w->windowTitle() == QStringLiteral("設定"); });
-    }
-
     void ChooseFile(int row)
     {
         QListWidget* list = form->File1;
@@ -69,53 +61,6 @@ protected:
         Click(form->Command3);
     }
 };
-
-TEST_F(LedgerCommandsTest, NewAsksAndOnNoChangesNothing)
-{
-    SetUpLedger("家計");
-    ledger.EntryAmount[5][12][1] = 500;
-    boxes.Reply(Answer::No);
-    form->menu1->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("現在の状態を初期化します"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("確認"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
-    EXPECT_EQ(ledger.EntryAmount[5][12][1], 500.0f);
-    EXPECT_EQ(ledger.LedgerOpen, 1);
-    EXPECT_FALSE(SettingsShown());
-}
-
-TEST_F(LedgerCommandsTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
-{
-    SetUpLedger("家計");
-    for (int i = 0; i < 3; ++i) {
-        Click(form->Command1);
-    }
-    ShowDay(5, 12);
-    ledger.EntryItem[5][12][1] = 1;
-    ShowDay(5, 12);
-    TypeInto(8, QStringLiteral("70"));
-    ledger.EntryAmount[2][29][10] = 3;
-    ledger.DayMemo[2][29] = "メモ";
-    boxes.Reply(Answer::Yes);
-    form->menu1->trigger();
-
-    EXPECT_EQ(ledger.RowCount, 8);
-    for (int r = 1; r <= 8; ++r) {
-        EXPECT_EQ(form->Label[r]->caption(), QString()) << r;
-        EXPECT_EQ(Amount(r), QString()) << r;
-    }
-    EXPECT_EQ(form->Combo1->count(), 2);
-    EXPECT_EQ(ledger.LedgerOpen, 0);
-    EXPECT_EQ(ledger.LedgerName, "");
-    EXPECT_EQ(ledger.EntryItem[5][12][1], 0);
-    EXPECT_EQ(ledger.EntryAmount[2][29][10], 0.0f);
-    EXPECT_EQ(ledger.DayMemo[2][29], "");
-    EXPECT_TRUE(form->menu3->isEnabled());
-    EXPECT_TRUE(form->Command5->isEnabled());
-    EXPECT_TRUE(SettingsShown());
-}
 
 TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
 {

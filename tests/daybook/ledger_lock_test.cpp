@@ -53,6 +53,7 @@ protected:
         other.reset();
         otherLedger = std::make_unique<Ledger>();
         other = std::make_unique<Form1>(*otherLedger, otherBoxes, clock, QDir(folder.path()));
+        other->Form_Load();
         other->show();
     }
     void OpenIn(Form1& window, const QString& file)

@@ -172,7 +172,7 @@ TEST_P(GoalWordTest, GoalLineTakesTheItemFromTheGoalList)
     Click(w->Command1);
     EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
     // The goal line a load of this ledger shows.
-    form->ShowGoalLine();
+    program->totals.ShowGoalLine();
     EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
 }
 
@@ -187,7 +187,7 @@ TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
 {
     OpenLedger("家計", { "食費", "光熱費", "交通費" });
     ledger.EntryItem[5][12][1] = 1;
-    form->OpenSettingsWindow();
+    program->settings.OpenSettingsWindow();
     Form2* w = Settings();
     Pick(w->Combo1, 1);
     DoubleClickEntry(w->List1, 0);
@@ -257,10 +257,10 @@ TEST_F(ApplyTest, NameOpenInAnotherWindowIsRefused)
 {
     Ledger otherLedger;
     ScriptedBoxes otherBoxes;
-    Form1 other(otherLedger, otherBoxes, clock, QDir(folder.path()));
+    Program other(otherLedger, otherBoxes, clock, QDir(folder.path()));
     otherBoxes.Reply(Answer::Yes);
-    other.menu1->trigger();
-    auto* first = other.findChild<Form2*>();
+    other.window.menu1->trigger();
+    auto* first = other.window.findChild<Form2*>();
     ASSERT_NE(first, nullptr);
     first->Text3->setText(QStringLiteral("家計"));
     Pick(first->Combo1, 1);

@@ -29,7 +29,7 @@ protected:
         QApplication::setPalette(DarkPalette());
         Open();
         OpenLedger("家計", { "食費", "光熱費" });
-        form->OpenSettingsWindow();
+        program->settings.OpenSettingsWindow();
     }
     void TearDown() override
     {
@@ -63,7 +63,7 @@ void ExpectReadable(QWidget* window)
 
 TEST_F(DarkThemeTest, DesignedColoursReadUnderADarkPalette)
 {
-    ExpectReadable(form.get());
+    ExpectReadable(form);
     Form2* w = Settings();
     ASSERT_NE(w, nullptr);
     ExpectReadable(w);

@@ -85,7 +85,7 @@ TEST_P(LoadAtStartTest, TheStartupFileDecidesTheTick)
     ASSERT_TRUE(written.has_value());
     OpenLedger("家計簿", { "食費" });
     ledger.AutoLoad = c.autoLoadBefore;
-    form->OpenSettingsWindow();
+    program->settings.OpenSettingsWindow();
     ASSERT_NE(Settings(), nullptr);
     EXPECT_EQ(Settings()->Check2->isChecked(), c.ticked);
     EXPECT_EQ(ledger.AutoLoad, c.autoLoadAfter);

@@ -2,13 +2,13 @@
 // the way a user does, and reading the files the apply writes.
 #pragma once
 
-#include "day_book_fixture.h"
 #include "form2.h"
+#include "program_fixture.h"
 
 #include <QByteArray>
 #include <string>
 
-class SettingsTest : public DayBookTest {
+class SettingsTest : public ProgramTest {
 protected:
     // The settings window now open, or null.
     Form2* Settings() const;

@@ -22,7 +22,7 @@ protected:
     // "一般の設定" with a new goal amount typed and the focus still in its box.
     QPointer<Form2> EditGoalAmount(const QString& amount)
     {
-        form->menu6_Click();
+        program->settings.menu6_Click();
         Form2* w = Activated(Settings());
         w->Text2->setFocus();
         w->Text2->selectAll();

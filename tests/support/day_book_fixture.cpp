@@ -11,16 +11,29 @@ void DayBookTest::SetUp()
 
 void DayBookTest::TearDown()
 {
-    form.reset();
+    Destroy();
 }
 
 void DayBookTest::Open()
 {
-    form.reset();
-    form = std::make_unique<Form1>(ledger, boxes, clock, QDir(folder.path()));
+    Destroy();
+    form = Build();
     form->openDocument = [this](const QUrl& url) { opened.push_back(url); };
     form->show();
-    QApplication::setActiveWindow(form.get());
+    QApplication::setActiveWindow(form);
+}
+
+Form1* DayBookTest::Build()
+{
+    window_ = std::make_unique<Form1>(ledger, boxes, clock, QDir(folder.path()));
+    window_->Form_Load();
+    return window_.get();
+}
+
+void DayBookTest::Destroy()
+{
+    form = nullptr;
+    window_.reset();
 }
 
 void DayBookTest::ShowDay(int m, int d)

@@ -1,5 +1,7 @@
 // A Form1 over a fresh ledger in a temporary working folder, with a fixed
 // clock (12 May unless a test says otherwise) and scripted message boxes.
+// The window stands alone here; the fixture of the commands builds it with
+// them (program_fixture.h).
 #pragma once
 
 #include "form1.h"
@@ -17,6 +19,10 @@ protected:
 
     // Builds the window; call again after changing the clock or the folder.
     void Open();
+    // Makes the window and starts it; null until then.
+    virtual Form1* Build();
+    // Destroys what Build made.
+    virtual void Destroy();
 
     // Shows month m, day d by writing the boxes and filling the rows.
     void ShowDay(int m, int d);
@@ -50,6 +56,9 @@ protected:
     Ledger ledger;
     ScriptedBoxes boxes;
     FixedClock clock { 5, 12 };
-    std::unique_ptr<Form1> form;
+    Form1* form = nullptr;
     std::vector<QUrl> opened;
+
+private:
+    std::unique_ptr<Form1> window_;
 };

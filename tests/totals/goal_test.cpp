@@ -27,7 +27,7 @@ TEST_P(GoalLineTest, ShowsTheGoalSentence)
     ledger.TargetPeriod = c.period;
     ledger.TargetItem = c.item;
     ledger.TargetAmount = c.amount;
-    form->ShowGoalLine();
+    program->totals.ShowGoalLine();
     EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
 }
 
@@ -45,7 +45,7 @@ TEST_F(GoalLineTest, AllMoneyFollowsTheLastItem)
     ledger.TargetPeriod = 1;
     ledger.TargetItem = 3;
     ledger.TargetAmount = 800;
-    form->ShowGoalLine();
+    program->totals.ShowGoalLine();
     EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の使ったお金は800円以内におさえるぞ！"));
 }
 

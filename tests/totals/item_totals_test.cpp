@@ -54,7 +54,7 @@ TEST_P(MonthTableTest, ShowsItemKInRowK)
         }
     }
     EXPECT_EQ(Total(), QString::fromUtf8(c.total));
-    for (Single total : form->ItemTotal) {
+    for (Single total : program->totals.ItemTotal) {
         EXPECT_EQ(total, 0.0f);
     }
 }

@@ -93,7 +93,7 @@ TEST_F(YearTotalsTest, TheWindowWaitsOnlyForTheRun)
     Put(3, 3, 1, 1, 100);
     std::vector<bool> enabled;
     std::vector<bool> waiting;
-    QObject::connect(form->Label4, &CaptionLabel::captionChanged, form.get(), [&] {
+    QObject::connect(form->Label4, &CaptionLabel::captionChanged, form, [&] {
         enabled.push_back(form->isEnabled());
         const QCursor* cursor = QApplication::overrideCursor();
         waiting.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);

@@ -7,7 +7,7 @@ const char* const ItemNames[10]
 
 void TotalsTest::SetUp()
 {
-    DayBookTest::SetUp();
+    ProgramTest::SetUp();
     std::vector<std::string> names(std::begin(ItemNames), std::end(ItemNames));
     form->SetItemList(names);
     ledger.LastItemIndex = 9;

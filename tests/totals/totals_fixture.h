@@ -2,9 +2,9 @@
 // closing day 20, currency 円. Entries are put straight into the year model.
 #pragma once
 
-#include "day_book_fixture.h"
+#include "program_fixture.h"
 
-class TotalsTest : public DayBookTest {
+class TotalsTest : public ProgramTest {
 protected:
     void SetUp() override;
 

@@ -1,0 +1,72 @@
+#include "backup_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString RowText(const BackupRow& row, bool showLedgerName)
+{
+    const LocalTime& t = row.version.savedAt;
+    const QString when = QStringLiteral("%1年%2月%3日 %4:%5:%6")
+                             .arg(t.year)
+                             .arg(t.month)
+                             .arg(t.day)
+                             .arg(t.hour, 2, 10, QLatin1Char('0'))
+                             .arg(t.minute, 2, 10, QLatin1Char('0'))
+                             .arg(t.second, 2, 10, QLatin1Char('0'));
+    const QString days = QStringLiteral("記入のある日 %1日").arg(row.daysWithEntries);
+    const QString line = when + QStringLiteral("　") + days;
+    return showLedgerName ? QString::fromStdString(row.version.ledgerName) + QStringLiteral("　") + line : line;
+}
+
+} // namespace
+
+BackupWindow::BackupWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("バックアップから戻す"));
+    auto* caption = new QLabel(QStringLiteral("戻すバックアップを選んでください（新しい順）"), this);
+    list = new QListWidget(this);
+    list->setAccessibleName(QStringLiteral("バックアップの一覧"));
+    restoreButton = new QPushButton(QStringLiteral("戻す"), this);
+    closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(restoreButton);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(list);
+    layout->addLayout(buttons);
+    resize(460, 320);
+
+    restoreButton->setEnabled(false);
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) { restoreButton->setEnabled(row >= 0); });
+    connect(list, &QListWidget::itemActivated, this, &BackupWindow::Choose);
+    connect(restoreButton, &QPushButton::clicked, this, &BackupWindow::Choose);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void BackupWindow::SetRows(std::vector<BackupRow> rows, bool showLedgerName)
+{
+    rows_ = std::move(rows);
+    list->clear();
+    for (const BackupRow& row : rows_) {
+        list->addItem(RowText(row, showLedgerName));
+    }
+    restoreButton->setEnabled(false);
+}
+
+void BackupWindow::Choose()
+{
+    const int row = list->currentRow();
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return;
+    }
+    hide();
+    if (chosen) {
+        chosen(rows_[row].version);
+    }
+}

@@ -1,0 +1,37 @@
+// The kept versions on disk: before a save replaces a ledger's two files,
+// they are copied as they are into the folder "バックアップ" beside the
+// ledger, written as atomically as the ledger itself and with the
+// permission bits of the files they copy. A version is the pair
+// "名前_YYYYMMDD-HHMMSS.ekb" and "名前_YYYYMMDD-HHMMSS_L".
+#pragma once
+
+#include "backup_rule.h"
+#include "file_error.h"
+#include "file_ops.h"
+#include "ledger.h"
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Copies the files of ledgerName in folder as the version of savedAt. A
+// ledger that has no file yet has nothing to keep; a version of the same
+// second already kept stays as it is.
+std::expected<void, FileError> KeepVersion(
+    const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops);
+
+// The versions kept in folder of ledgerName, or of every ledger when it is
+// empty, newest first. Only versions with both files are listed.
+std::vector<BackupVersion> KeptVersions(const std::filesystem::path& folder, const std::string& ledgerName);
+
+// Removes the files of the versions of ledgerName that the rule keeps no more.
+void PruneVersions(const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& today);
+
+// Reads a kept version into ledger as a load would, and gives the number of
+// its item names; nothing changes when either file cannot be read.
+std::expected<int, FileError> ReadVersion(
+    Ledger& ledger, const std::filesystem::path& folder, const BackupVersion& version);
+
+// The days of the year that have an entry with an item or an amount.
+int DaysWithEntries(const Ledger& ledger);

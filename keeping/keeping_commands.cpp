@@ -1,0 +1,80 @@
+#include "keeping_commands.h"
+
+#include "backup_rule.h"
+#include "backups.h"
+#include "form1.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <ctime>
+
+namespace {
+
+LocalTime SystemLocalTime()
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    return { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec };
+}
+
+} // namespace
+
+KeepingCommands::KeepingCommands(Form1& form)
+    : QObject(&form)
+    , now(SystemLocalTime)
+    , fileOps(&SystemFileOps())
+    , form_(form)
+{
+    askName = [this](const QString& offered) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(&form_, QStringLiteral("来年の帳簿を作る"),
+            QStringLiteral("新しい帳簿の名前"), QLineEdit::Normal, offered, &ok);
+        return ok ? std::optional(name) : std::nullopt;
+    };
+    // After "ファイルに保存", before the separator above "終了".
+    QMenu* menu = form_.menu00;
+    menu->insertSeparator(form_.haihun2);
+    restoreAction = new QAction(QStringLiteral("バックアップから戻す…"), this);
+    nextYearAction = new QAction(QStringLiteral("来年の帳簿を作る…"), this);
+    menu->insertAction(form_.haihun2, restoreAction);
+    menu->insertAction(form_.haihun2, nextYearAction);
+    connect(restoreAction, &QAction::triggered, this, &KeepingCommands::RestoreClicked);
+    connect(nextYearAction, &QAction::triggered, this, &KeepingCommands::NextYearClicked);
+    // Next year's ledger is made from a loaded one.
+    nextYearAction->setEnabled(false);
+    connect(menu, &QMenu::aboutToShow, this, [this] { nextYearAction->setEnabled(form_.ledger.LedgerOpen == 1); });
+    form_.beforeSave = [this] { KeepBeforeSave(); };
+}
+
+void KeepingCommands::KeepBeforeSave()
+{
+    const LocalTime at = now();
+    const auto kept = KeepVersion(form_.FolderPath(), form_.ledger.LedgerName, at, *fileOps);
+    if (!kept) {
+        // Told once, not at every save while the disk stays full.
+        if (!keepFailureShown_) {
+            keepFailureShown_ = true;
+            form_.ShowError(QString::fromStdString(kept.error().message)
+                + QStringLiteral("\r\nバックアップは作れませんでしたが、帳簿は保存します。"));
+        }
+        return;
+    }
+    keepFailureShown_ = false;
+    PruneVersions(form_.FolderPath(), form_.ledger.LedgerName, at);
+}
+
+bool KeepingCommands::OfferToSave()
+{
+    if (form_.ledger.DataChanged == 1) {
+        const Answer answer = form_.boxes.Show(&form_, QStringLiteral("内容が変更されています\r\n保存しますか？"),
+            QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question);
+        if (answer == Answer::Yes) {
+            form_.CommitShownAmounts();
+            if (!form_.SaveLedgerData()) {
+                return false;
+            }
+        }
+    }
+    return form_.ledger.SettingsChanged != 1 || form_.SaveLedgerSettings();
+}

@@ -1,0 +1,53 @@
+// The commands that keep the records of the day book's ledger: a kept
+// version before every save, going back to one, and next year's ledger.
+// It owns its menu actions and connects them to the window; the window
+// itself knows nothing of it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class BackupWindow;
+class FileOps;
+class Form1;
+class QAction;
+struct BackupVersion;
+struct LocalTime;
+
+class KeepingCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit KeepingCommands(Form1& form);
+
+    QAction* restoreAction = nullptr; // "バックアップから戻す…"
+    QAction* nextYearAction = nullptr; // "来年の帳簿を作る…"
+    BackupWindow* backupWindow = nullptr; // created on first use
+
+    // The local time of now; tests fix it.
+    std::function<LocalTime()> now;
+    // Asks the name of next year's ledger, offering one; nullopt when the
+    // user cancels. Tests answer it.
+    std::function<std::optional<QString>(const QString& offered)> askName;
+    // The system calls the kept versions are written with; tests make them fail.
+    FileOps* fileOps = nullptr;
+
+    // Keeps the ledger's files as they are on disk (backups.cpp).
+    void KeepBeforeSave();
+    // Lists the kept versions (restore.cpp).
+    void RestoreClicked();
+    // Loads a kept version into the window under the name it is shown by.
+    void Restore(const BackupVersion& version);
+    // Makes next year's ledger (next_year_command.cpp).
+    void NextYearClicked();
+
+private:
+    // Saves the changed ledger first if the user wants it; false when a
+    // wanted save failed.
+    bool OfferToSave();
+
+    Form1& form_;
+    bool keepFailureShown_ = false;
+};

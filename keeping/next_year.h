@@ -1,0 +1,27 @@
+// Next year's ledger, made from the loaded one: the same settings and item
+// list, the leap-year setting of that year, and every day empty.
+#pragma once
+
+#include "file_error.h"
+#include "ledger.h"
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+// The name offered for next year's ledger: the name with its last run of
+// digits increased by one (家計2026 → 家計2027, keeping leading zeros), or
+// the name followed by nextYear when it holds no digit.
+std::string NextYearName(const std::string& name, int nextYear);
+
+bool IsLeapYear(int year);
+
+// The settings of from under the new name, with the leap-year setting of
+// year, load-at-start off, and no entry or memo on any day.
+Ledger NextYearLedger(const Ledger& from, const std::string& name, int year);
+
+// Saves NextYearLedger as a new ledger in folder. A name that is no new
+// ledger's name, or one whose files exist already, is refused with a message
+// and no file is written.
+std::expected<void, FileError> CreateNextYearLedger(
+    const Ledger& from, const std::filesystem::path& folder, const std::string& name, int year);

@@ -1,0 +1,38 @@
+// "来年の帳簿を作る…": next year's ledger is made and saved beside the loaded
+// one, which stays loaded unless the user opens the new one at once. "M_sys"
+// is not written here; it keeps naming the ledger it named.
+#include "backup_rule.h"
+#include "design.h"
+#include "form1.h"
+#include "keeping_commands.h"
+#include "next_year.h"
+
+void KeepingCommands::NextYearClicked()
+{
+    if (form_.ledger.LedgerOpen != 1) {
+        return;
+    }
+    const int nextYear = now().year + 1;
+    const auto answer = askName(Q(NextYearName(form_.ledger.LedgerName, nextYear)));
+    if (!answer) {
+        return;
+    }
+    const std::string name = S(*answer);
+    // The shown day's amounts belong to the ledger the new one is made from.
+    form_.CommitShownAmounts();
+    if (auto made = CreateNextYearLedger(form_.ledger, form_.FolderPath(), name, nextYear); !made) {
+        form_.ShowError(Q(made.error().message));
+        return;
+    }
+    const Answer open = form_.boxes.Show(&form_,
+        QStringLiteral("来年の帳簿「") + Q(name) + QStringLiteral("」を作りました。\r\n今すぐ開きますか？"),
+        QStringLiteral("来年の帳簿"), Buttons::YesNo, Icon::Question);
+    if (open != Answer::Yes || !OfferToSave()) {
+        return;
+    }
+    const std::string previous = form_.LoadName;
+    form_.LoadName = name;
+    if (!form_.LoadLedger()) {
+        form_.LoadName = previous;
+    }
+}

@@ -1,0 +1,81 @@
+// Going back to a kept version: it is read from the backup folder and shown
+// as the window's ledger under the name of the ledger it was kept of, with
+// both changed flags set. The ledger's own files stay as they are until the
+// user saves; the stamps stay those of the ledger's own files, so that the
+// save still sees whether something else changed them.
+#include "backup_window.h"
+#include "backups.h"
+#include "day_file.h"
+#include "design.h"
+#include "disk_name.h"
+#include "form1.h"
+#include "keeping_commands.h"
+#include "settings_file.h"
+
+#include <memory>
+
+void KeepingCommands::RestoreClicked()
+{
+    // With no ledger loaded every ledger's versions are listed.
+    const bool loaded = form_.ledger.LedgerOpen == 1;
+    const std::string name = loaded ? form_.ledger.LedgerName : std::string();
+    std::vector<BackupRow> rows;
+    for (BackupVersion& version : KeptVersions(form_.FolderPath(), name)) {
+        auto read = std::make_unique<Ledger>();
+        const int days = ReadVersion(*read, form_.FolderPath(), version) ? DaysWithEntries(*read) : 0;
+        rows.push_back({ std::move(version), days });
+    }
+    if (rows.empty()) {
+        form_.boxes.Show(&form_, QStringLiteral("戻せるバックアップはありません。"), QStringLiteral("もくれん帳"),
+            Buttons::Ok, Icon::None);
+        return;
+    }
+    if (backupWindow == nullptr) {
+        backupWindow = new BackupWindow(&form_);
+        backupWindow->chosen = [this](const BackupVersion& version) { Restore(version); };
+    }
+    backupWindow->SetRows(std::move(rows), !loaded);
+    backupWindow->show();
+    backupWindow->raise();
+    backupWindow->activateWindow();
+}
+
+void KeepingCommands::Restore(const BackupVersion& version)
+{
+    if (!OfferToSave()) {
+        return;
+    }
+    const bool same = form_.ledger.LedgerOpen == 1 && form_.ledger.LedgerName == version.ledgerName;
+    std::optional<LedgerLock> lock;
+    if (!form_.ledgerLock.Holds(version.ledgerName)) {
+        lock = LedgerLock::Take(form_.workFolder, version.ledgerName);
+        if (!lock) {
+            form_.ShowError(QStringLiteral("帳簿「") + Q(version.ledgerName)
+                + QStringLiteral("」は別のウィンドウで開かれているため、戻しませんでした。"));
+            return;
+        }
+    }
+    auto read = std::make_unique<Ledger>(form_.ledger);
+    const auto count = ReadVersion(*read, form_.FolderPath(), version);
+    if (!count) {
+        form_.ShowError(Q(count.error().message));
+        return;
+    }
+    const std::filesystem::path folder = form_.FolderPath();
+    if (same) {
+        read->DataStamp = form_.ledger.DataStamp;
+        read->SettingsStamp = form_.ledger.SettingsStamp;
+    } else {
+        // The files of a ledger not loaded are taken as they are now.
+        read->DataStamp = StampOfFile(folder / DiskFileName(folder, DataFileName(version.ledgerName)));
+        read->SettingsStamp = StampOfFile(folder / DiskFileName(folder, SettingsFileName(version.ledgerName)));
+    }
+    if (lock) {
+        form_.ledgerLock = std::move(*lock);
+    }
+    emit form_.ledgerReplacing();
+    form_.LoadName = version.ledgerName;
+    form_.ShowReadLedger(std::move(*read), *count);
+    form_.ledger.DataChanged = True;
+    form_.ledger.SettingsChanged = True;
+}

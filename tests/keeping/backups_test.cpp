@@ -1,0 +1,147 @@
+// Every save first keeps the files it replaces in the backup folder, pruned
+// to the rule; a backup that cannot be written never stops the save.
+#include "keeping_fixture.h"
+
+#include "backups.h"
+#include "day_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(KeepingTest, SaveKeepsTheReplacedFilesAsTheyWereWithTheirPermissions)
+{
+    LoadStoredLedger("家計", 480);
+    const std::string dataBefore = Bytes("家計.ekb");
+    const std::string settingsBefore = Bytes("家計_L");
+    fs::permissions(FilePath("家計.ekb").toStdString(), fs::perms::owner_read | fs::perms::owner_write);
+    Retype(1, "999");
+    form->Command5_Click();
+
+    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_NE(Bytes("家計.ekb"), dataBefore);
+    EXPECT_EQ(BackupFiles(), (std::vector<std::string> { "家計_20250512-093005.ekb", "家計_20250512-093005_L" }));
+    EXPECT_EQ(BackupBytes("家計_20250512-093005.ekb"), dataBefore);
+    EXPECT_EQ(BackupBytes("家計_20250512-093005_L"), settingsBefore);
+    EXPECT_EQ(
+        fs::status(fs::path(folder.path().toStdString()) / BackupFolderName / "家計_20250512-093005.ekb").permissions(),
+        fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// A version on disk under base, with the day file's bytes marking which it is.
+void PutVersion(const fs::path& backups, const std::string& base)
+{
+    std::ofstream(backups / (base + ".ekb"), std::ios::binary) << base;
+    std::ofstream(backups / (base + "_L"), std::ios::binary) << base;
+}
+
+TEST_F(KeepingTest, SavePrunesTheLedgersOwnVersionsToTheRule)
+{
+    LoadStoredLedger("家計", 480);
+    const fs::path backups = fs::path(folder.path().toStdString()) / BackupFolderName;
+    fs::create_directory(backups);
+    std::vector<std::string> kept;
+    for (int i = 0; i < 19; ++i) {
+        const std::string base = BackupBaseName({ "家計", { 2025, 5, 12, 8, i, 0 } });
+        PutVersion(backups, base);
+        kept.push_back(base);
+    }
+    PutVersion(backups, BackupBaseName({ "家計", { 2025, 5, 12, 7, 0, 0 } })); // 21st once the save's is in
+    PutVersion(backups, BackupBaseName({ "家計", { 2025, 5, 3, 8, 0, 0 } }));
+    kept.push_back(BackupBaseName({ "家計", { 2025, 5, 3, 21, 0, 0 } }));
+    PutVersion(backups, kept.back());
+    PutVersion(backups, BackupBaseName({ "家計", { 2025, 4, 12, 8, 0, 0 } })); // 30 days back
+    // Another ledger's versions are not this ledger's to prune.
+    for (int i = 0; i < 22; ++i) {
+        kept.push_back(BackupBaseName({ "家計2", { 2024, 1, 1, 8, i, 0 } }));
+        PutVersion(backups, kept.back());
+    }
+    kept.push_back("家計_20250512-093005");
+    Retype(1, "999");
+    form->Command5_Click();
+
+    std::vector<std::string> expected;
+    for (const std::string& base : kept) {
+        expected.push_back(base + ".ekb");
+        expected.push_back(base + "_L");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(BackupFiles(), expected);
+}
+
+// Every step of a backup fails as a full disk fails it.
+class FullDiskOps : public FileOps {
+public:
+    std::expected<std::FILE*, int> Create(const fs::path&, std::optional<fs::perms>) override
+    {
+        return std::unexpected(ENOSPC);
+    }
+    SystemResult Write(std::FILE*, std::string_view) override
+    {
+        return std::unexpected(ENOSPC);
+    }
+    SystemResult Flush(std::FILE*) override
+    {
+        return std::unexpected(ENOSPC);
+    }
+    SystemResult Sync(std::FILE*) override
+    {
+        return std::unexpected(ENOSPC);
+    }
+    SystemResult Close(std::FILE*) override
+    {
+        return std::unexpected(ENOSPC);
+    }
+    SystemResult Rename(const fs::path&, const fs::path&) override
+    {
+        return std::unexpected(ENOSPC);
+    }
+    void Remove(const fs::path&) override { }
+    void SyncFolder(const fs::path&) override { }
+};
+
+struct FailureCase {
+    const char* name;
+    bool fullDisk;
+    bool folderIsAFile;
+    const char* named; // the file the message names
+};
+
+class FailedBackupTest : public KeepingTest, public testing::WithParamInterface<FailureCase> { };
+
+TEST_P(FailedBackupTest, TheLedgerIsSavedAndTheFailureToldOnce)
+{
+    FullDiskOps full;
+    if (GetParam().fullDisk) {
+        commands->fileOps = &full;
+    }
+    if (GetParam().folderIsAFile) {
+        std::ofstream(FilePath(QString::fromStdString(BackupFolderName)).toStdString()) << "x";
+    }
+    LoadStoredLedger("家計", 480);
+    for (const char* amount : { "999", "1234" }) {
+        Retype(1, QString::fromLatin1(amount));
+        form->Command5_Click();
+        EXPECT_EQ(ledger.DataChanged, False);
+        Ledger onDisk;
+        ASSERT_TRUE(ReadLedgerData(onDisk, folder.path().toStdString(), "家計").has_value());
+        EXPECT_EQ(onDisk.EntryAmount[5][12][1], std::stof(amount));
+        time.second += 1;
+    }
+    const std::vector<QString> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("バックアップは作れませんでしたが、帳簿は保存します。")));
+    EXPECT_TRUE(errors[0].contains(QString::fromUtf8(GetParam().named))) << errors[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedBackupTest,
+    testing::Values(FailureCase { "DiskFull", true, false, "「バックアップ/家計_20250512-093005.ekb」" },
+        FailureCase { "FolderNameTakenByAFile", false, true, "「バックアップ/」" }),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+} // namespace
