@@ -42,7 +42,8 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series)
     }
 }
 
-// Twelve bars' totals and eleven names share the chart's width.
+// Twelve bars' totals and eleven names share the chart's width; ten items'
+// names, amounts and shares stand beside a donut.
 QFont SmallFont()
 {
     QFont font;
@@ -211,6 +212,10 @@ QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
     // The slices' texts are too long to stand beside a small donut: the
     // legend beside it carries them whole.
     chart->legend()->setAlignment(Qt::AlignRight);
+    QFont font = SmallFont();
+    font.setPointSizeF(7.5);
+    chart->legend()->setFont(font);
+    chart->legend()->setShowToolTips(true);
     chart->setTitle(PeriodName(period, kind) + QStringLiteral("（") + PeriodDates(ledger, period, kind)
         + QStringLiteral("）の項目別"));
     return chart;
