@@ -3,37 +3,24 @@
 // change of any box.
 #include "form1.h"
 
+#include "calculator.h"
 #include "design.h"
 #include "numbers.h"
 #include "virtual_keys.h"
 
 namespace {
 
-bool Pending(const Calculator& calculator)
+void CompletePending(TextBox& box, const Calculator& calculator)
 {
-    return calculator.PlusPending != 0 || calculator.MinusPending != 0;
+    box.setText(Q(CompletedText(calculator, S(box.text()))));
+}
+
+bool IsPlusKey(int keyCode)
+{
+    return keyCode == VirtualKey::Add || keyCode == VirtualKey::OemPlus;
 }
 
 } // namespace
-
-// Adds the waiting first operand to box i. The sign of the second operand
-// is the one typed into the box, so one addition serves plus and minus. A box
-// that holds no number (emptied again, a lone sign) counts as what it leads
-// with, 0 when nothing, so the first amount is never lost.
-static void CompletePending(TextBox& box, const Calculator& calculator)
-{
-    const std::string text = S(box.text());
-    const double second = StrictNumber(text).value_or(LeadingNumber(text));
-    box.setText(Q(NumberText(second + static_cast<double>(calculator.PendingOperand))));
-}
-
-static void StartPending(TextBox& box, Calculator& calculator, bool plus)
-{
-    calculator.PlusPending = plus ? True : False;
-    calculator.MinusPending = plus ? False : True;
-    calculator.PendingOperand = static_cast<Single>(LeadingNumber(S(box.text())));
-    box.setText(QString());
-}
 
 void Form1::money_KeyDown(int index, int keyCode, int)
 {
@@ -43,9 +30,9 @@ void Form1::money_KeyDown(int index, int keyCode, int)
         if (index == 1) {
             return;
         }
-        if (Pending(calculator)) {
+        if (OperationPending(calculator)) {
             CompletePending(box, calculator);
-            calculator.PlusPending = calculator.MinusPending = False;
+            EndOperation(calculator);
         }
         money[index - 1]->selectAllAndFocus();
         return;
@@ -53,9 +40,9 @@ void Form1::money_KeyDown(int index, int keyCode, int)
         if (index >= ledger.RowCount) {
             return;
         }
-        if (Pending(calculator)) {
+        if (OperationPending(calculator)) {
             CompletePending(box, calculator);
-            calculator.PlusPending = calculator.MinusPending = False;
+            EndOperation(calculator);
         }
         money[index + 1]->selectAllAndFocus();
         return;
@@ -63,10 +50,13 @@ void Form1::money_KeyDown(int index, int keyCode, int)
     case VirtualKey::OemPlus:
     case VirtualKey::Subtract:
     case VirtualKey::OemMinus:
-        if (Pending(calculator)) {
+        // A waiting operation completes first, so operations chain from left
+        // to right.
+        if (OperationPending(calculator)) {
             CompletePending(box, calculator);
         }
-        StartPending(box, calculator, keyCode == VirtualKey::Add || keyCode == VirtualKey::OemPlus);
+        StartOperation(calculator, IsPlusKey(keyCode) ? Operation::Plus : Operation::Minus, S(box.text()));
+        box.setText(QString());
         return;
     default:
         ledger.DataChanged = True;
@@ -79,9 +69,9 @@ void Form1::money_KeyPress(int index, int& keyAscii)
     if (keyAscii != VirtualKey::Return) {
         return;
     }
-    if (Pending(calculator)) {
+    if (OperationPending(calculator)) {
         CompletePending(*money[index], calculator);
-        calculator.PlusPending = calculator.MinusPending = False;
+        EndOperation(calculator);
     } else if (index > 0 && index < ledger.RowCount) {
         money[index + 1]->selectAllAndFocus();
     }

@@ -270,7 +270,6 @@ private:
     void destroyRow(int r);
     void setClientHeight(int twips);
     void moveTotalLine(int byTwips);
-    void MonthStep(int index);
     void ReturnToDayView();
     enum class RowBlanks { Empty, Kept };
     void FillRow(int r, RowBlanks blanks);

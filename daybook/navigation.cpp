@@ -2,21 +2,9 @@
 // fill the rows for the new date. The date lives only in the two boxes.
 #include "form1.h"
 
+#include "day_steps.h"
 #include "design.h"
 #include "numbers.h"
-
-namespace {
-
-// The month before or after m; January and December wrap within the ledger's year.
-int NeighbourMonth(const QString& monthText, int shownMonth, int index)
-{
-    if (index == 1) {
-        return monthText == QStringLiteral("1") ? 12 : shownMonth - 1;
-    }
-    return monthText == QStringLiteral("12") ? 1 : shownMonth + 1;
-}
-
-} // namespace
 
 void Form1::Command_Click(int index)
 {
@@ -35,56 +23,21 @@ void Form1::Command_Click(int index)
         }
     }
 
-    switch (index) {
-    case 1:
-    case 2:
-        if (ledger.ViewMode == MonthView) {
-            // In the month view a month arrow shows the neighbouring month's totals.
-            Text1->setText(QString::number(NeighbourMonth(Text1->text(), ShownMonth(), index)));
-            emit monthTotalsAsked();
-            if (MemoWindowShown()) {
-                SetMemoBoxText(ledger.DayMemo[ShownMonth()][0]);
-            }
-            return;
+    const bool monthArrow = index == DateArrow::MonthBack || index == DateArrow::MonthForward;
+    if (monthArrow && ledger.ViewMode == MonthView) {
+        // In the month view a month arrow shows the neighbouring month's totals.
+        Text1->setText(QString::number(NeighbourMonth(S(Text1->text()), index)));
+        emit monthTotalsAsked();
+        if (MemoWindowShown()) {
+            SetMemoBoxText(ledger.DayMemo[ShownMonth()][0]);
         }
-        MonthStep(index);
-        break;
-    case 3:
-        if (ShownDay() == 1) {
-            Text1->setText(QString::number(NeighbourMonth(Text1->text(), ShownMonth(), 1)));
-            Text2->setText(QString::number(MonthLength(ledger, ShownMonth())));
-        } else {
-            if (Text2->text().isEmpty()) {
-                Text2->setText(QString::number(clock.Day() + 1));
-                ReturnToDayView();
-            }
-            Text2->setText(QString::number(ShownDay() - 1));
-        }
-        break;
-    case 4: {
-        const bool lastDay = ShownDay() == ledger.MonthDays[ShownMonth()]
-            || (Text2->text() == QStringLiteral("28") && Text1->text() == QStringLiteral("2") && ledger.LeapYear == 0);
-        if (lastDay) {
-            Text1->setText(QString::number(NeighbourMonth(Text1->text(), ShownMonth(), 2)));
-            Text2->setText(QStringLiteral("1"));
-        } else {
-            if (Text2->text().isEmpty()) {
-                Text2->setText(QString::number(clock.Day() - 1));
-                ReturnToDayView();
-            }
-            Text2->setText(QString::number(ShownDay() + 1));
-        }
-        break;
+        return;
     }
-    default:
-        break;
-    }
-    // Today's day number can lie past the end of the shown month when a day
-    // arrow leaves a totals view (the 31st while April is shown): show the
-    // month's last day instead of a day the month does not have.
-    const int last = MonthLength(ledger, ShownMonth());
-    if ((index == 3 || index == 4) && ShownDay() > last) {
-        Text2->setText(QString::number(last));
+    const DateStep step = StepDate(ledger, { S(Text1->text()), S(Text2->text()) }, index, clock.Day());
+    Text1->setText(Q(step.boxes.month));
+    Text2->setText(Q(step.boxes.day));
+    if (step.toDayView) {
+        ReturnToDayView();
     }
 
     ShowDayRows();
@@ -94,15 +47,6 @@ void Form1::Command_Click(int index)
     }
     Label8->setVisible(!memo.empty());
     money[1]->selectAllAndFocus();
-}
-
-void Form1::MonthStep(int index)
-{
-    Text1->setText(QString::number(NeighbourMonth(Text1->text(), ShownMonth(), index)));
-    const int last = MonthLength(ledger, ShownMonth());
-    if (ShownDay() > last) {
-        Text2->setText(QString::number(last));
-    }
 }
 
 void Form1::ReturnToDayView()

@@ -1,8 +1,7 @@
 #include "day_file.h"
 
-#include "ledger_name.h"
+#include "ledger_file.h"
 #include "ledger_save.h"
-#include "stored_file.h"
 
 #include <vector>
 
@@ -164,24 +163,20 @@ std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std
 std::expected<void, FileError> DecodeLedgerData(
     Ledger& ledger, std::string_view bytes, std::string_view fileName, FileCoding* coding)
 {
-    auto text = FileText::Of(bytes);
-    if (!text) {
-        return std::unexpected(ReadFailure(fileName, text.error()));
-    }
-    auto days = ReadDays(*text);
-    if (!days) {
-        return std::unexpected(ReadFailure(fileName, days.error()));
-    }
-    auto next = days->begin();
-    for (int m = 1; m <= 12; ++m) {
-        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
-            StoreDay(ledger, m, d, *next++);
-        }
-    }
-    if (coding != nullptr) {
-        *coding = text->Coding();
-    }
-    return {};
+    return DecodeLedgerFile<void>(
+        bytes, fileName, coding, [&ledger](const FileText& text) -> std::expected<void, std::string> {
+            auto days = ReadDays(text);
+            if (!days) {
+                return std::unexpected(std::move(days.error()));
+            }
+            auto next = days->begin();
+            for (int m = 1; m <= 12; ++m) {
+                for (int d = 1; d <= DaysOfMonth[m]; ++d) {
+                    StoreDay(ledger, m, d, *next++);
+                }
+            }
+            return {};
+        });
 }
 
 std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
@@ -198,17 +193,6 @@ std::expected<void, FileError> ReadLedgerData(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
 {
     const std::string fileName = DataFileName(loadName);
-    if (auto name = CheckLedgerName(loadName); !name) {
-        return std::unexpected(ReadFailure(fileName, name.error().message));
-    }
-    FileStamp stamp;
-    auto bytes = LoadFile(folder, fileName, stamp);
-    if (!bytes) {
-        return std::unexpected(bytes.error());
-    }
-    if (auto decoded = DecodeLedgerData(ledger, *bytes, fileName, coding); !decoded) {
-        return decoded;
-    }
-    ledger.DataStamp = std::move(stamp);
-    return {};
+    return ReadLedgerFile<void>(folder, loadName, fileName, ledger.DataStamp,
+        [&](std::string_view bytes) { return DecodeLedgerData(ledger, bytes, fileName, coding); });
 }

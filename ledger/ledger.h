@@ -39,20 +39,10 @@ inline constexpr Byte GoalPerDay = 0;
 inline constexpr Byte GoalPerMonth = 1;
 inline constexpr Byte GoalPerYear = 2;
 
-struct Ledger {
-    // Calendar: February is 29 here in every year; MonthLength applies LeapYear.
-    std::array<Byte, MonthSlots> MonthDays {};
-
-    // Day cells, addressed [month][day][row].
-    DayCells<Byte> EntryItem {};
-    DayCells<Single> EntryAmount {};
-    std::array<std::array<std::string, DaySlots>, MonthSlots> DayMemo {}; // UTF-8, CR LF line breaks
-
-    // The item list: entry k-1 names item code k. The main window's item box
-    // mirrors it; every change goes through the window so both stay equal.
-    std::vector<std::string> ItemList;
-
-    // Ledger settings (the "_L" file).
+// The ledger's settings and item list: what the "_L" file holds. The file is
+// read into one of these first, so that a file that fails part way leaves
+// the model as it was.
+struct LedgerSettings {
     Byte StartRows = 0;
     Byte TargetPeriod = GoalPerDay;
     Byte TargetItem = 0; // index into the goal list; LastItemIndex + 1 = all money
@@ -63,6 +53,20 @@ struct Ledger {
     Byte ClosingDay = 0;
     std::string CurrencyText;
     std::array<Byte, MaxItems> DefaultItem {};
+
+    // The item list: entry k-1 names item code k. The main window's item box
+    // mirrors it; every change goes through the window so both stay equal.
+    std::vector<std::string> ItemList;
+};
+
+struct Ledger : LedgerSettings {
+    // Calendar: February is 29 here in every year; MonthLength applies LeapYear.
+    std::array<Byte, MonthSlots> MonthDays {};
+
+    // Day cells, addressed [month][day][row].
+    DayCells<Byte> EntryItem {};
+    DayCells<Single> EntryAmount {};
+    std::array<std::array<std::string, DaySlots>, MonthSlots> DayMemo {}; // UTF-8, CR LF line breaks
 
     // Program state, not stored in a ledger file.
     Byte CurrentRow = 0;

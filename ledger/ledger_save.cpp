@@ -11,19 +11,38 @@
 
 namespace {
 
-// One file of the save: its bytes, then its staged replacement.
-struct SaveStep {
-    bool data;
-    std::string fileName;
-    Integer& changed;
-    FileStamp& stamp;
-    std::optional<StagedFile> staged;
+// One of the two files as a save takes it: the name it is kept under, its
+// bytes for the model, and the changed flag and stamp the model keeps of it.
+struct LedgerFile {
+    std::string (*fileName)(const std::string& ledgerName);
+    std::expected<std::string, FileError> (*encode)(const Ledger& ledger, std::string_view fileName);
+    Integer Ledger::*changed;
+    FileStamp Ledger::*stamp;
 };
 
-std::expected<std::string, FileError> Encode(const Ledger& ledger, const SaveStep& step)
+const LedgerFile DayDataFile { DataFileName, EncodeLedgerData, &Ledger::DataChanged, &Ledger::DataStamp };
+const LedgerFile SettingsDataFile { SettingsFileName, EncodeLedgerSettings, &Ledger::SettingsChanged,
+    &Ledger::SettingsStamp };
+
+// The files a save or a check takes, in the order they are written.
+std::vector<const LedgerFile*> FilesOf(LedgerFiles files)
 {
-    return step.data ? EncodeLedgerData(ledger, step.fileName) : EncodeLedgerSettings(ledger, step.fileName);
+    std::vector<const LedgerFile*> chosen;
+    if (files.data) {
+        chosen.push_back(&DayDataFile);
+    }
+    if (files.settings) {
+        chosen.push_back(&SettingsDataFile);
+    }
+    return chosen;
 }
+
+// One file of the save: its bytes, then its staged replacement.
+struct SaveStep {
+    const LedgerFile& file;
+    std::string fileName;
+    std::optional<StagedFile> staged;
+};
 
 void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
 {
@@ -35,15 +54,11 @@ void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
     }
 }
 
-std::vector<SaveStep> StepsOf(Ledger& ledger, LedgerFiles files)
+std::vector<SaveStep> StepsOf(const Ledger& ledger, LedgerFiles files)
 {
     std::vector<SaveStep> steps;
-    if (files.data) {
-        steps.push_back({ true, DataFileName(ledger.LedgerName), ledger.DataChanged, ledger.DataStamp, std::nullopt });
-    }
-    if (files.settings) {
-        steps.push_back(
-            { false, SettingsFileName(ledger.LedgerName), ledger.SettingsChanged, ledger.SettingsStamp, std::nullopt });
+    for (const LedgerFile* file : FilesOf(files)) {
+        steps.push_back({ *file, file->fileName(ledger.LedgerName), std::nullopt });
     }
     return steps;
 }
@@ -52,7 +67,7 @@ std::expected<void, FileError> StageAll(
     const Ledger& ledger, const std::filesystem::path& folder, std::vector<SaveStep>& steps, FileOps& ops)
 {
     for (SaveStep& step : steps) {
-        auto bytes = Encode(ledger, step);
+        auto bytes = step.file.encode(ledger, step.fileName);
         if (!bytes) {
             DropAll(ops, steps);
             return std::unexpected(SaveFailureOf(folder, bytes.error(), step.fileName));
@@ -71,10 +86,13 @@ std::expected<void, FileError> StageAll(
 
 bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files)
 {
-    const std::string data = DataFileName(ledger.LedgerName);
-    const std::string settings = SettingsFileName(ledger.LedgerName);
-    return (files.data && ChangedSince(ledger.DataStamp, folder / DiskFileName(folder, data)))
-        || (files.settings && ChangedSince(ledger.SettingsStamp, folder / DiskFileName(folder, settings)));
+    for (const LedgerFile* file : FilesOf(files)) {
+        const std::string fileName = file->fileName(ledger.LedgerName);
+        if (ChangedSince(ledger.*file->stamp, folder / DiskFileName(folder, fileName))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::expected<void, FileError> SaveLedgerFiles(
@@ -102,8 +120,8 @@ std::expected<void, FileError> SaveLedgerFiles(
         ++renamed;
     }
     for (std::size_t i = 0; i < renamed; ++i) {
-        steps[i].stamp = SyncFolderOf(ops, *steps[i].staged);
-        steps[i].changed = False;
+        ledger.*steps[i].file.stamp = SyncFolderOf(ops, *steps[i].staged);
+        ledger.*steps[i].file.changed = False;
     }
     // A failed rename has removed its own file; the ones after it are not
     // renamed at all.

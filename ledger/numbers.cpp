@@ -1,16 +1,13 @@
 #include "numbers.h"
 
+#include "decimal_number.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 double ParsePrefix(std::string_view number)
 {
@@ -40,50 +37,21 @@ bool FitsSingle(std::string_view number)
     return std::isfinite(static_cast<float>(ParsePrefix(number)));
 }
 
-// Length of the decimal number at the start of text (sign, digits, point,
-// digits), 0 when there is none. A sign or a point alone is no number.
+// Length of the decimal number at the start of text, 0 when there is none,
+// cut to what an amount can hold.
 std::size_t NumberPrefixLength(std::string_view text)
 {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        ++i;
-    }
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        std::size_t j = i + 1;
-        std::size_t fraction = 0;
-        while (j < text.size() && IsDigit(text[j])) {
-            ++j;
-            ++fraction;
-        }
-        if (digits + fraction > 0) {
-            i = j;
-            digits += fraction;
-        }
-    }
-    if (digits == 0) {
+    const DecimalSpan span = LeadingDecimal(text);
+    if (span.mantissa == 0) {
         return 0;
     }
-    // An exponent counts only when digits follow it: the amount text of ten
-    // million and more is written as 1.234568E+07 and must read back whole.
-    // It counts only when the number it makes still fits an amount, so that
-    // a typed 1e39 reads as its leading 1, never as an infinite amount.
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            ++j;
-        }
-        const std::size_t exponentStart = j;
-        while (j < text.size() && IsDigit(text[j])) {
-            ++j;
-        }
-        if (j > exponentStart && FitsSingle(text.substr(0, j))) {
-            i = j;
-        }
+    // The amount text of ten million and more is written as 1.234568E+07 and
+    // must read back whole, so an exponent counts; but only when the number
+    // it makes still fits an amount, so that a typed 1e39 reads as its
+    // leading 1, never as an infinite amount.
+    std::size_t i = span.length;
+    if (i != span.mantissa && !FitsSingle(text.substr(0, i))) {
+        i = span.mantissa;
     }
     // Digits alone can go past an amount too: the reading stops before the
     // digit that would.

@@ -1,5 +1,7 @@
 #include "record.h"
 
+#include "decimal_number.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -26,57 +28,6 @@ std::string_view TrimTrailingBlanks(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.back())) {
         text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t i)
-{
-    while (i < text.size() && IsDigit(text[i])) {
-        ++i;
-    }
-    return i;
-}
-
-// Whether text is a decimal number as the files hold them: an optional
-// sign, digits with an optional point (".5" and "5." included) and an
-// optional exponent such as "E+05".
-bool IsNumberText(std::string_view text)
-{
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        ++i;
-    }
-    const std::size_t intStart = i;
-    i = SkipDigits(text, i);
-    std::size_t digits = i - intStart;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t fracStart = ++i;
-        i = SkipDigits(text, i);
-        digits += i - fracStart;
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-            ++i;
-        }
-        const std::size_t expStart = i;
-        i = SkipDigits(text, i);
-        if (i == expStart) {
-            return false;
-        }
-    }
-    return i == text.size();
-}
-
-// The text from_chars takes: it knows no leading plus sign.
-std::string_view WithoutPlus(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
     }
     return text;
 }
@@ -283,7 +234,7 @@ template <typename T> std::expected<T, ReadError> RecordReader::NextNumber(RawIt
     }
     item = std::move(*next);
     const std::string_view text = TrimTrailingBlanks(item.Text());
-    if (!IsNumberText(text)) {
+    if (!IsDecimalNumber(text)) {
         return std::unexpected(Fault(ReadFault::NotANumber, item));
     }
     const std::string_view digits = WithoutPlus(text);

@@ -1,33 +1,14 @@
 #include "settings_file.h"
 
-#include "ledger_name.h"
+#include "ledger_file.h"
 #include "ledger_save.h"
-#include "stored_file.h"
-
-#include <vector>
 
 namespace {
 
 constexpr Byte FirstClosingDay = 2;
 constexpr Byte LastClosingDay = 28;
 
-// The fields of the file, read into this copy first so that a file that
-// fails part way leaves the model as it was.
-struct SettingsRecord {
-    Byte StartRows = 0;
-    Byte TargetPeriod = 0;
-    Byte TargetItem = 0;
-    Single TargetAmount = 0;
-    Byte LeapYear = 0;
-    Byte AutoLoad = 0;
-    std::string LedgerName;
-    Byte ClosingDay = 0;
-    std::string CurrencyText;
-    std::array<Byte, MaxItems> DefaultItem {};
-    std::vector<std::string> ItemList;
-};
-
-std::expected<void, std::string> ReadSettingsRecord(RecordReader& reader, SettingsRecord& s)
+std::expected<void, std::string> ReadSettingsRecord(RecordReader& reader, LedgerSettings& s)
 {
     std::expected<void, ReadError> read;
     if (!((read = ReadInto(reader.ReadByte(), s.StartRows)) && (read = ReadInto(reader.ReadByte(), s.TargetPeriod))
@@ -47,7 +28,7 @@ std::expected<void, std::string> ReadSettingsRecord(RecordReader& reader, Settin
 
 // Default item codes are item codes: a code above 10 would later fill a row
 // with an item the ledger cannot hold.
-std::expected<void, std::string> ReadDefaultItems(RecordReader& reader, SettingsRecord& s)
+std::expected<void, std::string> ReadDefaultItems(RecordReader& reader, LedgerSettings& s)
 {
     for (Byte& code : s.DefaultItem) {
         const int line = reader.Line();
@@ -62,7 +43,7 @@ std::expected<void, std::string> ReadDefaultItems(RecordReader& reader, Settings
     return {};
 }
 
-std::expected<void, std::string> ReadItemNames(RecordReader& reader, SettingsRecord& s)
+std::expected<void, std::string> ReadItemNames(RecordReader& reader, LedgerSettings& s)
 {
     while (!reader.AtEnd()) {
         auto name = reader.ReadString();
@@ -78,21 +59,6 @@ std::expected<void, std::string> ReadItemNames(RecordReader& reader, SettingsRec
         return std::unexpected("項目名が " + std::to_string(s.ItemList.size()) + " 個あります。項目は 10 個までです。");
     }
     return {};
-}
-
-void Store(Ledger& ledger, SettingsRecord& s)
-{
-    ledger.StartRows = s.StartRows;
-    ledger.TargetPeriod = s.TargetPeriod;
-    ledger.TargetItem = s.TargetItem;
-    ledger.TargetAmount = s.TargetAmount;
-    ledger.LeapYear = s.LeapYear;
-    ledger.AutoLoad = s.AutoLoad;
-    ledger.LedgerName = std::move(s.LedgerName);
-    ledger.ClosingDay = s.ClosingDay;
-    ledger.CurrencyText = std::move(s.CurrencyText);
-    ledger.DefaultItem = s.DefaultItem;
-    ledger.ItemList = std::move(s.ItemList);
 }
 
 std::string SettingsPlace(int item)
@@ -139,25 +105,21 @@ std::expected<std::string, FileError> EncodeLedgerSettings(const Ledger& ledger,
 std::expected<int, FileError> DecodeLedgerSettings(
     Ledger& ledger, std::string_view bytes, std::string_view fileName, FileCoding* coding)
 {
-    auto text = FileText::Of(bytes);
-    if (!text) {
-        return std::unexpected(ReadFailure(fileName, text.error()));
-    }
-    // Its strings never hold a line break, so a quote written bare at the
-    // end of a name reads as it was meant.
-    RecordReader reader(text->Text(), QuoteRule::DoubledOrEndOfLine, text->Bytes());
-    SettingsRecord settings;
-    std::expected<void, std::string> read;
-    if (!((read = ReadSettingsRecord(reader, settings)) && (read = ReadDefaultItems(reader, settings))
-            && (read = ReadItemNames(reader, settings)))) {
-        return std::unexpected(ReadFailure(fileName, read.error()));
-    }
-    const int count = static_cast<int>(settings.ItemList.size());
-    Store(ledger, settings);
-    if (coding != nullptr) {
-        *coding = text->Coding();
-    }
-    return count;
+    return DecodeLedgerFile<int>(
+        bytes, fileName, coding, [&ledger](const FileText& text) -> std::expected<int, std::string> {
+            // Its strings never hold a line break, so a quote written bare at
+            // the end of a name reads as it was meant.
+            RecordReader reader(text.Text(), QuoteRule::DoubledOrEndOfLine, text.Bytes());
+            LedgerSettings settings;
+            std::expected<void, std::string> read;
+            if (!((read = ReadSettingsRecord(reader, settings)) && (read = ReadDefaultItems(reader, settings))
+                    && (read = ReadItemNames(reader, settings)))) {
+                return std::unexpected(std::move(read.error()));
+            }
+            const int count = static_cast<int>(settings.ItemList.size());
+            static_cast<LedgerSettings&>(ledger) = std::move(settings);
+            return count;
+        });
 }
 
 std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
@@ -174,17 +136,6 @@ std::expected<int, FileError> ReadLedgerSettings(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
 {
     const std::string fileName = SettingsFileName(loadName);
-    if (auto name = CheckLedgerName(loadName); !name) {
-        return std::unexpected(ReadFailure(fileName, name.error().message));
-    }
-    FileStamp stamp;
-    auto bytes = LoadFile(folder, fileName, stamp);
-    if (!bytes) {
-        return std::unexpected(bytes.error());
-    }
-    auto count = DecodeLedgerSettings(ledger, *bytes, fileName, coding);
-    if (count) {
-        ledger.SettingsStamp = std::move(stamp);
-    }
-    return count;
+    return ReadLedgerFile<int>(folder, loadName, fileName, ledger.SettingsStamp,
+        [&](std::string_view bytes) { return DecodeLedgerSettings(ledger, bytes, fileName, coding); });
 }
