@@ -21,6 +21,7 @@
 #include "ledger_lock.h"
 #include "ledger_save.h"
 #include "message_boxes.h"
+#include "palette.h"
 #include "text_box.h"
 
 #include <QCheckBox>
@@ -39,15 +40,6 @@
 
 class Form3;
 class QUrl;
-
-// The colours of the day book.
-inline const QColor White { 255, 255, 255 };
-inline const QColor Black { 0, 0, 0 };
-inline const QColor Red { 255, 0, 0 };
-inline const QColor Highlight { 155, 155, 255 };
-inline const QColor LightGrey { 224, 224, 224 };
-inline const QColor Grey { 192, 192, 192 };
-inline const QColor TotalBack { 255, 224, 192 };
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -134,7 +126,6 @@ public:
     Integer SavedLeft = 0;
     Integer SavedTop = 0;
     Calculator calculator;
-    int MemoOpen = 0;
     Form3* memoWindow = nullptr; // created on first use
     LedgerLock ledgerLock; // the ledger loaded or set up in this window
 
@@ -170,6 +161,9 @@ public:
     // Memo window (memo.cpp).
     void Command4_Click();
     bool MemoWindowShown() const;
+    // The memo in the open memo window goes into the shown day's slot (the
+    // month's slot in the month view); without an open window, nothing.
+    void StoreOpenMemo();
     std::string MemoBoxText() const;
     void SetMemoBoxText(const std::string& memo);
 
@@ -280,7 +274,10 @@ private:
     void AutoLoadLedger();
     void PlaceFrameAt(const QPoint& corner);
 
+    void SetMemoOpen(bool open);
+
     QWidget* client_ = nullptr;
+    bool memoOpen_ = false; // the memo window's state; the memo button's caption follows it
     int clientHeight_ = 0; // twips
     std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
 };

@@ -5,11 +5,11 @@
 #include "form1.h"
 
 #include "accessible_role.h"
-#include "choice_box.h"
+#include "controls.h"
 #include "design.h"
-#include "designed_controls.h"
 #include "form3.h"
 #include "numbers.h"
+#include "palette.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -17,11 +17,9 @@
 
 namespace {
 
-// What the installed fonts need beyond the designed sizes: the total's
-// italic overhang, and two digits of the chosen-period boxes with the room
-// a box keeps for its cursor.
+// What the installed fonts need beyond the designed size: the total's
+// italic overhang.
 constexpr int TotalSlant = 30;
-constexpr int PeriodBoxWidth = 375 + 30;
 
 } // namespace
 
@@ -61,10 +59,9 @@ void Form1::createTopStrip(QWidget* client)
     Command[1] = MakeButton(client, QStringLiteral("←"), 120, 120, 375, 375);
     // The date boxes are filled by the program only.
     auto makeDateBox = [&](int left) {
-        auto* box = Place(new TextBox(client), left, 120, 495, 405);
+        auto* box = MakeTextBox(client, left, 120, 495, 405, dateFont);
         box->setReadOnly(true);
         box->setInputMethodOn(false);
-        box->setFont(dateFont);
         return box;
     };
     Text1 = makeDateBox(600);
@@ -86,27 +83,21 @@ void Form1::createTopStrip(QWidget* client)
     Command[3]->setAccessibleName(QStringLiteral("前の日"));
     Command[4]->setAccessibleName(QStringLiteral("次の日"));
 
-    Label7 = MakeLabel(client, QString(), 120, 600, 4095, 255);
+    Label7 = MakeLabel(client, QString(), 120, 600, 4095, 255, LightGrey);
     Label7->setAccessibleName(QStringLiteral("目標"));
-    Label7->setBackColor(LightGrey);
     Label7->setForeColor(Black);
     Command4 = MakeButton(client, QStringLiteral("一口メモ"), 2400, 960, 1335, 375);
-    Command4->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192); color: rgb(0, 0, 0);"));
+    PaintButton(*Command4, Grey);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    Label8 = MakeLabel(client, QStringLiteral("●"), 3840, 960, 255, 255);
+    Label8 = MakeLabel(client, QStringLiteral("●"), 3840, 960, 255, 255, Grey);
     Label8->setAccessibleName(QStringLiteral("メモあり"));
     Label8->setFont(DesignFont(Face::PGothic, 12));
-    Label8->setBackColor(Grey);
     Label8->setForeColor(Red);
     Label8->hide();
-    Label5 = MakeLabel(client, QStringLiteral("↓項目内容を選択します"), 120, 1080, 2055, 255);
-    Label5->setBackColor(LightGrey);
+    Label5 = MakeLabel(client, QStringLiteral("↓項目内容を選択します"), 120, 1080, 2055, 255, LightGrey);
 
-    Combo1 = Place(new QComboBox(client), 120, 1440, 2055, 300);
+    Combo1 = MakeComboBox(client, 120, 1440, 2055, 300, {});
     Combo1->setAccessibleName(QStringLiteral("支出項目"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    ActOnChosenEntriesOnly(*Combo1);
     Combo1->setEditText(QStringLiteral("支出項目"));
     Combo1->setEnabled(false);
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
@@ -116,12 +107,10 @@ void Form1::createTopStrip(QWidget* client)
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
 
     // The spaces push the second phrase onto the label's second line.
-    Label6 = MakeLabel(client,
+    Label6 = MakeWrappedLabel(client,
         QStringLiteral("↓クリックで選択") + QStringLiteral("  ") + QStringLiteral("\u3000\u3000") + QStringLiteral(" ")
             + QStringLiteral("\u3000") + QStringLiteral("ダブルクリックで削除"),
-        120, 1920, 2055, 375);
-    Label6->setBackColor(LightGrey);
-    Label6->setWordWrap(true);
+        120, 1920, 2055, 375, LightGrey);
     Command1 = MakeButton(client, QStringLiteral("▼"), 2400, 1920, 495, 375);
     Command1->setAccessibleName(QStringLiteral("行を増やす"));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -135,15 +124,13 @@ void Form1::createRows(QWidget* client)
     for (int r = 1; r <= 5; ++r) {
         createRow(r);
     }
-    Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), 120, 4920, 1335, 375);
+    Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), 120, 4920, 1335, 375, TotalBack);
     Label3->setFont(DesignFont(Face::Gothic, 15.75, true));
-    Label3->setBackColor(TotalBack);
     // The last italic digit leans past its advance; the label grows by that
     // much and keeps it as a margin, so the digits stand where designed.
-    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375);
+    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375, TotalBack);
     Label4->setAccessibleName(QStringLiteral("合計金額"));
     Label4->setFont(DesignFont(Face::PGothic, 14.25, true, true));
-    Label4->setBackColor(TotalBack);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4->setContentsMargins(0, 0, Px(TotalSlant), 0);
 }
@@ -174,8 +161,7 @@ void Form1::createDefaultItemPanel(QWidget* client)
 {
     Frame2 = MakeFrame(client, QStringLiteral("いつも使う項目"), 225, 3975, 4095, 4335);
     for (int i = 0; i < MaxItems; ++i) {
-        auto* box = Place(new QCheckBox(Frame2), 360, 480 + 360 * i, 1935, 255);
-        PaintDesigned(*box, LightGrey);
+        auto* box = MakeCheckBox(Frame2, QString(), 360, 480 + 360 * i, 1935, 255);
         box->setEnabled(false);
         Check[i] = box;
     }
@@ -183,41 +169,6 @@ void Form1::createDefaultItemPanel(QWidget* client)
     connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
     Command8 = MakeButton(Frame2, QStringLiteral("キャンセル"), 2640, 3240, 1335, 495);
     connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-}
-
-void Form1::createPeriodPanel(QWidget* client)
-{
-    Frame3 = MakeFrame(client, QStringLiteral("指定日集計"), 75, 450, 4095, 1695);
-    const QFont boxFont = DesignFont(Face::PGothic, 12, true);
-    const QFont labelFont = DesignFont(Face::Gothic, 9.75, true);
-    auto makeBox = [&](int left, int top) {
-        auto* box = Place(new TextBox(Frame3), left, top, PeriodBoxWidth, 375);
-        box->setFont(boxFont);
-        box->setInputMethodOn(false);
-        return box;
-    };
-    Text3 = makeBox(360, 240);
-    Text3->setAccessibleName(QStringLiteral("集計を始める月"));
-    Text4 = makeBox(1200, 225);
-    Text4->setAccessibleName(QStringLiteral("集計を始める日"));
-    Text5 = makeBox(720, 840);
-    Text5->setAccessibleName(QStringLiteral("集計を終える月"));
-    Text6 = makeBox(1560, 840);
-    Text6->setAccessibleName(QStringLiteral("集計を終える日"));
-    Text3->onKeyPress = [this](int& keyAscii) { Text3_KeyPress(keyAscii); };
-    Text4->onKeyPress = [this](int& keyAscii) { Text4_KeyPress(keyAscii); };
-    Text5->onKeyPress = [this](int& keyAscii) { Text5_KeyPress(keyAscii); };
-    Text6->onKeyPress = [this](int& keyAscii) { Text6_KeyPress(keyAscii); };
-    Label9 = MakeLabel(Frame3, QStringLiteral("月"), 840, 360, 255, 255);
-    Label11 = MakeLabel(Frame3, QStringLiteral("日から"), 1680, 360, 690, 255);
-    Label10 = MakeLabel(Frame3, QStringLiteral("月"), 1200, 960, 255, 255);
-    Label12 = MakeLabel(Frame3, QStringLiteral("日まで"), 2040, 960, 735, 255);
-    for (CaptionLabel* label : { Label9, Label10, Label11, Label12 }) {
-        label->setFont(labelFont);
-    }
-    Command9 = MakeButton(Frame3, QStringLiteral("集計"), 3000, 750, 975, 375);
-    Command10 = MakeButton(Frame3, QStringLiteral("終了"), 3000, 1200, 975, 375);
-    connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
 }
 
 void Form1::createMenus()

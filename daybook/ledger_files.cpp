@@ -20,8 +20,8 @@ bool Form1::SaveLedgerFiles(LedgerFiles files)
 {
     // A memo typed into the open memo window belongs to the shown day; it is
     // saved with it, or nothing would offer to save it later.
-    if (files.data && MemoWindowShown()) {
-        ledger.DayMemo[ShownMonth()][ShownDay()] = MemoBoxText();
+    if (files.data) {
+        StoreOpenMemo();
     }
     if (ChangedElsewhere(ledger, FolderPath(), files)
         && boxes.Show(this, QStringLiteral("ファイルが他で変更されています。上書きしますか？"),

@@ -11,31 +11,40 @@ const QString CloseCaption = QStringLiteral("メモを閉じる");
 
 void Form1::Command4_Click()
 {
-    const int m = ShownMonth();
-    const int d = ShownDay();
-    if (MemoOpen == 0) {
+    if (!memoOpen_) {
         if (memoWindow == nullptr) {
             memoWindow = new Form3(ledger, boxes, this);
         }
         const QRect outer = frameGeometry();
         memoWindow->move(outer.left() + outer.width(), outer.top() + outer.height() / 2);
         memoWindow->show();
-        MemoOpen = 1;
-        Command4->setText(CloseCaption);
-        SetMemoBoxText(ledger.DayMemo[m][d]);
+        SetMemoOpen(true);
+        SetMemoBoxText(ledger.DayMemo[ShownMonth()][ShownDay()]);
         memoWindow->TakeKeyboard();
     } else {
         memoWindow->hide();
-        MemoOpen = 0;
-        Command4->setText(OpenCaption);
-        ledger.DayMemo[m][d] = MemoBoxText();
+        StoreOpenMemo();
+        SetMemoOpen(false);
         money[1]->setFocus();
     }
 }
 
+void Form1::SetMemoOpen(bool open)
+{
+    memoOpen_ = open;
+    Command4->setText(open ? CloseCaption : OpenCaption);
+}
+
 bool Form1::MemoWindowShown() const
 {
-    return Command4->text() == CloseCaption;
+    return memoOpen_;
+}
+
+void Form1::StoreOpenMemo()
+{
+    if (memoOpen_) {
+        ledger.DayMemo[ShownMonth()][ShownDay()] = MemoBoxText();
+    }
 }
 
 std::string Form1::MemoBoxText() const

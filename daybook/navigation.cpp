@@ -15,13 +15,7 @@ void Form1::Command_Click(int index)
         ledger.ViewMode = MonthView;
     }
     CommitShownAmounts();
-    if (MemoWindowShown()) {
-        std::string& memo = ledger.DayMemo[ShownMonth()][ShownDay()];
-        const std::string shown = MemoBoxText();
-        if (shown != memo) {
-            memo = shown;
-        }
-    }
+    StoreOpenMemo();
 
     const bool monthArrow = index == DateArrow::MonthBack || index == DateArrow::MonthForward;
     if (monthArrow && ledger.ViewMode == MonthView) {

@@ -2,7 +2,7 @@
 // a row and taking it off again.
 #include "form1.h"
 
-#include "designed_controls.h"
+#include "controls.h"
 
 void Form1::Command1_Click()
 {
@@ -80,17 +80,15 @@ void Form1::Combo1_Click()
 void Form1::createRow(int r)
 {
     const int top = r == 1 ? FirstRowTop : Twips(Label[r - 1]->geometry().bottom() + 1) + RowGap;
-    auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375);
+    auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375, White);
     label->setFont(DesignFont(Face::Gothic, 12, true));
-    label->setBackColor(White);
     label->setAccessibleName(QStringLiteral("%1行目の項目").arg(r));
     connect(label, &CaptionLabel::clicked, this, [this, r] { Label_Click(r); });
     connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
     Label[r] = label;
 
     const int boxTop = r == 1 ? FirstRowTop : Twips(money[r - 1]->geometry().bottom() + 1) + RowGap;
-    auto* box = Place(new TextBox(client_), 2280, boxTop, 1935, 375);
-    box->setFont(DesignFont(Face::PGothic, 12, true));
+    auto* box = MakeTextBox(client_, 2280, boxTop, 1935, 375, DesignFont(Face::PGothic, 12, true));
     box->setAlignment(Qt::AlignRight);
     box->setTypingLimit(7);
     box->setAccessibleName(QStringLiteral("%1行目の金額").arg(r));

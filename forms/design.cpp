@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <QWidget>
 #include <cmath>
 
 int Px(int twips)
@@ -56,16 +55,4 @@ QString Q(const std::string& text)
 std::string S(const QString& text)
 {
     return text.toStdString();
-}
-
-void PaintDesigned(QWidget& widget, const QColor& back, const QColor& text)
-{
-    widget.setAutoFillBackground(true);
-    QPalette colors = widget.palette();
-    colors.setColor(QPalette::Window, back);
-    colors.setColor(QPalette::Active, QPalette::WindowText, text);
-    colors.setColor(QPalette::Inactive, QPalette::WindowText, text);
-    // A disabled control greys its text, as the system's grey text does.
-    colors.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    widget.setPalette(colors);
 }

@@ -2,14 +2,11 @@
 // windows were designed; Qt gets logical pixels at 15 twips a pixel.
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <string>
-
-class QWidget;
 
 inline constexpr int TwipsPerPixel = 15;
 
@@ -25,10 +22,6 @@ enum class Face { Gothic, PGothic };
 QFont DesignFont(Face face, double points, bool bold = false, bool italic = false);
 // The families asked for, given the installed ones.
 QStringList DesignFamilies(Face face, const QStringList& installed);
-
-// A designed background with the designed text colour that goes with it, so
-// that the control reads the same under a dark desktop palette.
-void PaintDesigned(QWidget& widget, const QColor& back, const QColor& text = QColor(0, 0, 0));
 
 // The model keeps UTF-8; Qt keeps UTF-16.
 QString Q(const std::string& text);

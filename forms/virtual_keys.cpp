@@ -71,24 +71,24 @@ int VirtualKeyOf(const QKeyEvent& event)
     case Qt::Key_Backspace:
         return VirtualKey::Back;
     case Qt::Key_Left:
-        return 37;
+        return VirtualKey::Left;
     case Qt::Key_Right:
-        return 39;
+        return VirtualKey::Right;
     case Qt::Key_Delete:
-        return 46;
+        return VirtualKey::Delete;
     case Qt::Key_Shift:
-        return 16;
+        return VirtualKey::Shift;
     default:
         break;
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return keypad ? 96 + (key - Qt::Key_0) : key;
+        return (keypad ? VirtualKey::Numpad0 : VirtualKey::Digit0) + (key - Qt::Key_0);
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return key;
+        return VirtualKey::LetterA + (key - Qt::Key_A);
     }
     if (key == Qt::Key_Period) {
-        return keypad ? 110 : 190;
+        return keypad ? VirtualKey::Decimal : VirtualKey::OemPeriod;
     }
     return 0;
 }

@@ -11,12 +11,21 @@ class QKeyEvent;
 namespace VirtualKey {
 inline constexpr int Back = 8;
 inline constexpr int Return = 13;
+inline constexpr int Shift = 16;
+inline constexpr int Left = 37;
 inline constexpr int Up = 38;
+inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+inline constexpr int Digit0 = 48; // main keyboard digits run 48..57, as their characters
+inline constexpr int LetterA = 65; // letters run 65..90, as their capitals
+inline constexpr int Numpad0 = 96; // keypad digits run 96..105
 inline constexpr int Add = 107; // keypad plus
 inline constexpr int Subtract = 109; // keypad minus
+inline constexpr int Decimal = 110; // keypad point
 inline constexpr int OemPlus = 187; // main keyboard key carrying the plus sign
 inline constexpr int OemMinus = 189; // main keyboard minus key
+inline constexpr int OemPeriod = 190; // main keyboard point
 }
 
 // The virtual-key code of a Qt key event; 0 for keys without one.

@@ -18,17 +18,15 @@ namespace {
 
 // A new ledger is locked from its apply on, before anything is saved, so that
 // a second window can neither set up nor open the same name and save over it.
-bool LockNewLedger(Form1& main, MessageBoxes& boxes, QWidget* window, const std::string& name)
+bool LockNewLedger(Form1& main, Form2& window, const std::string& name)
 {
     if (main.ledgerLock.Holds(name)) {
         return true;
     }
     auto lock = LedgerLock::Take(main.workFolder, name);
     if (!lock) {
-        boxes.Show(window,
-            QStringLiteral("帳簿「") + Q(name)
-                + QStringLiteral("」は別のウィンドウで開かれています。\r\n別の名前を付けてください。"),
-            QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+        window.ShowError(QStringLiteral("帳簿「") + Q(name)
+            + QStringLiteral("」は別のウィンドウで開かれています。\r\n別の名前を付けてください。"));
         return false;
     }
     main.ledgerLock = std::move(*lock);
@@ -42,7 +40,7 @@ void Form2::Command1_Click()
     if (RefusedInput()) {
         return;
     }
-    if (ledger.LedgerOpen == 0 && !LockNewLedger(main, boxes, this, S(Text3->text()))) {
+    if (ledger.LedgerOpen == 0 && !LockNewLedger(main, *this, S(Text3->text()))) {
         return;
     }
     StoreFields();
@@ -65,7 +63,7 @@ void Form2::Command1_Click()
 bool Form2::RefusedInput()
 {
     auto refuse = [this](const QString& text) {
-        boxes.Show(this, text, QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+        ShowError(text);
         return true;
     };
     if (Text3->text().isEmpty()) {

@@ -43,8 +43,7 @@ void Form2::Text3_KeyPress(int& keyAscii)
         return;
     }
     if (IsFileNameWarning(keyAscii)) {
-        boxes.Show(this, QStringLiteral("それはファイル名に使えない文字です"), QStringLiteral("エラー"), Buttons::Ok,
-            Icon::Exclamation);
+        ShowError(QStringLiteral("それはファイル名に使えない文字です"));
     }
 }
 

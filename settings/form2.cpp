@@ -3,10 +3,11 @@
 #include "form2.h"
 
 #include "accessible_role.h"
-#include "choice_box.h"
+#include "controls.h"
 #include "design.h"
 #include "form1.h"
 #include "look_alike_input.h"
+#include "palette.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,67 +24,6 @@ constexpr int ClientHeight = 5385;
 // The designed 735 holds four lines of the designed face; the Linux face has
 // a little more leading, and the last line would be cut off.
 constexpr int Label2Height = 810;
-
-template <typename T> T* Place(T* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsRect(left, top, width, height));
-    return widget;
-}
-
-CaptionLabel* MakeLabel(
-    QWidget* parent, const QString& caption, int left, int top, int width, int height, const QColor& back = QColor())
-{
-    auto* label = Place(new CaptionLabel(parent), left, top, width, height);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setText(caption);
-    if (back.isValid()) {
-        label->setBackColor(back);
-    }
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)
-{
-    auto* button = Place(new QPushButton(caption, parent), left, top, width, height);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, int left, int top, int width, int height)
-{
-    auto* box = Place(new QCheckBox(caption, parent), left, top, width, height);
-    PaintDesigned(*box, LightGrey);
-    return box;
-}
-
-QFrame* MakeLine(QWidget* parent, int left, int top, int right)
-{
-    auto* line = new QFrame(parent);
-    line->setGeometry(Px(left), Px(top), Px(right - left), 1);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
-
-TextBox* MakeTextBox(QWidget* parent, int left, int top, int width, int height, const QFont& font)
-{
-    auto* box = Place(new TextBox(parent), left, top, width, height);
-    box->setFont(font);
-    return box;
-}
-
-QComboBox* MakeComboBox(QWidget* parent, int left, int top, int width, int height, const QStringList& entries)
-{
-    auto* box = Place(new QComboBox(parent), left, top, width, height);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    ActOnChosenEntriesOnly(*box);
-    box->addItems(entries);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-    return box;
-}
 
 } // namespace
 
@@ -110,17 +50,18 @@ void Form2::createControls()
 {
     const QFont nameFont = DesignFont(Face::Gothic, 12);
     const QFont smallFont = DesignFont(Face::PGothic, 9);
-    Label1 = MakeLabel(this, QStringLiteral("ファイル名"), 120, 120, 1095, 255, LightGrey);
+    Label1 = MakeWrappedLabel(this, QStringLiteral("ファイル名"), 120, 120, 1095, 255, LightGrey);
     Text3 = MakeTextBox(this, 1560, 120, 2055, 375, nameFont);
     Text3->setAccessibleName(QStringLiteral("ファイル名"));
     // A check box caption does not wrap in Qt; this one needs two lines, so a
     // label beside the box carries it and ticks the box when clicked.
     Check2 = MakeCheckBox(this, QString(), 3840, 120, 2175, 495);
     Check2->setAccessibleName(QStringLiteral("起動時にこのファイルを読み込む"));
-    Check2Caption = MakeLabel(this, QStringLiteral("起動時にこのファイルを読み込む"), 4140, 150, 1875, 435, LightGrey);
+    Check2Caption
+        = MakeWrappedLabel(this, QStringLiteral("起動時にこのファイルを読み込む"), 4140, 150, 1875, 435, LightGrey);
     Line1 = MakeLine(this, 120, 720, 6000);
 
-    Label3 = MakeLabel(this, QStringLiteral("項目ボックスの中身"), 120, 840, 1215, 375, LightGrey);
+    Label3 = MakeWrappedLabel(this, QStringLiteral("項目ボックスの中身"), 120, 840, 1215, 375, LightGrey);
     Text4 = MakeTextBox(this, 1560, 840, 1455, 375, nameFont);
     Text4->setAccessibleName(QStringLiteral("項目ボックスの中身"));
     Command3 = MakeButton(this, QStringLiteral("書き込む"), 3120, 840, 975, 375);
@@ -128,14 +69,14 @@ void Form2::createControls()
     List1->setAccessibleName(QStringLiteral("項目の一覧"));
     // Seven ideographic spaces fill the second line, so that the second
     // sentence starts on the third.
-    Label2 = MakeLabel(this,
+    Label2 = MakeWrappedLabel(this,
         QStringLiteral("項目内容を書き込んでください（１０個まで）") + QString(7, QChar(0x3000))
             + QStringLiteral("また、リスト項目をダブルクリックすると削除します"),
         1560, 1440, 2535, Label2Height, White);
     Command4 = MakeButton(this, QStringLiteral("全削除"), 3120, 2280, 975, 375);
     Line2 = MakeLine(this, 120, 2760, 6000);
 
-    Label4 = MakeLabel(this, QStringLiteral("スタート時の項目ボックスの数"), 120, 2880, 1455, 375, LightGrey);
+    Label4 = MakeWrappedLabel(this, QStringLiteral("スタート時の項目ボックスの数"), 120, 2880, 1455, 375, LightGrey);
     Text1 = MakeTextBox(this, 1800, 3000, 375, 270, smallFont);
     Text1->setAccessibleName(QStringLiteral("スタート時の項目ボックスの数"));
     Text1->setText(QStringLiteral("5"));
@@ -143,13 +84,13 @@ void Form2::createControls()
     Line3 = MakeLine(this, 120, 3360, 6000);
 
     Line4 = MakeLine(this, 120, 4320, 6000);
-    Label9 = MakeLabel(this, QStringLiteral("〆日"), 120, 4560, 375, 255, LightGrey);
+    Label9 = MakeWrappedLabel(this, QStringLiteral("〆日"), 120, 4560, 375, 255, LightGrey);
     Text5 = MakeTextBox(this, 720, 4560, 375, 270, smallFont);
     Text5->setAccessibleName(QStringLiteral("〆日"));
     Text5->setTypingLimit(2);
     Text5->setText(QStringLiteral("20"));
-    Label10 = MakeLabel(this, QStringLiteral("日"), 1200, 4680, 255, 255);
-    Label11 = MakeLabel(this, QStringLiteral("通貨"), 1650, 4560, 375, 255, LightGrey);
+    Label10 = MakeWrappedLabel(this, QStringLiteral("日"), 1200, 4680, 255, 255);
+    Label11 = MakeWrappedLabel(this, QStringLiteral("通貨"), 1650, 4560, 375, 255, LightGrey);
     Combo3 = MakeComboBox(this, 2220, 4560, Combo3Width, 300, { QStringLiteral("＄"), QStringLiteral("￥") });
     Combo3->setAccessibleName(QStringLiteral("通貨"));
     Combo3->setEditText(QStringLiteral("円"));
@@ -159,20 +100,20 @@ void Form2::createControls()
 
 void Form2::createGoalControls()
 {
-    Label5 = MakeLabel(this, QStringLiteral("目標"), 120, 3480, 495, 255, LightGrey);
+    Label5 = MakeWrappedLabel(this, QStringLiteral("目標"), 120, 3480, 495, 255, LightGrey);
     Label5->setFont(DesignFont(Face::Gothic, 9.75));
     Combo1 = MakeComboBox(
         this, 180, 3900, 1095, 300, { QStringLiteral("１日"), QStringLiteral("月"), QStringLiteral("１年") });
     Combo1->setAccessibleName(QStringLiteral("目標の期間"));
-    Label6 = MakeLabel(this, QStringLiteral("の"), 1320, 3960, 255, 255);
+    Label6 = MakeWrappedLabel(this, QStringLiteral("の"), 1320, 3960, 255, 255);
     Combo2 = MakeComboBox(this, 1560, 3900, 1335, 300, {});
     Combo2->setAccessibleName(QStringLiteral("目標の項目"));
-    Label7 = MakeLabel(this, QStringLiteral("は"), 2940, 3960, 255, 255);
+    Label7 = MakeWrappedLabel(this, QStringLiteral("は"), 2940, 3960, 255, 255);
     Text2 = MakeTextBox(this, 3180, 3840, 1215, 375, DesignFont(Face::PGothic, 12, true));
     Text2->setAccessibleName(QStringLiteral("目標の金額"));
     Text2->setAlignment(Qt::AlignRight);
     Text2->setTypingLimit(6);
-    Label8 = MakeLabel(this, QStringLiteral("円以内におさえる！"), 4440, 3960, Label8Width, 255);
+    Label8 = MakeWrappedLabel(this, QStringLiteral("円以内におさえる！"), 4440, 3960, Label8Width, 255);
 }
 
 void Form2::setTabOrder()
@@ -209,4 +150,9 @@ void Form2::connectHandlers()
     connect(Check2Caption, &CaptionLabel::clicked, Check2, &QCheckBox::toggle);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+}
+
+void Form2::ShowError(const QString& text)
+{
+    boxes.Show(this, text, QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
 }

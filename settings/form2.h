@@ -84,6 +84,9 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+    // A refusal, in the box every error of the program uses.
+    void ShowError(const QString& text);
+
 private:
     void createControls();
     void createGoalControls();

@@ -21,8 +21,7 @@ void Form2::Command3_Click()
         return;
     }
     if (List1->count() >= MaxItems) {
-        boxes.Show(this, QStringLiteral("これ以上データは入りません\r必要ないものを削除してください"),
-            QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+        ShowError(QStringLiteral("これ以上データは入りません\r必要ないものを削除してください"));
         return;
     }
     const QListWidgetItem* selected = List1->currentItem();

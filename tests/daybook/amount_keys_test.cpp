@@ -1,4 +1,5 @@
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 namespace {
 
@@ -21,17 +22,12 @@ const Step KeypadPlus = Press(Qt::Key_Plus, Qt::KeypadModifier);
 const Step KeypadMinus = Press(Qt::Key_Minus, Qt::KeypadModifier);
 const Step Enter = Press(Qt::Key_Return);
 
-struct CalculatorCase {
-    const char* name;
+struct CalculatorCase : NamedRow {
     int row;
     std::vector<Step> steps;
     const char* boxText; // text of the row's box afterwards
     int focusRow; // the box with the focus afterwards
     bool pending; // an operation still waiting
-    friend void PrintTo(const CalculatorCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class CalculatorTest : public DayBookTest, public testing::WithParamInterface<CalculatorCase> { };
@@ -83,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CalculatorTest,
             "3.10000002384186", 1, false },
         CalculatorCase { "eight_digit_result_shown_in_full", 1, { Type("9999999"), KeypadPlus, Type("999999"), Enter },
             "10999998", 1, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using AmountKeysTest = DayBookTest;
 

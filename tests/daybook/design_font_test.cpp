@@ -1,4 +1,5 @@
 #include "design.h"
+#include "table_rows.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -7,8 +8,7 @@
 
 namespace {
 
-struct FamilyCase {
-    const char* name;
+struct FamilyCase : NamedRow {
     Face face;
     QStringList installed;
     QStringList expected;
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, DesignFamiliesTest,
         FamilyCase { "PGothicInstalled", Face::PGothic, QStringList { MsP }, QStringList { MsP } + PGothic },
         // The other designed face being there brings in neither.
         FamilyCase { "OnlyTheOtherInstalled", Face::Gothic, QStringList { MsP }, Gothic }),
-    [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // On a machine without the designed faces the fonts ask for the IPA faces
 // only, and those are what is drawn with.

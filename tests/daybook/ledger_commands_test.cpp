@@ -1,4 +1,5 @@
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 #include "day_file.h"
 #include "design.h"
@@ -69,10 +70,9 @@ TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
     boxes.Reply(Answer::No);
     form->menu4->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存確認"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("内容が変更されています\r\n保存しますか？"), QStringLiteral("保存確認"), Icon::Question,
+            Buttons::YesNo }));
     EXPECT_TRUE(form->Frame1->isVisible());
     Click(form->Command6);
     EXPECT_FALSE(form->Frame1->isVisible());
@@ -227,15 +227,10 @@ TEST_F(LedgerCommandsTest, CopiedLedgerSavesIntoItsOwnFiles)
     EXPECT_EQ(copy.LedgerName, "backup");
 }
 
-struct RowsCase {
-    const char* name;
+struct RowsCase : NamedRow {
     Byte startRows;
     int rowsBefore;
     int rowsAfter;
-    friend void PrintTo(const RowsCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class LoadRowsTest : public LedgerCommandsTest, public testing::WithParamInterface<RowsCase> { };
@@ -261,7 +256,7 @@ TEST_P(LoadRowsTest, LoadShowsStartRowsButNeverFewerThanFive)
 INSTANTIATE_TEST_SUITE_P(Table, LoadRowsTest,
     testing::Values(RowsCase { "start_rows_3", 3, 5, 5 }, RowsCase { "start_rows_7_from_5", 7, 5, 7 },
         RowsCase { "start_rows_7_from_9", 7, 9, 7 }, RowsCase { "start_rows_5_from_7", 5, 7, 5 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(LedgerCommandsTest, YenWordsGiveTheYenTotalCaption)
 {
@@ -306,10 +301,9 @@ TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
     TypeInto(1, QStringLiteral("980"));
     form->menu3->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存完了"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("ファイル名「家計」で保存しました"), QStringLiteral("保存完了"), Icon::Exclamation,
+            Buttons::Ok }));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 980.0f);
     EXPECT_EQ(ledger.DataChanged, False);
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
@@ -421,13 +415,8 @@ namespace {
 // Closing and opening another ledger save a changed day and changed settings
 // as one save: when the settings file cannot be replaced, the day file is
 // not replaced either, so the two files on disk always belong together.
-struct PairSaveCase {
-    const char* name;
+struct PairSaveCase : NamedRow {
     std::function<bool(Form1&)> act; // true when the window went on past the save
-    friend void PrintTo(const PairSaveCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class PairSaveTest : public LedgerCommandsTest, public testing::WithParamInterface<PairSaveCase> { };
@@ -462,6 +451,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PairSaveTest,
                 form.menu4->trigger();
                 return form.Frame1->isVisible();
             } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -20,10 +21,9 @@ TEST_F(LifecycleTest, ClosingCancelledKeepsTheWindowAndAsksAgain)
     boxes.Reply(Answer::Cancel);
     EXPECT_FALSE(form->close());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("保存確認"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNoCancel);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("内容が変更されています\r\n保存しますか？"), QStringLiteral("保存確認"), Icon::Question,
+            Buttons::YesNoCancel }));
     EXPECT_TRUE(form->isVisible());
     boxes.Reply(Answer::No);
     EXPECT_TRUE(form->close());
@@ -111,9 +111,8 @@ TEST_F(LifecycleTest, HelpThatTheDesktopCannotOpenShowsInAWindowOfItsOwn)
     ASSERT_TRUE(QFile::remove(FilePath(QStringLiteral("help.txt"))));
     form->menu10->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ヘルプファイル「help.txt」が見つかりません"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("ヘルプファイル「help.txt」が見つかりません"), QStringLiteral("エラー"), Icon::Exclamation }));
 }
 
 } // namespace
@@ -155,13 +154,8 @@ TEST_F(StartupTest, RemembersThePositionWithoutLoadingALedger)
     EXPECT_EQ(ReadBytes(FilePath("M_sys")), QByteArray("0,\"\",600,900\r\n"));
 }
 
-struct PlaceCase {
-    const char* name;
+struct PlaceCase : NamedRow {
     const char* record;
-    friend void PrintTo(const PlaceCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class UnusablePlaceTest : public DayBookTest, public testing::WithParamInterface<PlaceCase> { };
@@ -178,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UnusablePlaceTest,
     testing::Values(PlaceCase { "beyond_16_bits", "0,\"\",40000,1200\r\n" },
         PlaceCase { "off_every_screen", "0,\"\",30000,30000\r\n" }, PlaceCase { "damaged_file", "0,\"\",abc\r\n" },
         PlaceCase { "empty_file", "" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(StartupTest, CancelledCloseStillWritesTheStartupFile)
 {

@@ -1,4 +1,5 @@
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 #include "day_file.h"
 #include "design.h"
@@ -124,15 +125,10 @@ TEST_F(MemoTest, OpeningPutsTheCursorAtTheEndOfTheMemo)
     EXPECT_EQ(Box()->toPlainText(), QStringLiteral("病院、熱"));
 }
 
-struct QuoteCase {
-    const char* name;
+struct QuoteCase : NamedRow {
     const char16_t* typed;
     bool composed;
     bool warned;
-    friend void PrintTo(const QuoteCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class QuoteTest : public MemoTest, public testing::WithParamInterface<QuoteCase> { };
@@ -153,10 +149,9 @@ TEST_P(QuoteTest, DoubleQuotesAreWarnedAboutAndStillTyped)
         return;
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("「\"」は使わないようにしてください"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("注意"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("「\"」は使わないようにしてください"), QStringLiteral("注意"), Icon::Exclamation,
+            Buttons::Ok }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QuoteTest,
@@ -165,6 +160,6 @@ INSTANTIATE_TEST_SUITE_P(Table, QuoteTest,
         QuoteCase { "right_double_quote_from_the_input_method", u"「本」\u201D", true, true },
         QuoteCase { "left_double_quote", u"\u201C", false, false },
         QuoteCase { "japanese_without_quotes", u"日用品", true, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

@@ -1,19 +1,15 @@
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 namespace {
 
-struct StepCase {
-    const char* name;
+struct StepCase : NamedRow {
     Byte leapYear;
     int month;
     int day;
     int index;
     const char* toMonth;
     const char* toDay;
-    friend void PrintTo(const StepCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class StepTest : public DayBookTest, public testing::WithParamInterface<StepCase> { };
@@ -46,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StepTest,
         StepCase { "month_back_over_year_end", 0, 1, 15, 1, "12", "15" },
         StepCase { "month_forward_over_year_end", 0, 12, 15, 2, "1", "15" },
         StepCase { "month_forward_clamps_to_june_30", 0, 5, 31, 2, "6", "30" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using NavigationTest = DayBookTest;
 
@@ -127,8 +123,7 @@ TEST_F(NavigationTest, MemoMarkFollowsTheDay)
     EXPECT_TRUE(form->Label8->isHidden());
 }
 
-struct ReturnCase {
-    const char* name;
+struct ReturnCase : NamedRow {
     int today;
     int arrow;
     Byte startRows;
@@ -136,10 +131,6 @@ struct ReturnCase {
     const char* toDay;
     int rowsAfter;
     Byte startRowsAfter;
-    friend void PrintTo(const ReturnCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class ReturnTest : public DayBookTest, public testing::WithParamInterface<ReturnCase> { };
@@ -179,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReturnTest,
         ReturnCase { "today_first_of_month", 1, 4, 5, 5, "1", 5, 5 },
         ReturnCase { "today_past_april_shows_its_last_day", 31, 4, 5, 5, "30", 5, 5 },
         ReturnCase { "today_past_april_going_back", 31, 3, 5, 5, "30", 5, 5 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(NavigationTest, MonthArrowInTheYearViewPutsAMonthBack)
 {

@@ -2,6 +2,7 @@
 // with Shift, ";" on a Japanese keyboard and "=" on a US-style one. The
 // keypad's keys and "+" itself count on every layout.
 #include "day_book_fixture.h"
+#include "table_rows.h"
 
 #include "virtual_keys.h"
 
@@ -25,17 +26,12 @@ std::optional<char32_t> Shifted(Layout layout, const QKeyEvent& event)
     }
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : NamedRow {
     Layout layout;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char* text;
     int virtualKey;
-    friend void PrintTo(const KeyCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class PlusKeyTest : public DayBookTest, public testing::WithParamInterface<KeyCase> {
@@ -74,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlusKeyTest,
         KeyCase { "us_semicolon_key", Layout::Us, Qt::Key_Semicolon, None, ";", 0 },
         KeyCase { "us_keypad_plus", Layout::Us, Qt::Key_Plus, Keypad, "+", VirtualKey::Add },
         KeyCase { "us_keypad_minus", Layout::Us, Qt::Key_Minus, Keypad, "-", VirtualKey::Subtract }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using PlusKeyBoxTest = PlusKeyTest;
 

@@ -1,4 +1,5 @@
 #include "backup_rule.h"
+#include "table_rows.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -24,8 +25,7 @@ std::vector<LocalTime> Joined(std::vector<std::vector<LocalTime>> parts)
     return all;
 }
 
-struct PruneCase {
-    const char* name;
+struct PruneCase : NamedRow {
     std::vector<LocalTime> versions;
     LocalTime today;
     std::vector<LocalTime> removed; // newest first
@@ -58,10 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Rule, PruneTest,
         PruneCase { "PastTheNewestTwentyAnOldDayGoes",
             Joined({ Burst(2024, 12, 24, 1), Burst(2025, 1, 5, 19), Burst(2025, 5, 12, 1) }), May12,
             { { 2024, 12, 24, 8, 0, 0 } } }),
-    [](const testing::TestParamInfo<PruneCase>& info) { return std::string(info.param.name); });
+    RowName());
 
-struct NameCase {
-    const char* name;
+struct NameCase : NamedRow {
     std::string baseName;
     std::optional<BackupVersion> version;
 };
@@ -88,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Names, BackupNameTest,
         NameCase { "NoDash", "x_20250512_093005", std::nullopt },
         NameCase { "LetterInDate", "x_2025O512-093005", std::nullopt },
         NameCase { "FebruaryThirty", "x_20240230-093005", std::nullopt }),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every save first keeps the files it replaces in the backup folder, pruned
 // to the rule; a backup that cannot be written never stops the save.
 #include "keeping_fixture.h"
+#include "table_rows.h"
 
 #include "backups.h"
 #include "day_file.h"
@@ -105,8 +106,7 @@ public:
     void SyncFolder(const fs::path&) override { }
 };
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedRow {
     bool fullDisk;
     bool folderIsAFile;
     const char* named; // the file the message names
@@ -142,6 +142,6 @@ TEST_P(FailedBackupTest, TheLedgerIsSavedAndTheFailureToldOnce)
 INSTANTIATE_TEST_SUITE_P(Failures, FailedBackupTest,
     testing::Values(FailureCase { "DiskFull", true, false, "「バックアップ/家計_20250512-093005.ekb」" },
         FailureCase { "FolderNameTakenByAFile", false, true, "「バックアップ/」" }),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

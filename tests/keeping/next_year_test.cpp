@@ -1,6 +1,7 @@
 // Next year's ledger: the offered name, the files byte for byte, the refusal
 // of a name in use, and opening it or not.
 #include "keeping_fixture.h"
+#include "table_rows.h"
 
 #include "day_file.h"
 #include "next_year.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-struct NameCase {
-    const char* name;
+struct NameCase : NamedRow {
     std::string ledgerName;
     std::string offered;
 };
@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NextYearNameTest,
         NameCase { "YearFirst", "2030家計", "2031家計" }, NameCase { "LastRunOnly", "家計2025年3", "家計2025年4" },
         NameCase { "LeadingZeroKept", "家計09", "家計10" }, NameCase { "CarryWidens", "家計99", "家計100" },
         NameCase { "NotTheCurrentYear", "家計2019", "家計2020" }),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 class NextYearTest : public KeepingTest {
 protected:
@@ -78,8 +78,7 @@ protected:
     }
 };
 
-struct YearCase {
-    const char* name;
+struct YearCase : NamedRow {
     int thisYear;
     Byte leapYear;
 };
@@ -115,7 +114,7 @@ TEST_P(NextYearFilesTest, WritesTheSettingsAndEmptyDaysAndLeavesTheLoadedLedger)
 INSTANTIATE_TEST_SUITE_P(Years, NextYearFilesTest,
     testing::Values(YearCase { "IntoALeapYear", 2027, 1 }, YearCase { "IntoACommonYear", 2028, 0 },
         YearCase { "IntoACenturyNotLeap", 2099, 0 }, YearCase { "IntoTheFourHundredth", 2399, 1 }),
-    [](const testing::TestParamInfo<YearCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(NextYearTest, YesOpensTheNewLedgerAndStartupStaysAsItWas)
 {
@@ -133,8 +132,7 @@ TEST_F(NextYearTest, YesOpensTheNewLedgerAndStartupStaysAsItWas)
     EXPECT_EQ(Bytes("M_sys"), startup);
 }
 
-struct TakenCase {
-    const char* name;
+struct TakenCase : NamedRow {
     QString takenFile;
 };
 
@@ -157,7 +155,7 @@ TEST_P(NameTakenTest, RefusesANameInUseAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(Taken, NameTakenTest,
     testing::Values(TakenCase { "DayFile", QStringLiteral("家計2028.ekb") },
         TakenCase { "SettingsFile", QStringLiteral("家計2028_L") }),
-    [](const testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(NextYearTest, RefusesANameOutsideTheWorkingFolder)
 {

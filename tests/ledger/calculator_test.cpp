@@ -1,4 +1,5 @@
 #include "calculator.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,11 @@ namespace {
 
 // One operation as a user works it: first is what the box shows when plus or
 // minus is pressed, second what it shows when the completing key is.
-struct OperationCase {
-    const char* name;
+struct OperationCase : NamedRow {
     const char* first;
     Operation operation;
     const char* second;
     const char* result;
-    friend void PrintTo(const OperationCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class CalculatorTest : public testing::TestWithParam<OperationCase> { };
@@ -47,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CalculatorTest,
         OperationCase { "first_with_letters_reads_its_lead", "12abc", Operation::Plus, "+1", "13" },
         OperationCase { "first_empty", "", Operation::Minus, "-5", "-5" },
         OperationCase { "amount_text_exponent", "1.234568E+07", Operation::Plus, "+2", "12345682" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(CalculatorStateTest, OneFlagWaitsAndEndingKeepsTheOperand)
 {

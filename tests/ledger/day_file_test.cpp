@@ -1,5 +1,6 @@
 #include "day_file.h"
 #include "file_fixture.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -140,14 +141,9 @@ TEST(DayFileTest, ReadsTheFormsOfOtherWritersAndExtraRecords)
     EXPECT_EQ(ledger.DayMemo[1][1], "old \"bare\" quote");
 }
 
-struct BadDayFile {
-    const char* name;
+struct BadDayFile : NamedRow {
     std::string bytes;
     const char* reason;
-    friend void PrintTo(const BadDayFile& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class DayFileReadFailureTest : public testing::TestWithParam<BadDayFile> { };
@@ -190,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DayFileReadFailureTest,
         BadDayFile { "memo_never_closed", WithLine(365, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"open\r\n"),
             "ファイルが途中で終わっています（12月31日のデータを読んでいるところ）。" },
         BadDayFile { "empty_file", "", "ファイルが途中で終わっています（1月1日のデータを読んでいるところ）。" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(DayFileTest, MissingFileFolderInItsPlaceAndBadNamesAreRefusedOnRead)
 {

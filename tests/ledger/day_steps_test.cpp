@@ -1,4 +1,5 @@
 #include "day_steps.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +7,13 @@
 
 namespace {
 
-struct StepCase {
-    const char* name;
+struct StepCase : NamedRow {
     DateBoxes shown;
     Byte leapYear;
     int arrow;
     int today;
     DateBoxes expected;
     bool toDayView;
-    friend void PrintTo(const StepCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class StepDateTest : public testing::TestWithParam<StepCase> { };
@@ -62,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StepDateTest,
         StepCase { "blank_day_today_past_february_leap", { "2", "" }, 1, DayBack, 30, { "2", "29" }, true },
         StepCase { "blank_day_on_the_first", { "7", "" }, 0, DayBack, 1, { "7", "1" }, true },
         StepCase { "other_index_leaves_the_boxes", { "6", "15" }, 0, 5, 3, { "6", "15" }, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(NeighbourMonthTest, WrapsWithinTheYear)
 {

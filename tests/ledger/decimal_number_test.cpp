@@ -1,4 +1,5 @@
 #include "decimal_number.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,11 @@ namespace {
 
 // mantissa and length as LeadingDecimal gives them; whole: the text is one
 // decimal number and nothing else.
-struct DecimalCase {
-    const char* name;
+struct DecimalCase : NamedRow {
     const char* text;
     std::size_t mantissa;
     std::size_t length;
     bool whole;
-    friend void PrintTo(const DecimalCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class DecimalNumberTest : public testing::TestWithParam<DecimalCase> { };
@@ -46,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalNumberTest,
         DecimalCase { "exponent_sign_without_digits", "1E+", 1, 1, false },
         DecimalCase { "exponent_then_letters", "1E5x", 1, 3, false },
         DecimalCase { "point_then_exponent", "5.e3", 2, 4, true }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(WithoutPlusTest, DropsOnlyALeadingPlus)
 {

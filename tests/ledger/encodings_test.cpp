@@ -7,6 +7,7 @@
 #include "file_fixture.h"
 #include "settings_file.h"
 #include "startup_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,10 @@ const std::string Kakei = "\x89\xC6\x8C\x76";
 
 enum class Kind { Day, Settings, Startup };
 
-struct MarkCase {
-    const char* name;
+struct MarkCase : NamedRow {
     Kind kind;
     std::string mark;
     const char* encoding;
-    friend void PrintTo(const MarkCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class ByteOrderMarkTest : public testing::TestWithParam<MarkCase> { };
@@ -75,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ByteOrderMarkTest,
         MarkCase { "settings_utf16_be", Kind::Settings, "\xFE\xFF", "UTF-16（ビッグエンディアン）" },
         MarkCase { "settings_utf8", Kind::Settings, "\xEF\xBB\xBF", "UTF-8（BOM 付き）" },
         MarkCase { "startup_utf8", Kind::Startup, "\xEF\xBB\xBF", "UTF-8（BOM 付き）" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(EncodingsTest, Utf8WithoutAMarkReadsAsUtf8AndSavesAsCp932)
 {

@@ -2,6 +2,7 @@
 #include "file_fixture.h"
 #include "settings_file.h"
 #include "startup_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -68,16 +69,11 @@ std::expected<void, FileError> ReadAs(Kind kind, const std::string& bytes, Ledge
     }
 }
 
-struct EditedFile {
-    const char* name;
+struct EditedFile : NamedRow {
     Kind kind;
     std::string bytes;
     // Empty when the file must be refused; otherwise what it must read as.
     std::function<void(const Ledger&, const StartupRecord&)> expect;
-    friend void PrintTo(const EditedFile& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class HandEditedFileTest : public testing::TestWithParam<EditedFile> { };
@@ -156,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HandEditedFileTest,
         EditedFile { "startup_integer_32768", Kind::Startup, "1,\"a\",32768,0\r\n",
             [](const Ledger&, const StartupRecord& s) { EXPECT_FALSE(s.HasPosition); } },
         EditedFile { "startup_empty_file", Kind::Startup, "", nullptr }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(HandEditedFileTest, FolderInPlaceOfEachFileIsRefused)
 {

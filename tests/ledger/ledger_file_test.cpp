@@ -4,6 +4,7 @@
 #include "file_fixture.h"
 #include "ledger_save.h"
 #include "settings_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,7 @@ std::string Year(const std::string& firstDay)
 
 using Read = bool (*)(Ledger&, const std::filesystem::path&, FileCoding*);
 
-struct FileCase {
-    const char* name;
+struct FileCase : NamedRow {
     const char* fileName;
     // A UTF-8 file this program takes, and one it refuses.
     std::string taken;
@@ -33,10 +33,6 @@ struct FileCase {
     Read read;
     FileStamp Ledger::*stamp;
     LedgerFiles files;
-    friend void PrintTo(const FileCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class LedgerFileTest : public testing::TestWithParam<FileCase> { };
@@ -84,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(Table, LedgerFileTest,
                 return ReadLedgerSettings(l, f, "家計", c).has_value();
             },
             &Ledger::SettingsStamp, SettingsFile }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

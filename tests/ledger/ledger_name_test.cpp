@@ -1,4 +1,5 @@
 #include "ledger_name.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,9 @@ TEST(LedgerNameTest, AcceptsOrdinaryNames)
     }
 }
 
-struct NewName {
-    const char* name;
+struct NewName : NamedRow {
     std::string ledgerName;
     const char* refusal; // empty when the name is taken
-    friend void PrintTo(const NewName& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class NewLedgerNameTest : public testing::TestWithParam<NewName> { };

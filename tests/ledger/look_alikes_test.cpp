@@ -1,18 +1,14 @@
 #include "cp932.h"
 #include "look_alikes.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct LookAlike {
-    const char* name;
+struct LookAlike : NamedRow {
     const char* typed;
     const char* stored;
-    friend void PrintTo(const LookAlike& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class LookAlikeTest : public testing::TestWithParam<LookAlike> { };

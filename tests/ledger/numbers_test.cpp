@@ -1,4 +1,5 @@
 #include "numbers.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,9 @@
 
 namespace {
 
-struct LeadingCase {
-    const char* name;
+struct LeadingCase : NamedRow {
     const char* text;
     double value;
-    friend void PrintTo(const LeadingCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> { };
@@ -43,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberTest,
         LeadingCase { "digits_past_single_stop", "1000000000000000000000000000000000000000", 1e38 },
         LeadingCase { "digits_before_a_point_past_single_stop", "99999999999999999999999999999999999999999.5",
             99999999999999999999999999999999999999.0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StrictNumberTest, AcceptsOnlyWholeNumbersWithOptionalSign)
 {
@@ -70,14 +66,9 @@ TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(WholeNumberOf(""), 0);
 }
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedRow {
     double value;
     const char* text;
-    friend void PrintTo(const TextCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class AmountTextTest : public testing::TestWithParam<TextCase> { };
@@ -93,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AmountTextTest,
         TextCase { "seven_digits", 9999999, "9999999" }, TextCase { "ten_million", 10000000, "1E+07" },
         TextCase { "eight_digits_rounded", 12345678, "1.234568E+07" }, TextCase { "single_of_one_tenth", 0.1, "0.1" },
         TextCase { "many_decimals_rounded", 3.14159265, "3.141593" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 class NumberTextTest : public testing::TestWithParam<TextCase> { };
 
@@ -107,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberTextTest,
         TextCase { "fraction", 12.5, "12.5" }, TextCase { "zero", 0, "0" },
         TextCase { "single_operand_sum", static_cast<double>(1.1f) + 2.0, "3.10000002384186" },
         TextCase { "eight_digits", 19999998, "19999998" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "file_fixture.h"
 #include "settings_file.h"
 #include "startup_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,10 @@
 
 namespace {
 
-struct OddFileCase {
-    const char* name;
+struct OddFileCase : NamedRow {
     // Puts the odd thing at the path of the ledger "x"'s day data file.
     void (*make)(const std::filesystem::path& file);
     const char* reason;
-    friend void PrintTo(const OddFileCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 void Sparse(const std::filesystem::path& file, off_t size)
@@ -74,8 +70,7 @@ TEST_P(OddFileTest, IsRefusedNamingTheFileAndTheReason)
     EXPECT_EQ(ledger.DayMemo[1][1], "前の帳簿のメモ");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OddFileTest, testing::ValuesIn(OddFiles), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, OddFileTest, testing::ValuesIn(OddFiles), RowName());
 
 // The settings file and the startup file are read the same way: a FIFO
 // named "M_sys" hung the start before the main window was shown.

@@ -1,4 +1,5 @@
 #include "record.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,9 @@
 
 namespace {
 
-struct SingleCase {
-    const char* name;
+struct SingleCase : NamedRow {
     Single value;
     const char* text;
-    friend void PrintTo(const SingleCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class SingleTextTest : public testing::TestWithParam<SingleCase> { };
@@ -45,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleTextTest,
         SingleCase { "last_whole_below_2_24", 16777215, "16777215" },
         SingleCase { "two_to_the_24", 16777216, "16777216" },
         SingleCase { "negative_two_to_the_24", -16777216, "-16777216" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(RecordWriterTest, WritesTypedItemsWithCommasAndCrLf)
 {
@@ -175,17 +171,12 @@ TEST(RecordReaderTest, AtEndRightAfterTheLastLineEndAndPastBlankLines)
     EXPECT_TRUE(between.AtEnd());
 }
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedRow {
     const char* bytes;
     char type; // b Byte, i Integer, s Single, t String
     ReadFault fault;
     int line;
     const char* item;
-    friend void PrintTo(const FailureCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class ReadFailureTest : public testing::TestWithParam<FailureCase> { };
@@ -229,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadFailureTest,
         FailureCase { "past_the_end", "1\r\n", 't', ReadFault::UnexpectedEnd, 2, "" },
         FailureCase { "string_never_closed", "1,\"open\r\nmemo", 't', ReadFault::UnexpectedEnd, 1, "open\r\nmemo" },
         FailureCase { "not_cp932", "1,\"\x81\x20\"", 't', ReadFault::BadText, 1, "" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(RecordRoundTripTest, RandomItemsReadBackExactly)
 {

@@ -2,6 +2,7 @@
 #include "file_fixture.h"
 #include "settings_file.h"
 #include "startup_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,10 @@
 
 namespace {
 
-struct StepCase {
-    const char* name;
+struct StepCase : NamedRow {
     SaveStep step;
     int error;
     const char* reason;
-    friend void PrintTo(const StepCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class SaveFaultTest : public testing::TestWithParam<StepCase> {
@@ -103,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveFaultTest,
         StepCase {
             "rename_refused", SaveStep::Rename, EPERM, "ファイルまたはフォルダにアクセスする権限がありません。" },
         StepCase { "rename_other_error", SaveStep::Rename, EBUSY, "システムエラーが起きました（エラー番号 16）。" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SaveTest, FirstSaveOfANewLedgerLeavesOnlyItsFile)
 {

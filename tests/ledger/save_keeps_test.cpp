@@ -4,6 +4,7 @@
 #include "file_fixture.h"
 #include "ledger_save.h"
 #include "settings_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -125,13 +126,8 @@ const std::set<std::string> StaleOfThisLedger { ".家計.ekb.0123abcd.tmp", ".�
 const std::set<std::string> NotOurs { ".家計.ekb.0123ABCD.tmp", ".家計.ekb.0123abc.tmp", ".家計.ekb.0123abcd.tmp.keep",
     "家計.ekb.0123abcd.tmp", ".別の帳簿.ekb.0123abcd.tmp", ".家計.ekb.ekb.0123abcd.tmp", ".家計.0123abcd.tmp" };
 
-struct StaleCase {
-    const char* name;
+struct StaleCase : NamedRow {
     bool (*touch)(Ledger& ledger, const fs::path& folder);
-    friend void PrintTo(const StaleCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class StaleTemporaryTest : public testing::TestWithParam<StaleCase> { };
@@ -162,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StaleTemporaryTest,
             [](Ledger& ledger, const fs::path& folder) {
                 return SaveLedgerFiles(ledger, folder, BothFiles).has_value();
             } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // The old content is said to be kept only where there is an old file.
 TEST(SaveMessageTest, OldFileIsMentionedOnlyWhereOneIsThere)

@@ -1,5 +1,6 @@
 #include "file_fixture.h"
 #include "settings_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -94,14 +95,9 @@ TEST(SettingsFileTest, StoredNameReplacesTheNameTheFileWasOpenedBy)
     EXPECT_EQ(FileBytes(folder.path() / "家計_L"), FirstSetUp);
 }
 
-struct BadSettings {
-    const char* name;
+struct BadSettings : NamedRow {
     std::string bytes;
     const char* reason;
-    friend void PrintTo(const BadSettings& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class SettingsReadFailureTest : public testing::TestWithParam<BadSettings> { };
@@ -148,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsReadFailureTest,
             "帳簿の設定（1行目）に数値でない値「x1」があります。" },
         BadSettings { "name_not_cp932", Head + "\"\x81\x7F\"\r\n",
             "項目名（3行目）に Shift_JIS の文字として読めないデータがあります。" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SettingsFileTest, MissingFileAndBadNamesAreRefused)
 {

@@ -1,5 +1,6 @@
 #include "file_fixture.h"
 #include "startup_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,11 @@ TEST(StartupFileTest, WritesOneRecordAndReadsItBack)
     EXPECT_EQ(FolderNames(folder.path()), std::set<std::string> { "M_sys" });
 }
 
-struct PositionCase {
-    const char* name;
+struct PositionCase : NamedRow {
     const char* bytes;
     bool hasPosition;
     Integer left;
     Integer top;
-    friend void PrintTo(const PositionCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class StartupPositionTest : public testing::TestWithParam<PositionCase> { };
@@ -54,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StartupPositionTest,
         PositionCase { "left_beyond_16_bits", "1,\"a\",40000,3270\r\n", false, 0, 0 },
         PositionCase { "top_beyond_16_bits", "1,\"a\",5520,-32769\r\n", false, 0, 0 },
         PositionCase { "exponent_form", "1,\"a\",1.2E+05,3270\r\n", false, 0, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(StartupFileTest, MissingOrDamagedFileIsAnError)
 {

@@ -5,6 +5,7 @@
 #include "file_fixture.h"
 #include "settings_file.h"
 #include "startup_file.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -97,14 +98,9 @@ TEST(WindowsQuotesTest, OwnFileWithQuotesBeforeCommasAndLineEndsReadsBackExactly
     EXPECT_EQ(loaded.DayMemo, ledger.DayMemo);
 }
 
-struct Refusal {
-    const char* name;
+struct Refusal : NamedRow {
     std::string bytes;
     const char* reason;
-    friend void PrintTo(const Refusal& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class WindowsQuotesRefusalTest : public testing::TestWithParam<Refusal> { };
@@ -127,17 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowsQuotesRefusalTest,
             "ファイルが途中で終わっています（10月26日のデータを読んでいるところ）。" },
         Refusal { "extra_item_after_a_memo", Year({ { 40, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"\",\"x\"\r\n" } }),
             "2月10日のデータ（41行目）のメモのあとに余分なデータがあります。" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
-struct QuoteCase {
-    const char* name;
+struct QuoteCase : NamedRow {
     QuoteRule rule;
     const char* bytes;
     std::vector<std::string> strings;
-    friend void PrintTo(const QuoteCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class QuoteRuleTest : public testing::TestWithParam<QuoteCase> { };
@@ -167,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Table, QuoteRuleTest,
         QuoteCase { "bare_quote_before_a_delimiter_closes", QuoteRule::Bare, "\"a\"\"\r\n\"x\"y\",\"\"\r\n",
             { "a\"", "x\"y", "" } },
         QuoteCase { "bare_rule_keeps_pairs_as_they_stand", QuoteRule::Bare, "\"a\"\"b\"\r\n", { "a\"\"b" } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(WindowsQuotesTest, StartupNameWithQuotesReadsBack)
 {

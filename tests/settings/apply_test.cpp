@@ -1,4 +1,5 @@
 #include "settings_fixture.h"
+#include "table_rows.h"
 
 #include "design.h"
 
@@ -7,17 +8,12 @@
 
 namespace {
 
-struct RefusalCase {
-    const char* name;
+struct RefusalCase : NamedRow {
     const char* ledgerName;
     int period; // -1 leaves the goal period empty
     const char* rows;
     bool emptyList;
     const char* message;
-    friend void PrintTo(const RefusalCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class RefusalTest : public SettingsTest, public testing::WithParamInterface<RefusalCase> { };
@@ -37,10 +33,8 @@ TEST_P(RefusalTest, ApplyRefusesAndChangesNothing)
     }
     Click(w->Command1);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+    EXPECT_TRUE(IsBox(
+        boxes.shown[0], { QString::fromUtf8(c.message), QStringLiteral("エラー"), Icon::Exclamation, Buttons::Ok }));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.ledgerName));
     EXPECT_EQ(ledger.LedgerOpen, 0);
@@ -63,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusalTest,
         RefusalCase { "negative_fraction_of_rows", "家計", 1, "-0.5", false,
             "スタート時の項目ボックスの数は0から10までにして下さい" },
         RefusalCase { "empty_item_list", "家計", 1, "5", true, "項目を1つ以上入れて下さい" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using ApplyTest = SettingsTest;
 
@@ -146,14 +140,9 @@ TEST_F(ApplyTest, LoadAtStartTickedWritesFlagOne)
     EXPECT_TRUE(FileBytes(QStringLiteral("M_sys")).startsWith("1,\"abc\","));
 }
 
-struct GoalWordCase {
-    const char* name;
+struct GoalWordCase : NamedRow {
     Byte targetItem;
     const char* line;
-    friend void PrintTo(const GoalWordCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class GoalWordTest : public SettingsTest, public testing::WithParamInterface<GoalWordCase> { };
@@ -181,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalWordTest,
         GoalWordCase { "all_money_entry", 1, "目標：1日の使ったお金は300円以内におさえるぞ！" },
         GoalWordCase { "one_past_the_list", 2, "目標：1日のは300円以内におさえるぞ！" },
         GoalWordCase { "far_past_the_list", 5, "目標：1日のは300円以内におさえるぞ！" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
 {
@@ -199,14 +188,9 @@ TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
     EXPECT_EQ(form->ItemName(1), QStringLiteral("光熱費"));
 }
 
-struct NewNameCase {
-    const char* name;
+struct NewNameCase : NamedRow {
     QString ledgerName;
     const char* message; // empty when the name is taken
-    friend void PrintTo(const NewNameCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class NewNameTest : public SettingsTest, public testing::WithParamInterface<NewNameCase> { };
@@ -230,9 +214,7 @@ TEST_P(NewNameTest, ApplyTakesOnlyANameEveryFileOfTheLedgerCanHave)
         return;
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0], { QString::fromUtf8(c.message), QStringLiteral("エラー"), Icon::Exclamation }));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ledger.LedgerOpen, 0);
     EXPECT_EQ(ledger.LedgerName, "");
@@ -249,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NewNameTest,
         NewNameCase { "ascii_one_over", QString(238, QLatin1Char('a')), TooLong },
         NewNameCase { "crlf", QStringLiteral("家\r\n計"), Control },
         NewNameCase { "tab", QStringLiteral("家\t計"), Control }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // A name set up in another window is locked from its apply on: a second
 // window setting up the same name would save over it.

@@ -1,16 +1,12 @@
 #include "settings_fixture.h"
+#include "table_rows.h"
 
 namespace {
 
-struct FieldCase {
-    const char* name;
+struct FieldCase : NamedRow {
     bool closingDay; // Text5, else Text1
     const char* typed;
     const char* shown;
-    friend void PrintTo(const FieldCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class FieldRuleTest : public SettingsTest, public testing::WithParamInterface<FieldCase> { };
@@ -32,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldRuleTest,
         FieldCase { "closing_day_1_becomes_20", true, "1", "20" },
         FieldCase { "closing_day_29_becomes_20", true, "29", "20" },
         FieldCase { "closing_day_28_stays", true, "28", "28" }, FieldCase { "closing_day_2_stays", true, "2", "2" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using NameBoxTest = SettingsTest;
 
@@ -53,10 +49,9 @@ TEST_F(NameBoxTest, EachFileNameCharacterIsWarnedAboutAndStillTyped)
         w->Text3->clear();
         TypeText(w->Text3, QString(c));
         ASSERT_EQ(boxes.shown.size(), 1u) << QString(c).toStdString();
-        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("それはファイル名に使えない文字です"));
-        EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-        EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
-        EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+        EXPECT_TRUE(IsBox(boxes.shown[0],
+            { QStringLiteral("それはファイル名に使えない文字です"), QStringLiteral("エラー"), Icon::Exclamation,
+                Buttons::Ok }));
         EXPECT_EQ(w->Text3->text(), QString(c));
     }
     boxes.shown.clear();
@@ -121,16 +116,11 @@ TEST_F(GoalFieldTest, CloseBoxActsAsCancel)
     EXPECT_TRUE(ledger.ItemList.empty());
 }
 
-struct CurrencyCase {
-    const char* name;
+struct CurrencyCase : NamedRow {
     const char* typed;
     const char* currencyText;
     const char* totalCaption;
     const char* unit;
-    friend void PrintTo(const CurrencyCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class CurrencyTest : public SettingsTest, public testing::WithParamInterface<CurrencyCase> { };
@@ -155,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CurrencyTest,
         CurrencyCase { "hiragana_en", "えん", "円", "合計 ￥", "円以内におさえるぞ！" },
         CurrencyCase { "yen_sign", "￥", "円", "合計 ￥", "円以内におさえるぞ！" },
         CurrencyCase { "dollar", "ドル", "ドル", "合計 ドル", "ドル以内におさえるぞ！" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CurrencyTest, PickingAnEntryRunsTheRule)
 {

@@ -58,9 +58,8 @@ TEST_F(FirstSetUpTest, FilesOnDiskAreExactlyTheLedger)
 {
     SetUpAndSave();
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("ファイル名「うちの家計」で保存しました"));
-    EXPECT_EQ(boxes.shown.back().title, QStringLiteral("保存完了"));
-    EXPECT_EQ(boxes.shown.back().icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown.back(),
+        { QStringLiteral("ファイル名「うちの家計」で保存しました"), QStringLiteral("保存完了"), Icon::Exclamation }));
     EXPECT_EQ(ledger.DataChanged, False);
     EXPECT_EQ(ledger.SettingsChanged, False);
 

@@ -43,9 +43,9 @@ TEST_F(ItemListTest, TenItemsFitTheEleventhIsRefusedUntilOneIsRemoved)
     EXPECT_TRUE(boxes.shown.empty());
     AddItem(w, QStringLiteral("十一番目"));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("これ以上データは入りません\r必要ないものを削除してください"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("これ以上データは入りません\r必要ないものを削除してください"), QStringLiteral("エラー"),
+            Icon::Exclamation }));
     EXPECT_EQ(w->List1->count(), 10);
     EXPECT_EQ(w->Combo2->count(), 11);
 

@@ -31,10 +31,8 @@ TEST_F(NewLedgerTest, NewAsksAndOnNoChangesNothing)
     boxes.Reply(Answer::No);
     form->menu1->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("現在の状態を初期化します"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("確認"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Question);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("現在の状態を初期化します"), QStringLiteral("確認"), Icon::Question, Buttons::YesNo }));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 500.0f);
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_FALSE(SettingsShown());

@@ -1,4 +1,5 @@
 #include "settings_fixture.h"
+#include "table_rows.h"
 
 #include "startup_file.h"
 
@@ -63,17 +64,12 @@ TEST_F(OpeningTest, OpenLedgerShowsWhatTheLedgerHolds)
     EXPECT_FALSE(w->Check2->isChecked());
 }
 
-struct StartupCase {
-    const char* name;
+struct StartupCase : NamedRow {
     Byte storedFlag;
     const char* storedName;
     Byte autoLoadBefore;
     bool ticked;
     Byte autoLoadAfter;
-    friend void PrintTo(const StartupCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class LoadAtStartTest : public SettingsTest, public testing::WithParamInterface<StartupCase> { };
@@ -95,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadAtStartTest,
     testing::Values(StartupCase { "this_ledger_flag_1", 1, "家計簿", 0, true, 1 },
         StartupCase { "other_ledger_flag_1", 1, "別の帳簿", 0, false, 1 },
         StartupCase { "this_ledger_flag_0", 0, "家計簿", 1, false, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(OpeningTest, OpeningAgainReplacesTheOpenWindow)
 {

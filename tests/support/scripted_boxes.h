@@ -6,6 +6,8 @@
 #include "message_boxes.h"
 
 #include <deque>
+#include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 struct ShownBox {
@@ -15,6 +17,18 @@ struct ShownBox {
     Icon icon;
     bool systemModal;
 };
+
+// What a test expects of a shown box; the buttons are checked when given.
+struct ExpectedBox {
+    QString text;
+    QString title;
+    Icon icon;
+    std::optional<Buttons> buttons = std::nullopt;
+};
+
+// Passes when the box shows the expected text, title, icon (and buttons);
+// a failure names every part that differs, with what was shown.
+testing::AssertionResult IsBox(const ShownBox& box, const ExpectedBox& expected);
 
 class ScriptedBoxes : public MessageBoxes {
 public:

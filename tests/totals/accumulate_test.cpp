@@ -1,4 +1,5 @@
 #include "accumulate.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -14,17 +15,12 @@ struct Cell {
     Single amount;
 };
 
-struct AccumulateCase {
-    const char* name;
+struct AccumulateCase : NamedRow {
     std::vector<Cell> cells; // all in June
     int firstDay;
     int lastDay;
     std::map<int, Single> totals; // every code not named stays 0
     int rowsAdded;
-    friend void PrintTo(const AccumulateCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class AccumulateTest : public testing::TestWithParam<AccumulateCase> { };
@@ -79,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AccumulateTest,
         // 2^24 + 1 rounds back to 2^24 at each step; a wider sum would reach 2^24 + 2.
         AccumulateCase {
             "single_precision_steps", { { 1, 1, 1, Big }, { 2, 1, 1, 1 }, { 1, 2, 1, 1 } }, 1, 30, { { 1, Big } }, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(AccumulateDays, AddsOntoWhatTheTotalsHold)
 {

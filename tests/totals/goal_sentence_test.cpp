@@ -1,21 +1,17 @@
 #include "goal_sentence.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-struct SentenceCase {
-    const char* name;
+struct SentenceCase : NamedRow {
     Byte period;
     const char* item;
     Single amount;
     const char* currency;
     const char* sentence;
-    friend void PrintTo(const SentenceCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class GoalSentenceTest : public testing::TestWithParam<SentenceCase> { };
@@ -35,6 +31,6 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalSentenceTest,
             "amount_text_and_currency", 1, "交際費", 1250.5, "ドル", "目標：月の交際費は1250.5ドル以内におさえるぞ！" },
         SentenceCase { "no_item_name", 1, "", 800, "円", "目標：月のは800円以内におさえるぞ！" },
         SentenceCase { "unknown_period", 3, "食費", 800, "円", "目標：の食費は800円以内におさえるぞ！" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

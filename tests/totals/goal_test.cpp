@@ -1,3 +1,4 @@
+#include "table_rows.h"
 #include "totals_fixture.h"
 
 #include <set>
@@ -7,16 +8,11 @@ namespace {
 
 constexpr Byte AllMoney = 10; // one past the tenth item
 
-struct LineCase {
-    const char* name;
+struct LineCase : NamedRow {
     Byte period;
     Byte item;
     Single amount;
     const char* line;
-    friend void PrintTo(const LineCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class GoalLineTest : public TotalsTest, public testing::WithParamInterface<LineCase> { };
@@ -36,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalLineTest,
         LineCase { "day_item", 0, 3, 1500, "目標：1日の交通費は1500円以内におさえるぞ！" },
         LineCase { "year_all_money", 2, AllMoney, 1200000, "目標：１年の使ったお金は1200000円以内におさえるぞ！" },
         LineCase { "position_past_all_money", 1, 11, 800, "目標：月のは800円以内におさえるぞ！" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(GoalLineTest, AllMoneyFollowsTheLastItem)
 {
@@ -63,16 +59,11 @@ void ExpectMarks(const Form1& form, const Marks& marks)
     }
 }
 
-struct DayCase {
-    const char* name;
+struct DayCase : NamedRow {
     Byte period;
     Byte item;
     std::vector<std::pair<int, const char*>> rows; // item code (0 none), typed amount
     Marks marks;
-    friend void PrintTo(const DayCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class DayGoalTest : public TotalsTest, public testing::WithParamInterface<DayCase> { };
@@ -102,19 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Table, DayGoalTest,
         DayCase { "all_money_row_without_item", 0, AllMoney, { { 1, "50" }, { 0, "400" } }, { true, { 2 } } },
         DayCase { "month_goal_not_in_the_day_view", 1, 0, { { 1, "900" } }, { false, {} } },
         DayCase { "year_goal_not_in_the_day_view", 2, AllMoney, { { 1, "900" } }, { false, {} } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
-struct TotalsCase {
-    const char* name;
+struct TotalsCase : NamedRow {
     Byte period;
     Byte item;
     Single amount;
     int command; // 2 month, 8 closing day, 5 year
     Marks marks;
-    friend void PrintTo(const TotalsCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class TotalsGoalTest : public TotalsTest, public testing::WithParamInterface<TotalsCase> { };
@@ -152,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TotalsGoalTest,
         TotalsCase { "day_goal_not_in_totals", 0, AllMoney, 1, 2, { false, {} } },
         // Row 9 is not shown: items 6 to 10 had no entries in May.
         TotalsCase { "ninth_item_without_entries", 1, 8, 1, 2, { false, {} } }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using GoalMarksTest = TotalsTest;
 

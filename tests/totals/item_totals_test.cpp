@@ -1,3 +1,4 @@
+#include "table_rows.h"
 #include "totals_fixture.h"
 
 #include <map>
@@ -13,18 +14,13 @@ struct Entry {
     Single amount;
 };
 
-struct MonthCase {
-    const char* name;
+struct MonthCase : NamedRow {
     Byte leapYear;
     int month;
     std::vector<Entry> entries;
     int rows; // rows shown afterwards
     std::map<int, const char*> shown; // row -> amount text; every other row blank
     const char* total;
-    friend void PrintTo(const MonthCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class MonthTableTest : public TotalsTest, public testing::WithParamInterface<MonthCase> { };
@@ -79,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MonthTableTest,
             { { 1, "150" } }, "150" },
         MonthCase { "fractions_and_grand_total", 0, 5, { { 5, 1, 1, 1, 0.25f }, { 5, 2, 1, 2, 1250.5f } }, 5,
             { { 1, "0.25" }, { 2, "1250.5" } }, "1250.75" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 using ItemTotalsTest = TotalsTest;
 

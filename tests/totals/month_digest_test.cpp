@@ -1,4 +1,5 @@
 #include "month_digest.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -6,15 +7,10 @@
 
 namespace {
 
-struct DigestCase {
-    const char* name;
+struct DigestCase : NamedRow {
     int month;
     std::map<int, std::string> memos;
     std::string digest;
-    friend void PrintTo(const DigestCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class MonthDigestTest : public testing::TestWithParam<DigestCase> { };
@@ -39,6 +35,6 @@ INSTANTIATE_TEST_SUITE_P(Table, MonthDigestTest,
             "7日\r\n朝市\r\n卵が安い\r\n31日\r\n月末\r\n" },
         // The 29th of February is looked at whatever the leap-year setting says.
         DigestCase { "february_29", 2, { { 29, "閏日" } }, "29日\r\n閏日\r\n" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

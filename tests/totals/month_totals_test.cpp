@@ -1,3 +1,4 @@
+#include "table_rows.h"
 #include "totals_fixture.h"
 
 #include <QApplication>
@@ -114,18 +115,13 @@ TEST_F(YearTotalsTest, TheWindowWaitsOnlyForTheRun)
     EXPECT_EQ(Amount(1), QStringLiteral("100"));
 }
 
-struct ClosingCase {
-    const char* name;
+struct ClosingCase : NamedRow {
     int month;
     Byte closingDay;
     // Each day gets its own power of two in item 1, so the total names the
     // days counted.
     std::vector<std::pair<int, int>> days; // month, day
     const char* total;
-    friend void PrintTo(const ClosingCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class ClosingDayTest : public TotalsTest, public testing::WithParamInterface<ClosingCase> { };
@@ -158,6 +154,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ClosingDayTest,
         ClosingCase { "march_common_year", 3, 25,
             { { 2, 24 }, { 2, 25 }, { 2, 28 }, { 3, 1 }, { 3, 25 }, { 3, 26 }, { 2, 29 } }, "30" },
         ClosingCase { "closing_day_2", 7, 2, { { 6, 1 }, { 6, 2 }, { 6, 30 }, { 7, 1 }, { 7, 2 }, { 7, 3 } }, "30" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

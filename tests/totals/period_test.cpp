@@ -1,4 +1,5 @@
 #include "period.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,18 +12,13 @@ void PrintTo(const DayRange& r, std::ostream* os)
 
 namespace {
 
-struct PeriodCase {
-    const char* name;
+struct PeriodCase : NamedRow {
     Byte leapYear;
     double fromMonth;
     double fromDay;
     double toMonth;
     double toDay;
     std::optional<std::vector<DayRange>> ranges;
-    friend void PrintTo(const PeriodCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class PeriodTest : public testing::TestWithParam<PeriodCase> { };
@@ -62,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PeriodTest,
         PeriodCase { "to_day_32", 0, 5, 1, 12, 32, Refused },
         PeriodCase { "month_0_has_only_day_0", 0, 0, 1, 3, 10, Refused },
         PeriodCase { "wrap_into_month_0", 0, 5, 1, 0, 0, Refused }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "table_rows.h"
 #include "totals_fixture.h"
 
 #include "design.h"
@@ -72,17 +73,12 @@ TEST_F(PeriodPanelTest, EnterMovesThroughTheBoxesAndRunsTheTotals)
     EXPECT_EQ(Total(), QStringLiteral("300"));
 }
 
-struct ShownPeriodCase {
-    const char* name;
+struct ShownPeriodCase : NamedRow {
     const char* fromMonth;
     const char* fromDay;
     const char* toMonth;
     const char* toDay;
     const char* total; // of the entries put by the test, one a power of two
-    friend void PrintTo(const ShownPeriodCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class PeriodTotalsTest : public PeriodPanelTest, public testing::WithParamInterface<ShownPeriodCase> { };
@@ -120,18 +116,13 @@ INSTANTIATE_TEST_SUITE_P(Table, PeriodTotalsTest,
         ShownPeriodCase { "month_0_slot_to_march_10", "0", "0", "3", "10", "2104" },
         ShownPeriodCase { "text_reads_as_0", "abc", "", "3", "10", "2104" },
         ShownPeriodCase { "fraction_reads_as_february", "2.4", "1", "2", "29", "48" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
-struct RefusedCase {
-    const char* name;
+struct RefusedCase : NamedRow {
     const char* fromMonth;
     const char* fromDay;
     const char* toMonth;
     const char* toDay;
-    friend void PrintTo(const RefusedCase& c, std::ostream* os)
-    {
-        *os << c.name;
-    }
 };
 
 class RefusedPeriodTest : public PeriodPanelTest, public testing::WithParamInterface<RefusedCase> { };
@@ -145,10 +136,8 @@ TEST_P(RefusedPeriodTest, SaysSoAndChangesNothing)
     TypePeriod(QString::fromUtf8(c.fromMonth), QString::fromUtf8(c.fromDay), QString::fromUtf8(c.toMonth),
         QString::fromUtf8(c.toDay));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("指定の仕方が間違っています"));
-    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(boxes.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("指定の仕方が間違っています"), QStringLiteral("エラー"), Icon::Exclamation, Buttons::Ok }));
     EXPECT_EQ(Day(), QStringLiteral("12"));
     EXPECT_EQ(Amount(1), QStringLiteral("100"));
     EXPECT_EQ(Name(1), QString::fromUtf8(ItemNames[0]));
@@ -160,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedPeriodTest,
         RefusedCase { "from_month_12_4", "12.4", "1", "12", "20" }, RefusedCase { "april_31", "4", "31", "5", "10" },
         RefusedCase { "negative_to_month", "5", "1", "-1", "10" }, RefusedCase { "to_day_32", "5", "1", "12", "32" },
         RefusedCase { "wrap_into_month_0", "5", "1", "0", "0" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(PeriodPanelTest, CloseBringsTheDayViewBack)
 {
