@@ -246,6 +246,11 @@ signals:
     void monthTotalsAsked();
     // A load asks for the goal line of the ledger just read.
     void goalLineAsked();
+    // The ledger under the windows changed: it was cleared for a new one, its
+    // item list was set (by every load and every applying of the settings),
+    // or the shown amounts were stored (every day step, save and totals
+    // command stores them first).
+    void ledgerChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
