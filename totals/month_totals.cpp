@@ -24,6 +24,7 @@ void Form1::menu2_Click()
 {
     Text2->setText(QString());
     ledger.ViewMode = 2;
+    ClosingDayShown = false;
     const int m = ShownMonth();
     ledger.DayMemo[m][0] = MonthDigest(ledger, m);
     SumDays(1, MonthLength(ledger, m), m);
@@ -58,6 +59,7 @@ void Form1::menu8_Click()
 {
     Text2->setText(QString());
     ledger.ViewMode = 2;
+    ClosingDayShown = true;
     const int m = ShownMonth();
     // A ledger is one calendar year: January's period starts in its own December.
     const int previous = m == 1 ? 12 : m - 1;

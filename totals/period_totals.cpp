@@ -14,6 +14,11 @@ double ValueOf(const TextBox* box)
     return LeadingNumber(S(box->text()));
 }
 
+int Rounded(const TextBox* box)
+{
+    return static_cast<int>(RoundHalfEven(ValueOf(box)));
+}
+
 // Enter moves on to the next box; every other key types as usual.
 void EnterMovesTo(TextBox* next, int& keyAscii)
 {
@@ -30,6 +35,7 @@ void Form1::menu9_Click()
     Frame3->move(Px(120), Px(120));
     Frame3->show();
     Frame3->raise();
+    ChosenPeriodShown = false;
     // The panel covers the date boxes; the other totals would blank them
     // under it.
     menu2->setEnabled(false);
@@ -72,6 +78,8 @@ void Form1::Command9_Click()
     // The month box, the view mode and the colours stay: the day-view goal
     // check goes on reacting to the grand total.
     Text2->setText(QString());
+    ChosenPeriodShown = true;
+    ChosenPeriod = { Rounded(Text3), Rounded(Text4), Rounded(Text5), Rounded(Text6) };
     for (const DayRange& range : *ranges) {
         SumDays(range.firstDay, range.lastDay, range.month);
     }
@@ -81,6 +89,7 @@ void Form1::Command9_Click()
 void Form1::Command10_Click()
 {
     Frame3->hide();
+    ChosenPeriodShown = false;
     menu2->setEnabled(true);
     menu5->setEnabled(true);
     menu8->setEnabled(true);
