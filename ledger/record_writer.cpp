@@ -24,6 +24,13 @@ void AppendSingle(std::string& out, Single value)
         return;
     }
     const bool whole = std::trunc(value) == value;
+    // Below 2^24 every whole number is a float of its own, so its shortest
+    // text is its digits: typed amounts (seven characters at most) take
+    // this path and skip the general conversion.
+    if (whole && std::fabs(value) < 16777216.0f) {
+        AppendNumber(out, static_cast<long>(value));
+        return;
+    }
     const auto result = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
                               : std::to_chars(text, text + sizeof text, value);
     std::replace(text, result.ptr, 'e', 'E');

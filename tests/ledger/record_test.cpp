@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleTextTest,
         SingleCase { "zero", 0, "0" }, SingleCase { "negative_zero", -0.0f, "0" }, SingleCase { "half", 0.5f, "0.5" },
         SingleCase { "negative_fraction", -12.25f, "-12.25" }, SingleCase { "seven_digits", 123456.7f, "123456.7" },
         SingleCase { "small", 1.5e-5f, "1.5E-05" }, SingleCase { "large_whole", 1e20f, "100000002004087734272" },
-        SingleCase { "subnormal", 1e-40f, "1E-40" }),
+        SingleCase { "subnormal", 1e-40f, "1E-40" }, SingleCase { "largest_typed", 9999999, "9999999" },
+        SingleCase { "negative_largest_typed", -9999999, "-9999999" },
+        SingleCase { "last_whole_below_2_24", 16777215, "16777215" },
+        SingleCase { "two_to_the_24", 16777216, "16777216" },
+        SingleCase { "negative_two_to_the_24", -16777216, "-16777216" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordWriterTest, WritesTypedItemsWithCommasAndCrLf)
