@@ -1,5 +1,6 @@
 // Starts the day book in the current folder: ledgers, "M_sys" and help.txt
 // are named relative to the folder the program is started in.
+#include "chart_commands.h"
 #include "form1.h"
 #include "message_boxes.h"
 #include "window_icon.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QtMessageBoxes boxes;
     SystemClock clock;
     Form1 window(ledger, boxes, clock, QDir::current());
+    ChartCommands charts(window);
     window.show();
     return QApplication::exec();
 }

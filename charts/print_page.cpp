@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "ledger.h"
+#include "print_charts.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -155,7 +156,7 @@ void TableRow(Page& page, const TableColumns& columns, double y, const QString& 
 
 // The rows as the window shows them: row k of a totals view is item k, a
 // day's rows are its entries. The goal's red marks are the window's own.
-double DrawTable(Page& page, const Ledger& ledger, const PrintChoice& choice)
+QRectF DrawTable(Page& page, const Ledger& ledger, const PrintChoice& choice)
 {
     const QFont words = PageFont(11);
     const QFont digits = PageFont(11, false, true);
@@ -184,7 +185,7 @@ double DrawTable(Page& page, const Ledger& ledger, const PrintChoice& choice)
                        columns.rowHeight),
             Qt::AlignRight | Qt::AlignVCenter, WithCurrency(choice.total, ledger));
     }
-    return y + columns.rowHeight;
+    return { 0, page.Top(), columns.itemWidth + columns.amountWidth, y + columns.rowHeight - page.Top() };
 }
 
 // The memo as it was typed, in a frame across the page. A long memo gets a
@@ -227,11 +228,26 @@ QRectF DrawPrintPage(QPainter& painter, const Ledger& ledger, const PrintChoice&
     page.Line(Q(ledger.LedgerName), PageFont(18, true), 2);
     page.Line(Q(PeriodTitle(choice.period, ledger.ClosingDay)), PageFont(14, true), 2);
     page.Line(choice.goalLine, PageFont(10.5), 4);
-    page.MoveTo(DrawTable(page, ledger, choice));
-    page.Skip(6);
-    if (choice.period.view == ShownView::Day) {
-        DrawMemo(page, choice.memo, page.Bottom());
+    const QRectF table = DrawTable(page, ledger, choice);
+    double bandBottom = table.bottom();
+    if (HasPeriodDonut(choice.period)) {
+        const double left = table.right() + page.Mm(6);
+        const QRectF donut(left, table.top(), page.Width() - left, std::max(table.height(), page.Mm(75)));
+        DrawPeriodDonut(painter, donut, ledger, choice.period);
+        page.Took(donut);
+        bandBottom = donut.bottom();
     }
+    page.MoveTo(bandBottom + page.Mm(5));
+    // The year's bars take the foot of the page; a day's memo the room
+    // between the table and the bars.
+    const double barsHeight = std::min(page.Mm(95), page.Bottom() - page.Top());
+    const double barsTop = page.Bottom() - barsHeight;
+    if (choice.period.view == ShownView::Day) {
+        DrawMemo(page, choice.memo, barsTop - page.Mm(4));
+    }
+    const QRectF bars(0, barsTop, page.Width(), barsHeight);
+    DrawYearChart(painter, bars, ledger, choice.period);
+    page.Took(bars);
     painter.restore();
     return page.Used();
 }

@@ -242,6 +242,12 @@ public:
     const Clock& clock;
     QDir workFolder;
 
+signals:
+    // The ledger under the windows changed: it was loaded or cleared for a
+    // new one, its item list was set, or the shown amounts were stored (every
+    // day step, save and totals command stores them first).
+    void ledgerChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

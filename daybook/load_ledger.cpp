@@ -108,6 +108,7 @@ bool Form1::LoadLedger()
         Command5->setEnabled(true);
     }
     ledger.LedgerOpen = 1;
+    emit ledgerChanged();
     if (!facts.utf8Files.empty()) {
         boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
     }
