@@ -125,6 +125,7 @@ bool Form1::OnSomeScreen(int left, int top) const
 
 void Form1::Form_QueryUnload(Integer& cancel, int)
 {
+    LedgerFiles files { false, ledger.SettingsChanged == True };
     if (ledger.DataChanged == True) {
         const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
             QStringLiteral("保存確認"), Buttons::YesNoCancel, Icon::Question);
@@ -132,15 +133,12 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
             cancel = True;
         } else if (answer == Answer::Yes) {
             CommitShownAmounts();
-            // A save that fails keeps the window open, so that the day's
-            // entries are not lost with it.
-            if (!SaveLedgerData()) {
-                cancel = True;
-            }
+            files.data = true;
         }
     }
-    // Settings that could not be saved keep the window open as well.
-    if (ledger.SettingsChanged == True && !SaveLedgerSettings()) {
+    // Both files go to disk as one save. A save that fails keeps the window
+    // open, so that neither the day's entries nor the settings are lost.
+    if ((files.data || files.settings) && !SaveLedgerFiles(files)) {
         cancel = True;
     }
     const QPoint corner = FrameCorner();

@@ -12,19 +12,18 @@ const QString Extension = QStringLiteral(".ekb");
 
 void Form1::menu4_Click()
 {
+    LedgerFiles files { false, ledger.SettingsChanged == True };
     if (ledger.DataChanged == True) {
         const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
             QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question);
         if (answer == Answer::Yes) {
             CommitShownAmounts();
-            // The user asked to keep the entries: no other ledger replaces
-            // them while they are not on disk.
-            if (!SaveLedgerData()) {
-                return;
-            }
+            files.data = true;
         }
     }
-    if (ledger.SettingsChanged == True && !SaveLedgerSettings()) {
+    // The user asked to keep the entries: no other ledger replaces them
+    // while they are not on disk. Both files go as one save.
+    if ((files.data || files.settings) && !SaveLedgerFiles(files)) {
         return;
     }
     Frame1->resize(Frame1->width(), Px(PanelHeight + (ledger.RowCount - 5) * RowPitch));

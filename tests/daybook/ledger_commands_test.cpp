@@ -470,3 +470,53 @@ TEST_F(LedgerCommandsTest, DoubleClickOrEnterOnAFileOpensIt)
 }
 
 } // namespace
+
+namespace {
+
+// Closing and opening another ledger save a changed day and changed settings
+// as one save: when the settings file cannot be replaced, the day file is
+// not replaced either, so the two files on disk always belong together.
+struct PairSaveCase {
+    const char* name;
+    std::function<bool(Form1&)> act; // true when the window went on past the save
+    friend void PrintTo(const PairSaveCase& c, std::ostream* os)
+    {
+        *os << c.name;
+    }
+};
+
+class PairSaveTest : public LedgerCommandsTest, public testing::WithParamInterface<PairSaveCase> { };
+
+TEST_P(PairSaveTest, ASettingsFileThatCannotBeReplacedKeepsTheDayFileAsItWas)
+{
+    SetUpLedger("家計");
+    Click(form->Command5);
+    boxes.shown.clear();
+    QFile dayFile(FilePath(QStringLiteral("家計.ekb")));
+    ASSERT_TRUE(dayFile.open(QIODevice::ReadOnly));
+    const QByteArray before = dayFile.readAll();
+    dayFile.close();
+
+    TypeInto(1, QStringLiteral("750"));
+    ledger.SettingsChanged = True;
+    ASSERT_TRUE(QFile::setPermissions(FilePath(QStringLiteral("家計_L")), QFile::ReadOwner | QFile::ReadGroup));
+    boxes.Reply(Answer::Yes);
+    EXPECT_FALSE(GetParam().act(*form));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
+    ASSERT_TRUE(dayFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dayFile.readAll(), before);
+    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_EQ(ledger.SettingsChanged, True);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PairSaveTest,
+    testing::Values(PairSaveCase { "closing", [](Form1& form) { return form.close(); } },
+        PairSaveCase { "opening_another_ledger",
+            [](Form1& form) {
+                form.menu4->trigger();
+                return form.Frame1->isVisible();
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
