@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +42,27 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series)
     }
 }
 
+// Twelve bars' totals and eleven names share the chart's width.
+QFont SmallFont()
+{
+    QFont font;
+    font.setPointSizeF(8);
+    return font;
+}
+
+// A round step of the amount axis that gives about five lines over the span.
+double TickStep(double span)
+{
+    const double rough = std::max(span, 1.0) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : { 1.0, 2.0, 5.0 }) {
+        if (factor * power >= rough) {
+            return factor * power;
+        }
+    }
+    return 10 * power;
+}
+
 // The bar's total as a text above it: a point without a marker whose label is
 // the text itself.
 void AddTotalLabel(QChart* chart, const Ledger& ledger, int index, double top, double total)
@@ -53,6 +75,7 @@ void AddTotalLabel(QChart* chart, const Ledger& ledger, int index, double top, d
     label->setPointLabelsFormat(AmountWithCurrency(ledger, total));
     label->setPointLabelsVisible(true);
     label->setPointLabelsClipping(false);
+    label->setPointLabelsFont(SmallFont());
     chart->addSeries(label);
     HideFromLegend(chart, label);
 }
@@ -147,6 +170,9 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
     // Headroom above the tallest bar for its total's text.
     const double room = std::max(high - low, 1.0) * 0.12;
     amounts->setRange(low < 0 ? low - room : 0, high + room);
+    amounts->setTickType(QValueAxis::TicksDynamic);
+    amounts->setTickAnchor(0);
+    amounts->setTickInterval(TickStep(high - low));
     amounts->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(periods, Qt::AlignBottom);
     chart->addAxis(amounts, Qt::AlignLeft);
@@ -155,6 +181,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
         series->attachAxis(amounts);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(SmallFont());
     chart->setTitle(kind == PeriodKind::Month ? QStringLiteral("月ごとの支出") : QStringLiteral("〆日ごとの支出"));
     return chart;
 }
@@ -179,10 +206,11 @@ QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
                 + QStringLiteral(" (") + share + QStringLiteral("%)"),
             amount);
         slice->setColor(ItemColours[k - 1]);
-        slice->setLabelVisible(true);
     }
     chart->addSeries(donut);
-    chart->legend()->hide();
+    // The slices' texts are too long to stand beside a small donut: the
+    // legend beside it carries them whole.
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->setTitle(PeriodName(period, kind) + QStringLiteral("（") + PeriodDates(ledger, period, kind)
         + QStringLiteral("）の項目別"));
     return chart;

@@ -21,7 +21,8 @@
 QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind);
 
 // The donut of period p (1..12): one slice per item with a positive total,
-// labelled with its name, amount and share of the positive totals. Items with
+// labelled with its name, amount and share of the positive totals (the
+// legend shows the labels). Items with
 // a negative total are not drawn; RefundLines lists them. The caller owns
 // the chart.
 QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind);

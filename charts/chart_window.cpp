@@ -46,7 +46,7 @@ ChartWindow::ChartWindow(const Ledger& ledger, MessageBoxes& boxes, const QDir& 
 {
     setWindowTitle(QStringLiteral("グラフ"));
     createControls();
-    resize(1180, 620);
+    resize(1240, 640);
     Redraw();
 }
 

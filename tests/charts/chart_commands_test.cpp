@@ -1,0 +1,92 @@
+// The "グラフ" and "印刷…" commands of the "集計" menu: where they stand, when
+// they are enabled, and the chart window the first "グラフ" loads, which then
+// follows the ledger.
+#include "chart_commands.h"
+#include "charts_fixture.h"
+
+#include <QApplication>
+#include <QBarSet>
+#include <QChartView>
+#include <QStackedBarSeries>
+
+namespace {
+
+class ChartCommandsTest : public ChartsTest {
+protected:
+    QWidget* ChartWindowShown() const
+    {
+        QWidget* found = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("グラフ")) {
+                EXPECT_EQ(found, nullptr) << "one chart window";
+                found = window;
+            }
+        }
+        return found;
+    }
+    // Item code k's bar in period p of the shown chart window.
+    static double Bar(QWidget* window, int k, int p)
+    {
+        for (QChartView* view : window->findChildren<QChartView*>()) {
+            for (QAbstractSeries* series : view->chart()->series()) {
+                if (auto* bars = qobject_cast<QStackedBarSeries*>(series)) {
+                    return bars->barSets().at(k - 1)->at(p - 1);
+                }
+            }
+        }
+        ADD_FAILURE() << "no bars";
+        return 0;
+    }
+};
+
+TEST_F(ChartCommandsTest, StandAfterASeparatorBelowTheChosenPeriodAndEnableWithIt)
+{
+    form->menu9->setEnabled(false);
+    ChartCommands commands(*form, { QStringLiteral(CHARTS_LIBRARY) });
+    const QList<QAction*> actions = form->menu02->actions();
+    const qsizetype at = actions.indexOf(form->menu9);
+    ASSERT_EQ(actions.size(), at + 4);
+    EXPECT_TRUE(actions[at + 1]->isSeparator());
+    EXPECT_EQ(actions[at + 2]->text(), QStringLiteral("グラフ"));
+    EXPECT_EQ(actions[at + 3]->text(), QStringLiteral("印刷…"));
+    EXPECT_EQ(actions[at + 3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (bool enabled : { false, true, false }) {
+        form->menu9->setEnabled(enabled);
+        EXPECT_EQ(commands.menuGraph->isEnabled(), enabled);
+        EXPECT_EQ(commands.menuPrint->isEnabled(), enabled);
+    }
+}
+
+TEST_F(ChartCommandsTest, OpensOneWindowOnTheShownMonthThatFollowsTheLedger)
+{
+    ChartCommands commands(*form, { QStringLiteral(CHARTS_LIBRARY) });
+    Put(5, 3, 1, 1, 1000);
+    ShowDay(5, 4);
+    commands.menuGraph->trigger();
+    QWidget* window = ChartWindowShown();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Bar(window, 1, 5), 1000);
+    commands.menuGraph->trigger();
+    EXPECT_EQ(ChartWindowShown(), window);
+
+    // An amount typed in the day view counts once the day is left.
+    form->Combo1->setCurrentIndex(0);
+    form->Combo1_Click();
+    TypeInto(1, QStringLiteral("250"));
+    Click(form->Command[4]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Bar(window, 1, 5), 1250);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ChartCommandsTest, AMissingChartLibraryIsReported)
+{
+    ChartCommands commands(*form, { FilePath(QStringLiteral("無い.so")) });
+    commands.menuGraph->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("グラフの部品を読み込めませんでした。")));
+    EXPECT_EQ(ChartWindowShown(), nullptr);
+}
+
+} // namespace
