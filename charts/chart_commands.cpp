@@ -1,6 +1,7 @@
 #include "chart_commands.h"
 
 #include "charts_plugin.h"
+#include "print_choice.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ ChartCommands::ChartCommands(Form1& form)
 {
     haihunGraph = form.menu02->addSeparator();
     menuGraph = form.menu02->addAction(QStringLiteral("グラフ"), this, &ChartCommands::menuGraph_Click);
-    menuPrint = form.menu02->addAction(QStringLiteral("印刷…"));
+    menuPrint = form.menu02->addAction(QStringLiteral("印刷…"), this, &ChartCommands::menuPrint_Click);
     menuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // "指定日集計" is enabled exactly while a ledger is loaded or set up.
     const auto follow = [this] {
@@ -67,4 +68,16 @@ void ChartCommands::menuGraph_Click()
     const int shown = form_.ShownMonth();
     const int month = shown >= 1 && shown <= 12 ? shown : form_.clock.Month();
     charts->ShowChartWindow(&form_, form_.ledger, form_.boxes, form_.workFolder, month);
+}
+
+void ChartCommands::menuPrint_Click()
+{
+    // Ctrl+P prints without opening the menu: the amounts just typed are
+    // stored as opening the "集計" menu stores them, so the charts count them.
+    form_.CommitShownAmounts();
+    ChartsPlugin* charts = plugin();
+    if (charts == nullptr) {
+        return;
+    }
+    charts->ShowPrintPreview(&form_, form_.ledger, ShownPrintChoice(form_));
 }

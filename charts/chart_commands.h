@@ -19,6 +19,7 @@ public:
     static QStringList DefaultPluginFiles();
 
     void menuGraph_Click();
+    void menuPrint_Click();
 
     QAction* haihunGraph = nullptr;
     QAction* menuGraph = nullptr; // "グラフ"

@@ -1,6 +1,7 @@
 // The library's entry: keeps the one chart window and hands it the ledger.
 #include "chart_window.h"
 #include "charts_plugin.h"
+#include "print_preview.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +29,11 @@ public:
         if (window_ != nullptr) {
             window_->RedrawSoon();
         }
+    }
+
+    void ShowPrintPreview(QWidget* main, const Ledger& ledger, const PrintChoice& choice) override
+    {
+        OpenPrintPreview(main, ledger, choice);
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "ledger.h"
 #include "message_boxes.h"
+#include "print_preview.h"
 
 #include <QDir>
 #include <QtPlugin>
@@ -24,7 +25,10 @@ public:
 
     // The ledger changed; an open chart window draws it again.
     virtual void LedgerChanged() = 0;
+
+    // Shows the print preview of the page of what the main window shows.
+    virtual void ShowPrintPreview(QWidget* main, const Ledger& ledger, const PrintChoice& choice) = 0;
 };
 
-#define ChartsPlugin_iid "mokuren.ChartsPlugin/1"
+#define ChartsPlugin_iid "mokuren.ChartsPlugin/2"
 Q_DECLARE_INTERFACE(ChartsPlugin, ChartsPlugin_iid)

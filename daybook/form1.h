@@ -128,6 +128,13 @@ public:
     Calculator calculator;
     Form3* memoWindow = nullptr; // created on first use
     LedgerLock ledgerLock; // the ledger loaded or set up in this window
+    // What the totals commands leave in the rows beyond ViewMode: whether a
+    // month-mode view is the closing-day period's, and the chosen period last
+    // totalled while its panel is up (from-month, from-day, to-month, to-day,
+    // rounded), since the boxes may be typed into afterwards.
+    bool ClosingDayShown = false;
+    bool ChosenPeriodShown = false;
+    std::array<int, 4> ChosenPeriod {};
 
     // Lifecycle (lifecycle.cpp).
     void Form_Load();
