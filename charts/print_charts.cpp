@@ -12,6 +12,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScatterSeries>
+#include <QValueAxis>
 
 namespace {
 
@@ -41,6 +42,12 @@ void UseIpaFonts(QChart& chart)
     chart.legend()->setFont(ChartFont(8));
     for (QAbstractAxis* axis : chart.axes()) {
         axis->setLabelsFont(ChartFont(8));
+        // Off screen the chart lays out no dynamic ticks: evenly spaced
+        // fixed ticks on round amounts take their place.
+        if (auto* amounts = qobject_cast<QValueAxis*>(axis)) {
+            amounts->setTickType(QValueAxis::TicksFixed);
+            amounts->applyNiceNumbers();
+        }
     }
     for (QAbstractSeries* series : chart.series()) {
         if (auto* pie = qobject_cast<QPieSeries*>(series)) {
