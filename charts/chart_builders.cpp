@@ -187,26 +187,25 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
     return chart;
 }
 
-QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
+QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title)
 {
     auto* chart = new QChart;
     auto* donut = new QPieSeries;
     donut->setHoleSize(0.4);
-    const PeriodSums sums = SumPeriod(ledger, period, kind);
     double positive = 0;
-    for (int k = 1; k <= ItemCount(ledger); ++k) {
-        positive += std::max(ShownAmount(sums.totals[k]), 0.0);
+    for (const DonutItem& item : items) {
+        positive += std::max(item.amount, 0.0);
     }
-    for (int k = 1; k <= ItemCount(ledger); ++k) {
-        const double amount = ShownAmount(sums.totals[k]);
-        if (amount <= 0) {
+    for (const DonutItem& item : items) {
+        if (item.amount <= 0) {
             continue;
         }
-        const QString share = QString::number(amount / positive * 100, 'f', 1);
-        auto* slice = donut->append(Q(ItemWord(ledger, k)) + QStringLiteral(" ") + AmountWithCurrency(ledger, amount)
-                + QStringLiteral(" (") + share + QStringLiteral("%)"),
-            amount);
-        slice->setColor(ItemColours[k - 1]);
+        const QString share = QString::number(item.amount / positive * 100, 'f', 1);
+        auto* slice = donut->append(
+            item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount) + QStringLiteral(" (") + share
+                + QStringLiteral("%)"),
+            item.amount);
+        slice->setColor(ItemColours[static_cast<std::size_t>(item.code - 1) % ItemColours.size()]);
     }
     chart->addSeries(donut);
     // The slices' texts are too long to stand beside a small donut: the
@@ -216,7 +215,18 @@ QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
     font.setPointSizeF(7.5);
     chart->legend()->setFont(font);
     chart->legend()->setShowToolTips(true);
-    chart->setTitle(PeriodName(period, kind) + QStringLiteral("（") + PeriodDates(ledger, period, kind)
-        + QStringLiteral("）の項目別"));
+    chart->setTitle(title);
     return chart;
+}
+
+QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
+{
+    const PeriodSums sums = SumPeriod(ledger, period, kind);
+    std::vector<DonutItem> items;
+    for (int k = 1; k <= ItemCount(ledger); ++k) {
+        items.push_back({ k, Q(ItemWord(ledger, k)), ShownAmount(sums.totals[k]) });
+    }
+    return MakeDonut(ledger, items,
+        PeriodName(period, kind) + QStringLiteral("（") + PeriodDates(ledger, period, kind)
+            + QStringLiteral("）の項目別"));
 }

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Stacked bars of the twelve periods (months, or closing-day periods), one
 // bar set per item in the item list's order, named after the item (the
@@ -26,6 +27,18 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind);
 // a negative total are not drawn; RefundLines lists them. The caller owns
 // the chart.
 QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind);
+
+// One item of a donut: its code (which gives its colour), its name and its
+// total.
+struct DonutItem {
+    int code = 0;
+    QString name;
+    double amount = 0;
+};
+
+// A donut of any items' totals, titled as given: the slices and legend of
+// MakeMonthChart. Items whose total is not positive are not drawn.
+QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title);
 
 // "食費 -500円" for each item of period p whose total is negative, in the
 // item list's order.

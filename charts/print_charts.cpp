@@ -102,16 +102,16 @@ void DrawYearChart(QPainter& painter, const QRectF& target, const Ledger& ledger
     Render(painter, scene, target);
 }
 
-void DrawPeriodDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period)
+namespace {
+
+// Refunds are no slices; they are listed under the donut, as beside it in the
+// window.
+void DrawDonut(QPainter& painter, const QRectF& target, QChart* chart, const QStringList& refunds)
 {
     QGraphicsScene scene;
     const QSizeF size = LayoutSize(painter, target);
-    const QStringList refunds = RefundLines(ledger, period.month, KindOf(period));
-    // Refunds are no slices; they are listed under the donut, as beside it
-    // in the window.
     const double listHeight = refunds.isEmpty() ? 0 : 16.0 * (refunds.size() + 1);
-    Place(scene, MakeMonthChart(ledger, period.month, KindOf(period)),
-        QSizeF(size.width(), std::max(size.height() - listHeight, size.height() / 2)));
+    Place(scene, chart, QSizeF(size.width(), std::max(size.height() - listHeight, size.height() / 2)));
     if (!refunds.isEmpty()) {
         auto* list
             = scene.addSimpleText(QStringLiteral("返金・払い戻し\n") + refunds.join(QLatin1Char('\n')), ChartFont(8));
@@ -119,4 +119,27 @@ void DrawPeriodDonut(QPainter& painter, const QRectF& target, const Ledger& ledg
         scene.setSceneRect(scene.sceneRect().united(list->sceneBoundingRect()));
     }
     Render(painter, scene, target);
+}
+
+} // namespace
+
+void DrawPeriodDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period)
+{
+    DrawDonut(painter, target, MakeMonthChart(ledger, period.month, KindOf(period)),
+        RefundLines(ledger, period.month, KindOf(period)));
+}
+
+void DrawRowsDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const std::vector<PrintRow>& rows)
+{
+    std::vector<DonutItem> items;
+    QStringList refunds;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        // The amount box's text is the program's own number text.
+        const double amount = rows[r].amount.toDouble();
+        items.push_back({ static_cast<int>(r) + 1, rows[r].item, amount });
+        if (amount < 0) {
+            refunds << rows[r].item + QStringLiteral(" ") + AmountWithCurrency(ledger, amount);
+        }
+    }
+    DrawDonut(painter, target, MakeDonut(ledger, items, QStringLiteral("項目別")), refunds);
 }

@@ -230,10 +230,15 @@ QRectF DrawPrintPage(QPainter& painter, const Ledger& ledger, const PrintChoice&
     page.Line(choice.goalLine, PageFont(10.5), 4);
     const QRectF table = DrawTable(page, ledger, choice);
     double bandBottom = table.bottom();
-    if (HasPeriodDonut(choice.period)) {
+    const bool rowsDonut = choice.period.view == ShownView::Year || choice.period.view == ShownView::ChosenPeriod;
+    if (HasPeriodDonut(choice.period) || rowsDonut) {
         const double left = table.right() + page.Mm(6);
         const QRectF donut(left, table.top(), page.Width() - left, std::max(table.height(), page.Mm(75)));
-        DrawPeriodDonut(painter, donut, ledger, choice.period);
+        if (rowsDonut) {
+            DrawRowsDonut(painter, donut, ledger, choice.rows);
+        } else {
+            DrawPeriodDonut(painter, donut, ledger, choice.period);
+        }
         page.Took(donut);
         bandBottom = donut.bottom();
     }

@@ -135,6 +135,9 @@ TEST_P(PrintViewTest, PdfHoldsTheLedgerNameTheTitleAndTheRows)
         EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item;
     }
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.total) + QStringLiteral("円"))) << text.toStdString();
+    // Both charts of the period: the year's bars and the donut by item.
+    EXPECT_TRUE(text.contains(QStringLiteral("ごとの支出"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("項目別"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, PrintViewTest,
