@@ -6,6 +6,7 @@ Program::Program(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const 
     , settings(window)
     , keeping(window)
     , exporting(window)
+    , charts(window)
 {
     // A ledger loaded at start shows its goal line: the commands listen first.
     window.Form_Load();

@@ -3,6 +3,7 @@
 // of the commands build the same wiring from here.
 #pragma once
 
+#include "chart_commands.h"
 #include "export_commands.h"
 #include "form1.h"
 #include "keeping_commands.h"
@@ -18,4 +19,5 @@ public:
     SettingsCommands settings;
     KeepingCommands keeping;
     ExportCommands exporting; // its menu items follow the kept-version commands
+    ChartCommands charts;
 };

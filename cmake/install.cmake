@@ -3,6 +3,8 @@
 #
 #   bin/mokuren                          the program; works in the current folder
 #   bin/mokuren-launch                   the menu's way in: runs it in ~/もくれん帳
+#   lib/mokuren/libmokuren_charts.so     the chart window, loaded by the program
+#                                        on first use from <folder of the program>/../lib/mokuren
 #   share/mokuren/help.txt               found by the help menu as
 #                                        <folder of the program>/../share/mokuren/help.txt
 #   share/applications/mokuren.desktop   the menu entry
@@ -13,6 +15,7 @@ set(mokuren_resources "${PROJECT_SOURCE_DIR}/resources")
 
 install(TARGETS mokuren RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS "${mokuren_resources}/mokuren-launch" DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mokuren_charts LIBRARY DESTINATION ${mokuren_charts_install_dir})
 install(FILES "${mokuren_resources}/help.txt" DESTINATION ${CMAKE_INSTALL_DATADIR}/mokuren)
 
 foreach(size 16 24 32 48 64 128 256)

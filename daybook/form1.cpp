@@ -42,6 +42,7 @@ void Form1::SetItemList(const std::vector<std::string>& names)
     // key starts at the first item.
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(text);
+    emit ledgerChanged();
 }
 
 QString Form1::ItemName(int code) const

@@ -128,6 +128,13 @@ public:
     Calculator calculator;
     Form3* memoWindow = nullptr; // created on first use
     LedgerLock ledgerLock; // the ledger loaded or set up in this window
+    // What the totals commands leave in the rows beyond ViewMode: whether a
+    // month-mode view is the closing-day period's, and the chosen period last
+    // totalled while its panel is up (from-month, from-day, to-month, to-day,
+    // rounded), since the boxes may be typed into afterwards.
+    bool ClosingDayShown = false;
+    bool ChosenPeriodShown = false;
+    std::array<int, 4> ChosenPeriod {};
 
     // Lifecycle (lifecycle.cpp).
     void Form_Load();
@@ -246,6 +253,11 @@ signals:
     void monthTotalsAsked();
     // A load asks for the goal line of the ledger just read.
     void goalLineAsked();
+    // The ledger under the windows changed: it was cleared for a new one, its
+    // item list was set (by every load and every applying of the settings),
+    // or the shown amounts were stored (every day step, save and totals
+    // command stores them first).
+    void ledgerChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

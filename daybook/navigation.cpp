@@ -88,6 +88,7 @@ void Form1::CommitShownAmounts()
     for (int r = 1; r <= rows; ++r) {
         ledger.EntryAmount[m][d][r] = static_cast<Single>(LeadingNumber(S(money[r]->text())));
     }
+    emit ledgerChanged();
 }
 
 void Form1::ShowDayRows()

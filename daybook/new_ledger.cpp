@@ -17,6 +17,7 @@ void Form1::menu1_Click()
         money[r]->setText(QString());
     }
     ClearLedger(ledger, calculator);
+    emit ledgerChanged();
     ledgerLock = LedgerLock();
     emit settingsWindowAsked();
 }

@@ -19,3 +19,7 @@ using ItemTotals = std::array<Single, RowSlots>;
 // after the last day adds nothing.
 void AccumulateDays(const Ledger& ledger, int firstDay, int lastDay, int month, ItemTotals& totals,
     const std::function<void()>& addRow);
+
+// The same sums with the rows shown counted in rows instead of the ledger:
+// rows 1 to rows are scanned, and rows grows to each item code past it.
+void AccumulateRows(const Ledger& ledger, int firstDay, int lastDay, int month, ItemTotals& totals, int& rows);

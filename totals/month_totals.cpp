@@ -24,6 +24,7 @@ void TotalsCommands::menu2_Click()
 {
     form.Text2->setText(QString());
     ledger.ViewMode = MonthView;
+    form.ClosingDayShown = false;
     const int m = form.ShownMonth();
     ledger.DayMemo[m][0] = MonthDigest(ledger, m);
     SumDays(1, MonthLength(ledger, m), m);
@@ -58,6 +59,7 @@ void TotalsCommands::menu8_Click()
 {
     form.Text2->setText(QString());
     ledger.ViewMode = MonthView;
+    form.ClosingDayShown = true;
     const int m = form.ShownMonth();
     // A ledger is one calendar year: January's period starts in its own December.
     const int previous = m == 1 ? 12 : m - 1;

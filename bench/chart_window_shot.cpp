@@ -1,0 +1,89 @@
+// Shows the chart window over a sample year whose monthly food goal went over
+// in two months, with a refund in June, as the picture in docs/ shows it.
+// The chart window is opened by the real menu command on the month of the
+// clock: the second argument, May unless given. Closes by itself after the
+// seconds given first (default 10).
+#include "full_ledger.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class ShotClock : public Clock {
+public:
+    explicit ShotClock(int month)
+        : month_(month)
+    {
+    }
+    int Month() const override
+    {
+        return month_;
+    }
+    int Day() const override
+    {
+        return 12;
+    }
+
+private:
+    int month_;
+};
+
+// Food, goods, social, transport, utilities and phone for each month, in
+// yen; the food of March and August goes over the goal of 40000.
+void EnterYear(Ledger& ledger)
+{
+    const int monthly[12][6] = { { 36200, 5400, 8000, 6200, 14800, 7400 }, { 33800, 4700, 3000, 5800, 15900, 7400 },
+        { 43600, 6900, 12000, 7100, 13200, 7400 }, { 38900, 5100, 15000, 9800, 11000, 7400 },
+        { 35400, 7300, 6000, 6600, 9800, 7400 }, { 31700, -1200, 4000, 5400, 9100, 7400 },
+        { 39800, 5800, 9000, 6000, 11800, 7400 }, { 46100, 6200, 18000, 12400, 12900, 7400 },
+        { 37300, 5500, 5000, 6100, 10200, 7400 }, { 36800, 4900, 7000, 5900, 9900, 7400 },
+        { 38200, 6100, 11000, 6500, 11700, 7400 }, { 39900, 7800, 22000, 8300, 14600, 7400 } };
+    for (int m = 1; m <= 12; ++m) {
+        for (int item = 1; item <= 6; ++item) {
+            // Spread over two days so the sums have something to add.
+            const Single amount = static_cast<Single>(monthly[m - 1][item - 1]);
+            ledger.EntryItem[m][5][item] = static_cast<Byte>(item);
+            ledger.EntryAmount[m][5][item] = amount / 2;
+            ledger.EntryItem[m][18][item] = static_cast<Byte>(item);
+            ledger.EntryAmount[m][18][item] = amount / 2;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    Ledger ledger;
+    QtMessageBoxes boxes;
+    ShotClock clock(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5);
+    Program program(ledger, boxes, clock, QDir(folder.path()));
+    Form1& form = program.window;
+    ChartCommands& charts = program.charts;
+    charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
+    LoadSampleSettings(form);
+    ledger.LedgerName = "家計";
+    while (ledger.RowCount < 6) {
+        form.Command1_Click();
+    }
+    EnterYear(ledger);
+    ledger.TargetPeriod = 1;
+    ledger.TargetItem = 0; // 食費
+    ledger.TargetAmount = 40000;
+
+    charts.menuGraph->trigger();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() == QStringLiteral("グラフ")) {
+            window->move(0, 0);
+        }
+    }
+
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    return QApplication::exec();
+}

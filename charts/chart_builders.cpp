@@ -1,0 +1,232 @@
+#include "chart_builders.h"
+
+#include "numbers.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int Periods = 12;
+
+// One colour per item code, told apart in print as well as on screen.
+const std::array<QColor, MaxItems> ItemColours { QColor(0x4e, 0x79, 0xa7), QColor(0xf2, 0x8e, 0x2b),
+    QColor(0x59, 0xa1, 0x4f), QColor(0xb0, 0x7a, 0xa1), QColor(0x76, 0xb7, 0xb2), QColor(0xed, 0xc9, 0x48),
+    QColor(0x9c, 0x75, 0x5f), QColor(0xba, 0xb0, 0xac), QColor(0xff, 0x9d, 0xa7), QColor(0x2f, 0x4b, 0x7c) };
+
+const QColor OverGoal { 255, 0, 0 };
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+int ItemCount(const Ledger& ledger)
+{
+    return std::min(static_cast<int>(ledger.ItemList.size()), MaxItems);
+}
+
+void HideFromLegend(QChart* chart, QAbstractSeries* series)
+{
+    for (QLegendMarker* marker : chart->legend()->markers(series)) {
+        marker->setVisible(false);
+    }
+}
+
+// Twelve bars' totals and eleven names share the chart's width; ten items'
+// names, amounts and shares stand beside a donut.
+QFont SmallFont()
+{
+    QFont font;
+    font.setPointSizeF(8);
+    return font;
+}
+
+// A round step of the amount axis that gives about five lines over the span.
+double TickStep(double span)
+{
+    const double rough = std::max(span, 1.0) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : { 1.0, 2.0, 5.0 }) {
+        if (factor * power >= rough) {
+            return factor * power;
+        }
+    }
+    return 10 * power;
+}
+
+// The bar's total as a text above it: a point without a marker whose label is
+// the text itself.
+void AddTotalLabel(QChart* chart, const Ledger& ledger, int index, double top, double total)
+{
+    auto* label = new QScatterSeries;
+    label->setName(QStringLiteral("合計"));
+    label->append(index, top);
+    label->setColor(Qt::transparent);
+    label->setBorderColor(Qt::transparent);
+    label->setPointLabelsFormat(AmountWithCurrency(ledger, total));
+    label->setPointLabelsVisible(true);
+    label->setPointLabelsClipping(false);
+    label->setPointLabelsFont(SmallFont());
+    chart->addSeries(label);
+    HideFromLegend(chart, label);
+}
+
+void AddGoalLine(QChart* chart, const Ledger& ledger)
+{
+    auto* line = new QLineSeries;
+    line->setName(QStringLiteral("目標 ") + AmountWithCurrency(ledger, ledger.TargetAmount));
+    line->append(-0.5, ledger.TargetAmount);
+    line->append(Periods - 0.5, ledger.TargetAmount);
+    line->setPen(QPen(OverGoal, 2, Qt::DashLine));
+    chart->addSeries(line);
+}
+
+} // namespace
+
+QString AmountWithCurrency(const Ledger& ledger, double amount)
+{
+    return Q(AmountText(static_cast<float>(amount)) + ledger.CurrencyText);
+}
+
+QString PeriodName(int period, PeriodKind kind)
+{
+    return QString::number(period) + (kind == PeriodKind::Month ? QStringLiteral("月") : QStringLiteral("月〆"));
+}
+
+QString PeriodDates(const Ledger& ledger, int period, PeriodKind kind)
+{
+    const std::vector<DayRange> days = PeriodDays(ledger, period, kind);
+    const auto date = [](int month, int day) { return QStringLiteral("%1月%2日").arg(month).arg(day); };
+    return date(days.front().month, days.front().firstDay) + QStringLiteral("～")
+        + date(days.back().month, days.back().lastDay);
+}
+
+QString GoalNote(const Ledger& ledger)
+{
+    return ledger.TargetPeriod == 1 ? QString() : Q(LedgerGoalSentence(ledger));
+}
+
+QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
+{
+    const PeriodSums sums = SumPeriod(ledger, period, kind);
+    QStringList lines;
+    for (int k = 1; k <= ItemCount(ledger); ++k) {
+        const double amount = ShownAmount(sums.totals[k]);
+        if (amount < 0) {
+            lines << Q(ItemWord(ledger, k)) + QStringLiteral(" ") + AmountWithCurrency(ledger, amount);
+        }
+    }
+    return lines;
+}
+
+QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
+{
+    auto* chart = new QChart;
+    auto* bars = new QStackedBarSeries;
+    const int items = ItemCount(ledger);
+    for (int k = 1; k <= items; ++k) {
+        auto* set = new QBarSet(Q(ItemWord(ledger, k)));
+        set->setColor(ItemColours[k - 1]);
+        set->setSelectedColor(OverGoal);
+        bars->append(set);
+    }
+    const bool monthlyGoal = ledger.TargetPeriod == 1;
+    double low = 0;
+    double high = monthlyGoal ? std::max<double>(ledger.TargetAmount, 0) : 0;
+    QStringList names;
+    for (int p = 1; p <= Periods; ++p) {
+        const PeriodSums sums = SumPeriod(ledger, p, kind);
+        double above = 0;
+        double below = 0;
+        for (int k = 1; k <= items; ++k) {
+            const double amount = ShownAmount(sums.totals[k]);
+            bars->barSets()[k - 1]->append(amount);
+            (amount < 0 ? below : above) += amount;
+            if (sums.totalOverGoal || sums.overGoalItem == k) {
+                bars->barSets()[k - 1]->selectBar(p - 1);
+            }
+        }
+        low = std::min(low, below);
+        high = std::max(high, above);
+        names << PeriodName(p, kind);
+        AddTotalLabel(chart, ledger, p - 1, above, sums.grandTotal);
+    }
+    chart->addSeries(bars);
+    if (monthlyGoal) {
+        AddGoalLine(chart, ledger);
+    }
+    auto* periods = new QBarCategoryAxis;
+    periods->append(names);
+    auto* amounts = new QValueAxis;
+    // Headroom above the tallest bar for its total's text.
+    const double room = std::max(high - low, 1.0) * 0.12;
+    amounts->setRange(low < 0 ? low - room : 0, high + room);
+    amounts->setTickType(QValueAxis::TicksDynamic);
+    amounts->setTickAnchor(0);
+    amounts->setTickInterval(TickStep(high - low));
+    amounts->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(periods, Qt::AlignBottom);
+    chart->addAxis(amounts, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(periods);
+        series->attachAxis(amounts);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(SmallFont());
+    chart->setTitle(kind == PeriodKind::Month ? QStringLiteral("月ごとの支出") : QStringLiteral("〆日ごとの支出"));
+    return chart;
+}
+
+QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title)
+{
+    auto* chart = new QChart;
+    auto* donut = new QPieSeries;
+    donut->setHoleSize(0.4);
+    double positive = 0;
+    for (const DonutItem& item : items) {
+        positive += std::max(item.amount, 0.0);
+    }
+    for (const DonutItem& item : items) {
+        if (item.amount <= 0) {
+            continue;
+        }
+        const QString share = QString::number(item.amount / positive * 100, 'f', 1);
+        auto* slice = donut->append(
+            item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount) + QStringLiteral(" (") + share
+                + QStringLiteral("%)"),
+            item.amount);
+        slice->setColor(ItemColours[static_cast<std::size_t>(item.code - 1) % ItemColours.size()]);
+    }
+    chart->addSeries(donut);
+    // The slices' texts are too long to stand beside a small donut: the
+    // legend beside it carries them whole.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    QFont font = SmallFont();
+    font.setPointSizeF(7.5);
+    chart->legend()->setFont(font);
+    chart->legend()->setShowToolTips(true);
+    chart->setTitle(title);
+    return chart;
+}
+
+QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
+{
+    const PeriodSums sums = SumPeriod(ledger, period, kind);
+    std::vector<DonutItem> items;
+    for (int k = 1; k <= ItemCount(ledger); ++k) {
+        items.push_back({ k, Q(ItemWord(ledger, k)), ShownAmount(sums.totals[k]) });
+    }
+    return MakeDonut(ledger, items,
+        PeriodName(period, kind) + QStringLiteral("（") + PeriodDates(ledger, period, kind)
+            + QStringLiteral("）の項目別"));
+}

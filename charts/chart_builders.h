@@ -1,0 +1,59 @@
+// The two charts of the chart window, built as Qt Charts objects from the
+// ledger alone, so that the window and the printed page draw the same thing.
+// The sums come from SumPeriod (totals/period_sums.h): what the month totals
+// show for a period is what its bar and its donut show.
+#pragma once
+
+#include "ledger.h"
+#include "period_sums.h"
+
+#include <QChart>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Stacked bars of the twelve periods (months, or closing-day periods), one
+// bar set per item in the item list's order, named after the item (the
+// legend shows them in that order). Refunds stack below zero. Each bar's
+// total stands above it as text. A monthly goal adds a horizontal line at its
+// amount, and a period over the goal has its goal item's segment, or with an
+// all-money goal the whole bar, selected: selected bars are drawn red.
+// The caller owns the chart.
+QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind);
+
+// The donut of period p (1..12): one slice per item with a positive total,
+// labelled with its name, amount and share of the positive totals (the
+// legend shows the labels). Items with
+// a negative total are not drawn; RefundLines lists them. The caller owns
+// the chart.
+QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind);
+
+// One item of a donut: its code (which gives its colour), its name and its
+// total.
+struct DonutItem {
+    int code = 0;
+    QString name;
+    double amount = 0;
+};
+
+// A donut of any items' totals, titled as given: the slices and legend of
+// MakeMonthChart. Items whose total is not positive are not drawn.
+QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title);
+
+// "食費 -500円" for each item of period p whose total is negative, in the
+// item list's order.
+QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind);
+
+// The goal line's sentence for a daily or yearly goal, which the year chart
+// cannot draw as a line; empty for a monthly goal.
+QString GoalNote(const Ledger& ledger);
+
+// An amount as the charts write it: the amount text and the currency word.
+QString AmountWithCurrency(const Ledger& ledger, double amount);
+
+// The name of period p: "5月", or "5月〆" for the closing-day period that
+// ends in May.
+QString PeriodName(int period, PeriodKind kind);
+
+// The days of period p in words: "5月1日～5月31日", "4月20日～5月20日".
+QString PeriodDates(const Ledger& ledger, int period, PeriodKind kind);

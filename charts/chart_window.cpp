@@ -1,0 +1,196 @@
+#include "chart_window.h"
+
+#include <QBarSet>
+#include <QCursor>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPieSeries>
+#include <QStackedBarSeries>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+QString SuggestedImageName(const Ledger& ledger)
+{
+    // Only the name's last part: the image goes into the working folder.
+    return QFileInfo(QString::fromStdString(ledger.LedgerName)).fileName() + QStringLiteral("_グラフ.png");
+}
+
+QString AskImagePath(QWidget* parent, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("画像を保存"), suggested, QStringLiteral("PNG 画像 (*.png)"));
+}
+
+template <typename Series> Series* FirstSeries(QChart* chart)
+{
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* found = qobject_cast<Series*>(series)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(const Ledger& ledger, MessageBoxes& boxes, const QDir& workFolder, int period, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , askImagePath(AskImagePath)
+    , ledger_(ledger)
+    , boxes_(boxes)
+    , workFolder_(workFolder)
+    , period_(period)
+{
+    setWindowTitle(QStringLiteral("グラフ"));
+    createControls();
+    resize(1240, 640);
+    Redraw();
+}
+
+void ChartWindow::createControls()
+{
+    closingDayBox = new QCheckBox(QStringLiteral("〆日で集計"));
+    saveImageButton = new QPushButton(QStringLiteral("画像を保存…"));
+    previousButton = new QPushButton(QStringLiteral("←"));
+    nextButton = new QPushButton(QStringLiteral("→"));
+    periodLabel = new QLabel;
+    periodLabel->setAlignment(Qt::AlignCenter);
+    periodLabel->setMinimumWidth(80);
+    for (QPushButton* arrow : { previousButton, nextButton }) {
+        arrow->setFixedWidth(40);
+    }
+    yearView = new QChartView;
+    monthView = new QChartView;
+    for (QChartView* view : { yearView, monthView }) {
+        view->setRenderHint(QPainter::Antialiasing);
+    }
+    refundsLabel = new QLabel;
+    refundsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    goalLabel = new QLabel;
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(closingDayBox);
+    top->addStretch();
+    top->addWidget(saveImageButton);
+
+    auto* arrows = new QHBoxLayout;
+    arrows->addStretch();
+    arrows->addWidget(previousButton);
+    arrows->addWidget(periodLabel);
+    arrows->addWidget(nextButton);
+    arrows->addStretch();
+    auto* month = new QVBoxLayout;
+    month->addLayout(arrows);
+    month->addWidget(monthView, 1);
+    month->addWidget(refundsLabel);
+
+    chartArea = new QWidget;
+    auto* charts = new QHBoxLayout(chartArea);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->addWidget(yearView, 3);
+    charts->addLayout(month, 2);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(top);
+    whole->addWidget(chartArea, 1);
+    whole->addWidget(goalLabel);
+
+    connect(closingDayBox, &QCheckBox::toggled, this, &ChartWindow::Redraw);
+    connect(saveImageButton, &QPushButton::clicked, this, &ChartWindow::SaveImage_Click);
+    // The arrows go round the ledger year.
+    connect(previousButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ == 1 ? 12 : period_ - 1); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ == 12 ? 1 : period_ + 1); });
+}
+
+PeriodKind ChartWindow::Kind() const
+{
+    return closingDayBox->isChecked() ? PeriodKind::ClosingDay : PeriodKind::Month;
+}
+
+void ChartWindow::ShowPeriod(int period)
+{
+    period_ = std::clamp(period, 1, 12);
+    redrawMonth();
+}
+
+void ChartWindow::Redraw()
+{
+    redrawPending_ = false;
+    redrawYear();
+    redrawMonth();
+    const QString note = GoalNote(ledger_);
+    goalLabel->setText(note);
+    goalLabel->setVisible(!note.isEmpty());
+}
+
+void ChartWindow::RedrawSoon()
+{
+    if (redrawPending_) {
+        return;
+    }
+    redrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (redrawPending_) {
+            Redraw();
+        }
+    });
+}
+
+void ChartWindow::redrawYear()
+{
+    QChart* old = yearView->chart();
+    QChart* chart = MakeYearChart(ledger_, Kind());
+    yearView->setChart(chart);
+    delete old;
+    QStackedBarSeries* bars = FirstSeries<QStackedBarSeries>(chart);
+    const PeriodKind kind = Kind();
+    connect(bars, &QStackedBarSeries::hovered, this, [this, kind](bool status, int index, QBarSet* set) {
+        const int period = index + 1;
+        showTip(set->label() + QStringLiteral("\n") + PeriodName(period, kind) + QStringLiteral("（")
+                + PeriodDates(ledger_, period, kind) + QStringLiteral("）\n")
+                + AmountWithCurrency(ledger_, set->at(index)),
+            status);
+    });
+    connect(bars, &QStackedBarSeries::clicked, this, [this](int index, QBarSet*) { ShowPeriod(index + 1); });
+}
+
+void ChartWindow::redrawMonth()
+{
+    const PeriodKind kind = Kind();
+    QChart* old = monthView->chart();
+    QChart* chart = MakeMonthChart(ledger_, period_, kind);
+    monthView->setChart(chart);
+    delete old;
+    periodLabel->setText(PeriodName(period_, kind));
+    const QString name = PeriodName(period_, kind) + QStringLiteral("（") + PeriodDates(ledger_, period_, kind)
+        + QStringLiteral("）\n");
+    connect(FirstSeries<QPieSeries>(chart), &QPieSeries::hovered, this,
+        [this, name](QPieSlice* slice, bool state) { showTip(name + slice->label(), state); });
+    const QStringList refunds = RefundLines(ledger_, period_, kind);
+    refundsLabel->setText(refunds.isEmpty() ? QString() : QStringLiteral("返金・払い戻し\n") + refunds.join('\n'));
+    refundsLabel->setVisible(!refunds.isEmpty());
+}
+
+void ChartWindow::showTip(const QString& text, bool shown)
+{
+    if (shown) {
+        QToolTip::showText(QCursor::pos(), text, this);
+    } else {
+        QToolTip::hideText();
+    }
+}
+
+void ChartWindow::SaveImage_Click()
+{
+    const QString path = askImagePath(this, workFolder_.filePath(SuggestedImageName(ledger_)));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!chartArea->grab().save(path, "PNG")) {
+        boxes_.Show(this, QStringLiteral("画像「") + path + QStringLiteral("」を保存できませんでした。"),
+            QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+    }
+}

@@ -1,0 +1,55 @@
+#include "print_choice.h"
+
+#include "design.h"
+#include "form1.h"
+
+namespace {
+
+ShownPeriod ShownPeriodOf(const Form1& window)
+{
+    const Ledger& ledger = window.ledger;
+    if (!window.Frame3->isHidden() && window.ChosenPeriodShown) {
+        const auto& [fromMonth, fromDay, toMonth, toDay] = window.ChosenPeriod;
+        return { ShownView::ChosenPeriod, fromMonth, fromDay, toMonth, toDay };
+    }
+    switch (ledger.ViewMode) {
+    case 3:
+        return { ShownView::Year };
+    case 2:
+        return { window.ClosingDayShown ? ShownView::ClosingDay : ShownView::Month, window.ShownMonth() };
+    default:
+        return { ShownView::Day, window.ShownMonth(), window.ShownDay() };
+    }
+}
+
+// The memo being typed counts, as a save would store it.
+QString ShownMemo(const Form1& window, const ShownPeriod& period)
+{
+    const std::string memo
+        = window.MemoWindowShown() ? window.MemoBoxText() : window.ledger.DayMemo[period.month][period.day];
+    return Q(memo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+PrintChoice ShownPrintChoice(const Form1& window)
+{
+    PrintChoice choice;
+    choice.period = ShownPeriodOf(window);
+    for (int k = 1; k <= window.ledger.RowCount; ++k) {
+        const QString item = window.Label[k]->caption();
+        const QString amount = window.money[k]->text();
+        if (item.isEmpty() && amount.isEmpty()) {
+            continue;
+        }
+        choice.rows.push_back({ item, amount, window.Label[k]->foreColor() == Red });
+    }
+    choice.total = window.Label4->caption();
+    choice.totalOverGoal = window.Label4->foreColor() == Red;
+    choice.goalLine = window.Label7->caption();
+    if (choice.period.view == ShownView::Day && choice.period.month >= 0 && choice.period.month < MonthSlots
+        && choice.period.day >= 0 && choice.period.day < DaySlots) {
+        choice.memo = ShownMemo(window, choice.period);
+    }
+    return choice;
+}

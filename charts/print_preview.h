@@ -1,0 +1,44 @@
+// Printing what the main window shows: one A4 portrait page in a print
+// preview dialog, from which the page goes to a printer or into a PDF file.
+// PrintChoice is what the main window shows as the page needs it; the page
+// draws it and the charts of its period.
+#pragma once
+
+#include "period_title.h"
+
+#include <QString>
+#include <vector>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+struct Ledger;
+
+// One entry row as shown: the item label, the amount box's text and whether
+// the label is red over the goal.
+struct PrintRow {
+    QString item;
+    QString amount;
+    bool overGoal = false;
+};
+
+struct PrintChoice {
+    ShownPeriod period;
+    std::vector<PrintRow> rows; // the day's entries, or the per-item totals
+    QString total; // the total line under the rows
+    bool totalOverGoal = false;
+    QString goalLine;
+    QString memo; // the shown day's memo, day view only; lines end with \n
+};
+
+// Shows the preview of the page; closes when the user prints or cancels.
+void OpenPrintPreview(QWidget* parent, const Ledger& ledger, const PrintChoice& choice);
+
+// A4 portrait with margins of 15 mm, named after the ledger.
+void SetUpPrinter(QPrinter& printer, const Ledger& ledger);
+
+// Makes the dialog draw the page whenever it asks for it.
+void ShowPageIn(QPrintPreviewDialog& dialog, const Ledger& ledger, const PrintChoice& choice);
+
+// Draws the page onto the printer as one page.
+void PrintPage(QPrinter& printer, const Ledger& ledger, const PrintChoice& choice);

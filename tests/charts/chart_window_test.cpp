@@ -1,0 +1,223 @@
+// The chart window on a small ledger: the bars' values per item and month,
+// the legend, the goal line and the marked bars, the donut and its refunds,
+// the closing-day periods, the period arrows, the hover text and the image.
+#include "chart_window.h"
+#include "charts_fixture.h"
+
+#include <QBarSet>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QStackedBarSeries>
+#include <QToolTip>
+
+namespace {
+
+template <typename Series> Series* Find(QChartView* view)
+{
+    for (QAbstractSeries* series : view->chart()->series()) {
+        if (auto* found = qobject_cast<Series*>(series)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class ChartWindowTest : public ChartsTest {
+protected:
+    void SetUp() override
+    {
+        ChartsTest::SetUp();
+        Put(4, 22, 1, 1, 700);
+        Put(5, 3, 1, 1, 1000);
+        Put(5, 25, 1, 1, 500);
+        Put(5, 10, 2, 2, 300);
+        Put(6, 5, 1, 1, 2000);
+        Put(6, 8, 2, 2, -400);
+    }
+    void Open(int month = 5)
+    {
+        window = std::make_unique<ChartWindow>(ledger, boxes, QDir(folder.path()), month);
+    }
+    QStackedBarSeries* Bars() const
+    {
+        return Find<QStackedBarSeries>(window->yearView);
+    }
+    // Item code k's amount in period p.
+    double Bar(int k, int p) const
+    {
+        return Bars()->barSets().at(k - 1)->at(p - 1);
+    }
+    std::vector<int> Marked(int k) const
+    {
+        std::vector<int> periods;
+        for (int p = 1; p <= 12; ++p) {
+            if (Bars()->barSets().at(k - 1)->isBarSelected(p - 1)) {
+                periods.push_back(p);
+            }
+        }
+        return periods;
+    }
+    QStringList Slices() const
+    {
+        QStringList labels;
+        for (QPieSlice* slice : Find<QPieSeries>(window->monthView)->slices()) {
+            labels << slice->label();
+        }
+        return labels;
+    }
+    std::unique_ptr<ChartWindow> window;
+};
+
+TEST_F(ChartWindowTest, BarsHoldEachItemsMonthTotalsUnderTheItemNames)
+{
+    Open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("グラフ"));
+    ASSERT_EQ(Bars()->count(), 10);
+    QStringList legend;
+    for (QLegendMarker* marker : window->yearView->chart()->legend()->markers(Bars())) {
+        legend << marker->label();
+    }
+    QStringList names;
+    for (const char* name : ItemNames) {
+        names << QString::fromUtf8(name);
+    }
+    EXPECT_EQ(legend, names);
+    EXPECT_EQ(Bar(1, 4), 700);
+    EXPECT_EQ(Bar(1, 5), 1500);
+    EXPECT_EQ(Bar(2, 5), 300);
+    EXPECT_EQ(Bar(1, 6), 2000);
+    // A refund is a bar below zero.
+    EXPECT_EQ(Bar(2, 6), -400);
+    EXPECT_EQ(Bar(3, 5), 0);
+    EXPECT_TRUE(Find<QLineSeries>(window->yearView) == nullptr) << "a daily goal draws no line";
+}
+
+struct GoalCase {
+    const char* name;
+    Byte item;
+    Single amount;
+    std::vector<int> food; // periods marked in item 1's bars
+    std::vector<int> goods; // in item 2's
+};
+
+class GoalMarkTest : public ChartWindowTest, public testing::WithParamInterface<GoalCase> { };
+
+TEST_P(GoalMarkTest, MonthlyGoalDrawsItsLineAndMarksWhatWentOver)
+{
+    const GoalCase& c = GetParam();
+    SetGoal(1, c.item, c.amount);
+    Open();
+    QLineSeries* line = Find<QLineSeries>(window->yearView);
+    ASSERT_NE(line, nullptr);
+    for (const QPointF& point : line->points()) {
+        EXPECT_EQ(point.y(), c.amount);
+    }
+    EXPECT_EQ(Marked(1), c.food);
+    EXPECT_EQ(Marked(2), c.goods);
+    EXPECT_FALSE(window->goalLabel->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GoalMarkTest,
+    testing::Values(GoalCase { "food_over_in_may_and_june", 0, 1200, { 5, 6 }, {} },
+        GoalCase { "food_equal_to_the_goal_stays", 0, 1500, { 6 }, {} },
+        GoalCase { "goods_refund_never_over", 1, 0, {}, { 5 } },
+        GoalCase { "all_money_marks_whole_bars", 10, 1550, { 5, 6 }, { 5, 6 } },
+        GoalCase { "all_money_counts_the_refund", 10, 1700, { 5 }, { 5 } }),
+    [](const testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ChartWindowTest, DailyAndYearlyGoalsAreWrittenUnderTheChart)
+{
+    for (Byte period : { 0, 2 }) {
+        SetGoal(period, 0, 900);
+        program->totals.ShowGoalLine();
+        Open();
+        EXPECT_EQ(window->goalLabel->text(), form->Label7->caption()) << int(period);
+        EXPECT_TRUE(Find<QLineSeries>(window->yearView) == nullptr) << int(period);
+        EXPECT_TRUE(Marked(1).empty()) << int(period);
+    }
+}
+
+TEST_F(ChartWindowTest, DonutSharesThePositiveTotalsAndListsRefundsBeside)
+{
+    Open(5);
+    EXPECT_EQ(Slices(), QStringList({ "食費 1500円 (83.3%)", "日用品 300円 (16.7%)" }));
+    EXPECT_FALSE(window->refundsLabel->isVisibleTo(window.get()));
+    window->nextButton->click();
+    EXPECT_EQ(window->Period(), 6);
+    EXPECT_EQ(Slices(), QStringList({ "食費 2000円 (100.0%)" }));
+    EXPECT_TRUE(window->refundsLabel->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->refundsLabel->text().contains(QStringLiteral("日用品 -400円")));
+}
+
+TEST_F(ChartWindowTest, ClosingDayModeSumsFromThePreviousClosingDay)
+{
+    Open(5);
+    window->closingDayBox->setChecked(true);
+    EXPECT_EQ(Bar(1, 5), 1700) << "April 20 to May 20";
+    EXPECT_EQ(Bar(1, 6), 2500) << "May 20 to June 20";
+    EXPECT_EQ(Bar(2, 6), -400);
+    EXPECT_EQ(Slices(), QStringList({ "食費 1700円 (85.0%)", "日用品 300円 (15.0%)" }));
+    EXPECT_TRUE(window->monthView->chart()->title().contains(QStringLiteral("4月20日～5月20日")));
+}
+
+TEST_F(ChartWindowTest, ArrowsAndBarClicksChooseTheDonutsPeriod)
+{
+    Open(1);
+    window->previousButton->click();
+    EXPECT_EQ(window->Period(), 12) << "the arrows go round the year";
+    window->nextButton->click();
+    window->nextButton->click();
+    EXPECT_EQ(window->Period(), 2);
+    emit Bars()->clicked(5, Bars()->barSets().at(0));
+    EXPECT_EQ(window->Period(), 6);
+    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("6月"));
+}
+
+TEST_F(ChartWindowTest, HoverNamesItemPeriodAndAmount)
+{
+    Open();
+    window->show();
+    emit Bars()->hovered(true, 4, Bars()->barSets().at(0));
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.contains(QStringLiteral("食費"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("5月1日～5月31日"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("1500円"))) << tip.toStdString();
+    QPieSlice* slice = Find<QPieSeries>(window->monthView)->slices().at(1);
+    emit Find<QPieSeries>(window->monthView)->hovered(slice, true);
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("日用品 300円"))) << QToolTip::text().toStdString();
+}
+
+TEST_F(ChartWindowTest, SavesBothChartsAsOnePngInTheWorkingFolder)
+{
+    Open();
+    window->show();
+    QString suggested;
+    const QString written = FilePath(QStringLiteral("保存.png"));
+    window->askImagePath = [&](QWidget*, const QString& path) {
+        suggested = path;
+        return written;
+    };
+    window->saveImageButton->click();
+    EXPECT_EQ(suggested, FilePath(QStringLiteral("家計_グラフ.png")));
+    QImage image(written);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), window->chartArea->grab().size());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ChartWindowTest, AnImageThatCannotBeWrittenIsReported)
+{
+    Open();
+    window->askImagePath = [&](QWidget*, const QString&) { return FilePath(QStringLiteral("無い/グラフ.png")); };
+    window->saveImageButton->click();
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("保存できませんでした")));
+    // Cancelling the dialog writes nothing and says nothing.
+    window->askImagePath = [](QWidget*, const QString&) { return QString(); };
+    window->saveImageButton->click();
+    EXPECT_EQ(boxes.shown.size(), 1U);
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+// The printed page of each view of the main window: what the window shows is
+// read into the page, and the page rendered to a PDF through QPrinter holds
+// the ledger's name, the view named in words and the rows.
+#include "design.h"
+#include "print_choice.h"
+#include "print_page.h"
+#include "program_fixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <functional>
+
+namespace {
+
+const char* const Items[]
+    = { "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養娯楽費", "衣服", "雑費" };
+
+class PrintTest : public ProgramTest {
+public:
+    // The table's rows drive the window themselves.
+    using DayBookTest::Click;
+    using DayBookTest::form;
+    using ProgramTest::program;
+
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        form->SetItemList(std::vector<std::string>(std::begin(Items), std::end(Items)));
+        ledger.LastItemIndex = 9;
+        ledger.ClosingDay = 20;
+        ledger.CurrencyText = "円";
+        ledger.LedgerName = "わが家2026";
+        ledger.LedgerOpen = 1;
+        // A monthly goal of 5000 on 食費.
+        ledger.TargetPeriod = GoalPerMonth;
+        ledger.TargetItem = 0;
+        ledger.TargetAmount = 5000;
+        program->totals.ShowGoalLine();
+        Put(4, 20, 1, 1, 3000); // in April's and May's closing-day periods
+        Put(5, 3, 1, 1, 2500);
+        Put(5, 3, 2, 8, 1200); // item 8, past the five rows shown
+        Put(5, 25, 1, 2, -300); // a refund, after May's closing day
+        Put(12, 24, 1, 3, 8000);
+        ledger.DayMemo[5][3] = "映画を見た\r\n帰りに夕食";
+        ShowDay(5, 3);
+    }
+
+    void Put(int m, int d, int r, int code, Single amount)
+    {
+        ledger.EntryItem[m][d][r] = static_cast<Byte>(code);
+        ledger.EntryAmount[m][d][r] = amount;
+    }
+
+    void Chosen(const char* fm, const char* fd, const char* tm, const char* td)
+    {
+        form->menu9_Click();
+        form->Text3->setText(QString::fromUtf8(fm));
+        form->Text4->setText(QString::fromUtf8(fd));
+        form->Text5->setText(QString::fromUtf8(tm));
+        form->Text6->setText(QString::fromUtf8(td));
+        Click(form->Command9);
+    }
+
+    // The page through QPrinter's own PDF output, read back as text.
+    QString PdfText(const PrintChoice& choice)
+    {
+        const QString pdf = FilePath(QStringLiteral("page.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            SetUpPrinter(printer, ledger);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            PrintPage(printer, ledger, choice);
+        }
+        QProcess pdftotext;
+        pdftotext.start(
+            QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+        EXPECT_TRUE(pdftotext.waitForFinished());
+        EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+        // The IPA fonts draw the full-width tilde and the wave dash with one
+        // glyph, which the PDF's text layer names as the wave dash.
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0x301C), QChar(0xFF5E));
+    }
+};
+
+struct ViewCase {
+    const char* name;
+    std::function<void(PrintTest&)> show;
+    ShownView view;
+    const char* title;
+    std::vector<const char*> items; // the rows' names, in order
+    const char* total;
+    const char* redItem; // the row marked over the goal, "" for none
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PrintViewTest : public PrintTest, public testing::WithParamInterface<ViewCase> { };
+
+TEST_P(PrintViewTest, ReadsWhatTheWindowShows)
+{
+    const ViewCase& c = GetParam();
+    c.show(*this);
+    const PrintChoice choice = ShownPrintChoice(*form);
+    EXPECT_EQ(choice.period.view, c.view);
+    EXPECT_EQ(PeriodTitle(choice.period, ledger.ClosingDay), c.title);
+    std::vector<std::string> names;
+    std::vector<std::string> red;
+    for (const PrintRow& row : choice.rows) {
+        names.push_back(S(row.item));
+        if (row.overGoal) {
+            red.push_back(S(row.item));
+        }
+    }
+    EXPECT_EQ(names, std::vector<std::string>(c.items.begin(), c.items.end()));
+    EXPECT_EQ(red, *c.redItem == 0 ? std::vector<std::string> {} : std::vector<std::string> { c.redItem });
+    EXPECT_EQ(S(choice.total), c.total);
+    EXPECT_EQ(choice.goalLine, form->Label7->caption());
+}
+
+TEST_P(PrintViewTest, PdfHoldsTheLedgerNameTheTitleAndTheRows)
+{
+    const ViewCase& c = GetParam();
+    c.show(*this);
+    const QString text = PdfText(ShownPrintChoice(*form));
+    EXPECT_TRUE(text.contains(QStringLiteral("わが家2026"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("目標：月の食費は5000円以内におさえるぞ！"))) << text.toStdString();
+    for (const char* item : c.items) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item;
+    }
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.total) + QStringLiteral("円"))) << text.toStdString();
+    // Both charts of the period: the year's bars and the donut by item.
+    EXPECT_TRUE(text.contains(QStringLiteral("ごとの支出"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("項目別"))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PrintViewTest,
+    testing::Values(
+        ViewCase { "day_entries", [](PrintTest&) {}, ShownView::Day, "5月3日", { "食費", "教養娯楽費" }, "3700", "" },
+        ViewCase { "month_under_the_goal", [](PrintTest& t) { t.program->totals.menu2_Click(); }, ShownView::Month, "5月の集計",
+            { "食費", "日用品", "教養娯楽費" }, "3400", "" },
+        ViewCase { "closing_day_counts_april_20", [](PrintTest& t) { t.program->totals.menu8_Click(); }, ShownView::ClosingDay,
+            "〆日で集計（4月20日～5月20日）", { "食費", "教養娯楽費" }, "6700", "食費" },
+        ViewCase { "month_arrow_leaves_the_closing_day",
+            [](PrintTest& t) {
+                t.program->totals.menu8_Click();
+                t.Click(t.form->Command[1]);
+            },
+            ShownView::Month, "4月の集計", { "食費" }, "3000", "" },
+        ViewCase { "year", [](PrintTest& t) { t.program->totals.menu5_Click(); }, ShownView::Year, "一年の集計",
+            { "食費", "日用品", "交際費", "教養娯楽費" }, "14400", "" },
+        ViewCase { "chosen_over_the_years_end", [](PrintTest& t) { t.Chosen("12", "20", "1", "10"); },
+            ShownView::ChosenPeriod, "指定日集計（12月20日～1月10日）", { "交際費" }, "8000", "" },
+        ViewCase { "chosen_boxes_typed_into_afterwards",
+            [](PrintTest& t) {
+                t.Chosen("4", "20.4", "5", "3");
+                t.form->Text5->setText(QStringLiteral("9"));
+            },
+            ShownView::ChosenPeriod, "指定日集計（4月20日～5月3日）", { "食費", "教養娯楽費" }, "6700", "" },
+        ViewCase { "chosen_panel_closed_is_the_day_again",
+            [](PrintTest& t) {
+                t.Chosen("12", "20", "1", "10");
+                t.Click(t.form->Command10);
+            },
+            ShownView::Day, "5月12日", {}, "0", "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintTest, DayPagePrintsTheMemoAsTyped)
+{
+    form->Command4_Click();
+    form->SetMemoBoxText("まだ保存していない\r\n二行目");
+    const PrintChoice choice = ShownPrintChoice(*form);
+    EXPECT_EQ(choice.memo, QStringLiteral("まだ保存していない\n二行目"));
+    const QString text = PdfText(choice);
+    EXPECT_TRUE(text.contains(QStringLiteral("まだ保存していない"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("二行目"))) << text.toStdString();
+}
+
+TEST_F(PrintTest, DayPageWithoutMemoWindowPrintsTheStoredMemo)
+{
+    const QString text = PdfText(ShownPrintChoice(*form));
+    EXPECT_TRUE(text.contains(QStringLiteral("映画を見た"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("帰りに夕食"))) << text.toStdString();
+}
+
+// Ten rows of long names and a memo of many lines still fit the printable
+// area of A4 with 15 mm margins, drawn at the resolution of a printer.
+TEST_F(PrintTest, FullPageFitsA4)
+{
+    PrintChoice choice;
+    choice.period = { ShownView::Day, 5, 3 };
+    for (int k = 1; k <= 10; ++k) {
+        choice.rows.push_back(
+            { QStringLiteral("とても長い項目の名前%1").arg(k), QStringLiteral("-123456789012345"), k == 3 });
+    }
+    choice.total = QStringLiteral("-1234567890123450");
+    choice.goalLine = QStringLiteral("目標：１年の使ったお金は999999999999999円以内におさえるぞ！");
+    QString memo;
+    for (int line = 1; line <= 40; ++line) {
+        memo += QStringLiteral("%1行目のメモ、買い物の覚え書き\n").arg(line);
+    }
+    choice.memo = memo;
+    ledger.LedgerName = std::string(60, 'W');
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, ledger);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(FilePath(QStringLiteral("full.pdf")));
+    QPainter painter(&printer);
+    const QRectF used = DrawPrintPage(painter, ledger, choice);
+    painter.end();
+    const QRectF page(0, 0, printer.width(), printer.height());
+    EXPECT_TRUE(page.contains(used)) << "used " << used.width() << "x" << used.height() << "+" << used.x() << "+"
+                                     << used.y() << " of " << page.width() << "x" << page.height();
+    EXPECT_GT(used.height(), page.height() / 2);
+}
+
+TEST_F(PrintTest, PrinterIsA4Portrait)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, ledger);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer.docName(), QStringLiteral("わが家2026"));
+}
+
+} // namespace
