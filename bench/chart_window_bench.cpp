@@ -34,7 +34,7 @@ void OpenChartWindow(benchmark::State& state)
     LoadSampleSettings(form);
     FillEveryRow(ledger);
     // A monthly goal on all money: every bar marked, the goal line drawn.
-    ledger.TargetPeriod = 1;
+    ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 10;
     ledger.TargetAmount = 100000;
     for (auto _ : state) {

@@ -12,25 +12,6 @@
 
 namespace {
 
-class ShotClock : public Clock {
-public:
-    explicit ShotClock(int month)
-        : month_(month)
-    {
-    }
-    int Month() const override
-    {
-        return month_;
-    }
-    int Day() const override
-    {
-        return 12;
-    }
-
-private:
-    int month_;
-};
-
 // Food, goods, social, transport, utilities and phone for each month, in
 // yen; the food of March and August goes over the goal of 40000.
 void EnterYear(Ledger& ledger)
@@ -61,7 +42,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     Ledger ledger;
     QtMessageBoxes boxes;
-    ShotClock clock(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5);
+    FixedClock clock(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5, 12);
     Program program(ledger, boxes, clock, QDir(folder.path()));
     Form1& form = program.window;
     ChartCommands& charts = program.charts;
@@ -72,7 +53,7 @@ int main(int argc, char** argv)
         form.Command1_Click();
     }
     EnterYear(ledger);
-    ledger.TargetPeriod = 1;
+    ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 0; // 食費
     ledger.TargetAmount = 40000;
 

@@ -12,18 +12,6 @@
 
 namespace {
 
-class MayClock : public Clock {
-public:
-    int Month() const override
-    {
-        return 5;
-    }
-    int Day() const override
-    {
-        return 12;
-    }
-};
-
 void WriteMemos(Ledger& ledger)
 {
     ledger.DayMemo[1][4] = "初詣のあとスーパーで買い物";
@@ -42,7 +30,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     Ledger ledger;
     QtMessageBoxes boxes;
-    MayClock clock;
+    FixedClock clock(5, 12); // the day view stands at 12 May before the totals
     Program program(ledger, boxes, clock, QDir(folder.path()));
     Form1& form = program.window;
     ExportCommands& commands = program.exporting;

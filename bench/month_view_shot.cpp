@@ -11,19 +11,6 @@
 
 namespace {
 
-// Month 5 is shown; the clock only places the day view before the totals.
-class MayClock : public Clock {
-public:
-    int Month() const override
-    {
-        return 5;
-    }
-    int Day() const override
-    {
-        return 12;
-    }
-};
-
 void EnterMay(Ledger& ledger)
 {
     struct Cell {
@@ -50,12 +37,12 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     Ledger ledger;
     QtMessageBoxes boxes;
-    MayClock clock;
+    FixedClock clock(5, 12); // the day view stands at 12 May before the totals
     Program program(ledger, boxes, clock, QDir(folder.path()));
     Form1& form = program.window;
     LoadSampleSettings(form);
     EnterMay(ledger);
-    ledger.TargetPeriod = 1;
+    ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 0; // 食費
     ledger.TargetAmount = 15000;
     program.totals.ShowGoalLine();

@@ -21,7 +21,7 @@ void YearTotals(benchmark::State& state)
     form.show();
     LoadSampleSettings(form);
     FillEveryRow(ledger);
-    ledger.TargetPeriod = 2;
+    ledger.TargetPeriod = GoalPerYear;
     ledger.TargetItem = 10; // all money
     ledger.TargetAmount = 100000;
     // Rows shown when the command starts: from five the first entry adds

@@ -34,18 +34,6 @@ protected:
         }
     }
 
-    // A ledger set up in this run, not yet saved.
-    void SetUpLedger(const std::string& name)
-    {
-        ledger.LedgerName = name;
-        form->SetItemList({ "食費", "光熱費" });
-        ledger.LastItemIndex = 1;
-        ledger.ClosingDay = 20;
-        ledger.LedgerOpen = 1;
-        form->menu3->setEnabled(true);
-        form->Command5->setEnabled(true);
-    }
-
     void ChooseFile(int row)
     {
         QListWidget* list = form->File1;
@@ -65,7 +53,7 @@ protected:
 
 TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     ledger.DataChanged = True;
     boxes.Reply(Answer::No);
     form->menu4->trigger();
@@ -82,7 +70,7 @@ TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
 
 TEST_F(LedgerCommandsTest, OpenAnsweredYesSavesTheShownAmountsAndTheSettingsWithoutAsking)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     ledger.SettingsChanged = True;
     TypeInto(1, QStringLiteral("650"));
     ASSERT_EQ(ledger.DataChanged, True);
@@ -99,7 +87,7 @@ TEST_F(LedgerCommandsTest, OpenAnsweredYesSavesTheShownAmountsAndTheSettingsWith
 
 TEST_F(LedgerCommandsTest, LoadButtonWaitsForAFileChosenByMouseOrKeys)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     Click(form->Command5);
     ASSERT_TRUE(QFile::copy(FilePath(QStringLiteral("家計.ekb")), FilePath(QStringLiteral("予備.ekb"))));
     form->menu4->trigger();
@@ -113,7 +101,7 @@ TEST_F(LedgerCommandsTest, LoadButtonWaitsForAFileChosenByMouseOrKeys)
 
 TEST_F(LedgerCommandsTest, SettingsAreSavedEvenWhenThePanelIsCancelled)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     ledger.SettingsChanged = True;
     form->menu4->trigger();
     Click(form->Command6);
@@ -127,7 +115,7 @@ TEST_F(LedgerCommandsTest, SettingsAreSavedEvenWhenThePanelIsCancelled)
 // entries must not then be replaced by another ledger.
 TEST_F(LedgerCommandsTest, FailedSaveBeforeOpenKeepsTheLedgerAndShowsNoPanel)
 {
-    SetUpLedger("");
+    SetUpUnsavedLedger("");
     TypeInto(1, QStringLiteral("650"));
     boxes.Reply(Answer::Yes);
     form->menu4->trigger();
@@ -269,7 +257,7 @@ TEST_F(LedgerCommandsTest, YenWordsGiveTheYenTotalCaption)
 
 TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
 {
-    SetUpLedger("今の帳簿");
+    SetUpUnsavedLedger("今の帳簿");
     form->LoadName = "今の帳簿";
     ShowDay(5, 12);
     ledger.EntryItem[5][12][1] = 1;
@@ -296,7 +284,7 @@ TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
 
 TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     ledger.SettingsChanged = False;
     TypeInto(1, QStringLiteral("980"));
     form->menu3->trigger();
@@ -312,7 +300,7 @@ TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
 
 TEST_F(LedgerCommandsTest, FailedSaveIsShownAndNeverReportedAsDone)
 {
-    SetUpLedger("");
+    SetUpUnsavedLedger("");
     TypeInto(1, QStringLiteral("980"));
     ledger.SettingsChanged = True;
     Click(form->Command5);
@@ -326,7 +314,7 @@ TEST_F(LedgerCommandsTest, FailedSaveIsShownAndNeverReportedAsDone)
 // window stays open too, or the changed settings would go with it.
 TEST_F(LedgerCommandsTest, ClosingWhoseSettingsSaveFailsKeepsTheWindowOpen)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     ledger.SettingsChanged = True;
     // A folder where the settings file should be: the save cannot replace it.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("家計_L")));
@@ -344,7 +332,7 @@ TEST_F(LedgerCommandsTest, ClosingWhoseSettingsSaveFailsKeepsTheWindowOpen)
 
 TEST_F(LedgerCommandsTest, ClosingAnsweredYesSavesTheDay)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     TypeInto(1, QStringLiteral("1500"));
     boxes.Reply(Answer::Yes);
     EXPECT_TRUE(form->close());
@@ -358,7 +346,7 @@ TEST_F(LedgerCommandsTest, ClosingAnsweredYesSavesTheDay)
 // that the day's entries are not lost with it; the startup file is still written.
 TEST_F(LedgerCommandsTest, ClosingWhoseSaveFailsKeepsTheWindowOpen)
 {
-    SetUpLedger("");
+    SetUpUnsavedLedger("");
     TypeInto(1, QStringLiteral("980"));
     boxes.Reply(Answer::Yes);
     EXPECT_FALSE(form->close());
@@ -423,7 +411,7 @@ class PairSaveTest : public LedgerCommandsTest, public testing::WithParamInterfa
 
 TEST_P(PairSaveTest, ASettingsFileThatCannotBeReplacedKeepsTheDayFileAsItWas)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     Click(form->Command5);
     boxes.shown.clear();
     QFile dayFile(FilePath(QStringLiteral("家計.ekb")));

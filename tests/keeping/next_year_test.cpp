@@ -41,7 +41,7 @@ protected:
         stored.LedgerName = "家計2027";
         stored.ItemList = { "食費", "光熱費", "交通費" };
         stored.StartRows = 7;
-        stored.TargetPeriod = 1;
+        stored.TargetPeriod = GoalPerMonth;
         stored.TargetItem = 2;
         stored.TargetAmount = 30000;
         stored.LeapYear = 0;
@@ -66,7 +66,7 @@ protected:
         next.LedgerName = "家計2028";
         next.ItemList = { "食費", "光熱費", "交通費" };
         next.StartRows = 7;
-        next.TargetPeriod = 1;
+        next.TargetPeriod = GoalPerMonth;
         next.TargetItem = 2;
         next.TargetAmount = 30000;
         next.LeapYear = leapYear;

@@ -18,7 +18,7 @@ Ledger FirstSetUpLedger()
 {
     Ledger ledger = StartedLedger();
     ledger.StartRows = 5;
-    ledger.TargetPeriod = 1;
+    ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 2;
     ledger.TargetAmount = 30000.5f;
     ledger.AutoLoad = 1;

@@ -6,18 +6,6 @@ namespace {
 
 class NewLedgerTest : public SettingsTest {
 protected:
-    // A ledger set up in this run, not yet saved.
-    void SetUpLedger(const std::string& name)
-    {
-        ledger.LedgerName = name;
-        form->SetItemList({ "食費", "光熱費" });
-        ledger.LastItemIndex = 1;
-        ledger.ClosingDay = 20;
-        ledger.LedgerOpen = 1;
-        form->menu3->setEnabled(true);
-        form->Command5->setEnabled(true);
-    }
-
     bool SettingsShown() const
     {
         return Settings() != nullptr;
@@ -26,7 +14,7 @@ protected:
 
 TEST_F(NewLedgerTest, NewAsksAndOnNoChangesNothing)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     ledger.EntryAmount[5][12][1] = 500;
     boxes.Reply(Answer::No);
     form->menu1->trigger();
@@ -40,7 +28,7 @@ TEST_F(NewLedgerTest, NewAsksAndOnNoChangesNothing)
 
 TEST_F(NewLedgerTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
 {
-    SetUpLedger("家計");
+    SetUpUnsavedLedger("家計");
     for (int i = 0; i < 3; ++i) {
         Click(form->Command1);
     }

@@ -43,6 +43,17 @@ void DayBookTest::ShowDay(int m, int d)
     form->ShowDayRows();
 }
 
+void DayBookTest::SetUpUnsavedLedger(const std::string& name)
+{
+    ledger.LedgerName = name;
+    form->SetItemList({ "食費", "光熱費" });
+    ledger.LastItemIndex = 1;
+    ledger.ClosingDay = 20;
+    ledger.LedgerOpen = 1;
+    form->menu3->setEnabled(true);
+    form->Command5->setEnabled(true);
+}
+
 void DayBookTest::Click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);

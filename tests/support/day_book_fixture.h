@@ -26,6 +26,8 @@ protected:
 
     // Shows month m, day d by writing the boxes and filling the rows.
     void ShowDay(int m, int d);
+    // A ledger set up in this run as the first apply leaves it, not yet saved.
+    void SetUpUnsavedLedger(const std::string& name);
     void Click(QWidget* widget);
     void TypeInto(int row, const QString& text);
     // Types any text, Japanese included, into the box with the focus.

@@ -44,28 +44,3 @@ private:
     std::deque<Answer> answers_;
 };
 
-class FixedClock : public Clock {
-public:
-    FixedClock(int month, int day)
-        : month_(month)
-        , day_(day)
-    {
-    }
-    int Month() const override
-    {
-        return month_;
-    }
-    int Day() const override
-    {
-        return day_;
-    }
-    void Set(int month, int day)
-    {
-        month_ = month;
-        day_ = day;
-    }
-
-private:
-    int month_;
-    int day_;
-};

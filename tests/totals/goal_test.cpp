@@ -38,7 +38,7 @@ TEST_F(GoalLineTest, AllMoneyFollowsTheLastItem)
 {
     form->SetItemList({ "食費", "日用品", "交際費" });
     ledger.LastItemIndex = 2;
-    ledger.TargetPeriod = 1;
+    ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 3;
     ledger.TargetAmount = 800;
     program->totals.ShowGoalLine();
@@ -144,7 +144,7 @@ using GoalMarksTest = TotalsTest;
 
 TEST_F(GoalMarksTest, MonthTotalsClearTheDayMarks)
 {
-    ledger.TargetPeriod = 0;
+    ledger.TargetPeriod = GoalPerDay;
     ledger.TargetItem = 0;
     ledger.TargetAmount = 300;
     Put(5, 7, 1, 1, 500);
@@ -156,7 +156,7 @@ TEST_F(GoalMarksTest, MonthTotalsClearTheDayMarks)
 
 TEST_F(GoalMarksTest, ChosenPeriodLeavesMarksToTheDayCheck)
 {
-    ledger.TargetPeriod = 0;
+    ledger.TargetPeriod = GoalPerDay;
     ledger.TargetItem = AllMoney;
     ledger.TargetAmount = 300;
     Put(5, 1, 1, 1, 200);
