@@ -58,15 +58,3 @@ BENCHMARK(OpenChartWindow)->Name("OpenChartWindow/first")->Iterations(1)->Unit(b
 BENCHMARK(OpenChartWindow)->Name("OpenChartWindow/again")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
