@@ -201,9 +201,8 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
             continue;
         }
         const QString share = QString::number(item.amount / positive * 100, 'f', 1);
-        auto* slice = donut->append(
-            item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount) + QStringLiteral(" (") + share
-                + QStringLiteral("%)"),
+        auto* slice = donut->append(item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount)
+                + QStringLiteral(" (") + share + QStringLiteral("%)"),
             item.amount);
         slice->setColor(ItemColours[static_cast<std::size_t>(item.code - 1) % ItemColours.size()]);
     }

@@ -143,10 +143,10 @@ TEST_P(PrintViewTest, PdfHoldsTheLedgerNameTheTitleAndTheRows)
 INSTANTIATE_TEST_SUITE_P(Views, PrintViewTest,
     testing::Values(
         ViewCase { "day_entries", [](PrintTest&) {}, ShownView::Day, "5月3日", { "食費", "教養娯楽費" }, "3700", "" },
-        ViewCase { "month_under_the_goal", [](PrintTest& t) { t.program->totals.menu2_Click(); }, ShownView::Month, "5月の集計",
-            { "食費", "日用品", "教養娯楽費" }, "3400", "" },
-        ViewCase { "closing_day_counts_april_20", [](PrintTest& t) { t.program->totals.menu8_Click(); }, ShownView::ClosingDay,
-            "〆日で集計（4月20日～5月20日）", { "食費", "教養娯楽費" }, "6700", "食費" },
+        ViewCase { "month_under_the_goal", [](PrintTest& t) { t.program->totals.menu2_Click(); }, ShownView::Month,
+            "5月の集計", { "食費", "日用品", "教養娯楽費" }, "3400", "" },
+        ViewCase { "closing_day_counts_april_20", [](PrintTest& t) { t.program->totals.menu8_Click(); },
+            ShownView::ClosingDay, "〆日で集計（4月20日～5月20日）", { "食費", "教養娯楽費" }, "6700", "食費" },
         ViewCase { "month_arrow_leaves_the_closing_day",
             [](PrintTest& t) {
                 t.program->totals.menu8_Click();

@@ -43,4 +43,3 @@ public:
 private:
     std::deque<Answer> answers_;
 };
-

@@ -48,7 +48,8 @@ protected:
 
     void TypeOnTheKeyboard(const QString& keys)
     {
-        RunTool(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), keys });
+        RunTool(QStringLiteral("xdotool"),
+            { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), keys });
     }
 };
 
