@@ -8,11 +8,6 @@ namespace {
 
 const iconv_t NoDescriptor = reinterpret_cast<iconv_t>(-1);
 
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The bytes of the character that stopped the conversion, for the message
 // that asks the user to remove it. Bytes that form no character are shown
 // in hexadecimal.
@@ -46,6 +41,11 @@ std::size_t AsciiRunEnd(std::string_view in, std::size_t at)
 }
 
 } // namespace
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 Cp932Converter::Cp932Converter(const char* to, const char* from)
     : to_(to)

@@ -9,6 +9,10 @@
 
 #include <iconv.h>
 
+// Whether text is ASCII alone, whose bytes are the same in UTF-8 and in code
+// page 932.
+bool IsAscii(std::string_view text);
+
 // The first character that could not be converted, as UTF-8 when it is a
 // character at all, and where it starts in the input.
 struct TextFault {

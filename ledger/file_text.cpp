@@ -57,11 +57,6 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t at)
     return length;
 }
 
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Whether the UTF-8 text holds a character of three or four bytes.
 bool HasLongCharacter(std::string_view text)
 {
