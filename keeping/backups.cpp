@@ -41,12 +41,6 @@ std::expected<void, FileError> CopyInto(
     return {};
 }
 
-bool Exists(const fs::path& path)
-{
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
 std::expected<void, FileError> MakeBackupFolder(const fs::path& backups)
 {
     std::error_code error;
@@ -70,7 +64,7 @@ std::expected<void, FileError> KeepVersion(
     }
     const fs::path data = folder / DiskFileName(folder, DataFileName(ledgerName));
     const fs::path settings = folder / DiskFileName(folder, SettingsFileName(ledgerName));
-    if (!Exists(data) && !Exists(settings)) {
+    if (!AnythingAt(data) && !AnythingAt(settings)) {
         return {};
     }
     const fs::path backups = folder / BackupFolderName;
@@ -78,15 +72,15 @@ std::expected<void, FileError> KeepVersion(
         return made;
     }
     const std::string base = BackupBaseName({ ledgerName, savedAt });
-    if (Exists(backups / (base + DataEnd)) || Exists(backups / (base + SettingsEnd))) {
+    if (AnythingAt(backups / (base + DataEnd)) || AnythingAt(backups / (base + SettingsEnd))) {
         return {};
     }
-    if (Exists(data)) {
+    if (AnythingAt(data)) {
         if (auto copied = CopyInto(ops, data, backups, base + DataEnd); !copied) {
             return copied;
         }
     }
-    if (Exists(settings)) {
+    if (AnythingAt(settings)) {
         // Half a version could never be restored: the day file goes with it.
         if (auto copied = CopyInto(ops, settings, backups, base + SettingsEnd); !copied) {
             ops.Remove(backups / (base + DataEnd));

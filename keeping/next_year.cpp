@@ -30,8 +30,7 @@ std::string Increased(std::string digits)
 
 bool FileThere(const std::filesystem::path& folder, const std::string& fileName)
 {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(folder / DiskFileName(folder, fileName), error));
+    return AnythingAt(folder / DiskFileName(folder, fileName));
 }
 
 } // namespace

@@ -7,29 +7,20 @@
 #include <algorithm>
 #include <system_error>
 
-namespace {
-
-bool Exists(const std::filesystem::path& path)
+bool AnythingAt(const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-bool IsAscii(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-} // namespace
-
 std::string DiskFileName(const std::filesystem::path& folder, const std::string& fileName)
 {
-    if (IsAscii(fileName) || Exists(folder / fileName)) {
+    if (IsAscii(fileName) || AnythingAt(folder / fileName)) {
         return fileName;
     }
     std::string bytes;
     Cp932Encoder encoder;
-    if (!encoder.Append(fileName, bytes) || !Exists(folder / bytes)) {
+    if (!encoder.Append(fileName, bytes) || !AnythingAt(folder / bytes)) {
         return fileName;
     }
     return bytes;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// Whether anything is at path, a dangling link included: the name is taken.
+bool AnythingAt(const std::filesystem::path& path);
+
 // The name folder/fileName has on disk: fileName itself when such a file
 // exists or when no file by its code page 932 bytes does, else those bytes.
 std::string DiskFileName(const std::filesystem::path& folder, const std::string& fileName);
