@@ -1,7 +1,10 @@
 #include "backup_rule.h"
 
+#include "ledger.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <set>
 
 namespace {
@@ -22,8 +25,7 @@ long DayNumber(int year, int month, int day)
 
 bool ValidTime(const LocalTime& t)
 {
-    static constexpr int Lengths[] = { 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    return t.year >= 1 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= Lengths[t.month - 1] && t.hour <= 23
+    return t.year >= 1 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= DaysOfMonth[t.month] && t.hour <= 23
         && t.minute <= 59 && t.second <= 59;
 }
 
@@ -33,6 +35,14 @@ bool AllDigits(const std::string& text)
 }
 
 } // namespace
+
+LocalTime SystemLocalTime()
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    return { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec };
+}
 
 bool operator<(const LocalTime& a, const LocalTime& b)
 {

@@ -19,6 +19,9 @@ struct LocalTime {
     bool operator==(const LocalTime&) const = default;
 };
 
+// The local date and time now, by the system's clock.
+LocalTime SystemLocalTime();
+
 // Earlier and later. Written out rather than as a three-way comparison,
 // which the meta-object compiler of the windows cannot read.
 bool operator<(const LocalTime& a, const LocalTime& b);

@@ -1,5 +1,6 @@
 #include "csv_command_line.h"
 
+#include "backup_rule.h"
 #include "csv_export.h"
 #include "day_file.h"
 #include "file_ops.h"
@@ -7,7 +8,6 @@
 #include "settings_file.h"
 #include "stored_file.h"
 
-#include <ctime>
 #include <expected>
 #include <iostream>
 #include <optional>
@@ -162,8 +162,5 @@ int ExportCsvFromCommandLine(int argc, const char* const* argv)
 
 int ThisYear()
 {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&seconds, &local);
-    return local.tm_year + 1900;
+    return SystemLocalTime().year;
 }
