@@ -8,7 +8,6 @@
 #include "stored_file.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -129,21 +128,14 @@ void PruneVersions(const fs::path& folder, const std::string& ledgerName, const 
     }
 }
 
-std::expected<int, FileError> ReadVersion(Ledger& ledger, const fs::path& folder, const BackupVersion& version)
+std::expected<int, FileError> ReadVersion(Ledger& scratch, const fs::path& folder, const BackupVersion& version)
 {
-    // The model is large; the copy lives on the heap.
-    auto copy = std::make_unique<Ledger>(ledger);
     const fs::path backups = folder / BackupFolderName;
     const std::string base = BackupBaseName(version);
-    if (auto read = ReadLedgerData(*copy, backups, base); !read) {
+    if (auto read = ReadLedgerData(scratch, backups, base); !read) {
         return std::unexpected(read.error());
     }
-    const auto count = ReadLedgerSettings(*copy, backups, base);
-    if (!count) {
-        return std::unexpected(count.error());
-    }
-    ledger = std::move(*copy);
-    return *count;
+    return ReadLedgerSettings(scratch, backups, base);
 }
 
 int DaysWithEntries(const Ledger& ledger)

@@ -28,10 +28,11 @@ std::vector<BackupVersion> KeptVersions(const std::filesystem::path& folder, con
 // Removes the files of the versions of ledgerName that the rule keeps no more.
 void PruneVersions(const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& today);
 
-// Reads a kept version into ledger as a load would, and gives the number of
-// its item names; nothing changes when either file cannot be read.
+// Reads a kept version into scratch as a load would, and gives the number of
+// its item names. When either file cannot be read, scratch is left half read:
+// the callers read into a copy and drop it on failure.
 std::expected<int, FileError> ReadVersion(
-    Ledger& ledger, const std::filesystem::path& folder, const BackupVersion& version);
+    Ledger& scratch, const std::filesystem::path& folder, const BackupVersion& version);
 
 // The days of the year that have an entry with an item or an amount.
 int DaysWithEntries(const Ledger& ledger);
