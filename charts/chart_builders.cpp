@@ -113,7 +113,7 @@ QString PeriodDates(const Ledger& ledger, int period, PeriodKind kind)
 
 QString GoalNote(const Ledger& ledger)
 {
-    return ledger.TargetPeriod == 1 ? QString() : Q(LedgerGoalSentence(ledger));
+    return ledger.TargetPeriod == GoalPerMonth ? QString() : Q(LedgerGoalSentence(ledger));
 }
 
 QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
@@ -140,7 +140,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
         set->setSelectedColor(OverGoal);
         bars->append(set);
     }
-    const bool monthlyGoal = ledger.TargetPeriod == 1;
+    const bool monthlyGoal = ledger.TargetPeriod == GoalPerMonth;
     double low = 0;
     double high = monthlyGoal ? std::max<double>(ledger.TargetAmount, 0) : 0;
     QStringList names;

@@ -48,7 +48,7 @@ PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind)
     for (int r = 1; r <= sums.rows; ++r) {
         sums.grandTotal = LeadingNumber(NumberText(sums.grandTotal + ShownAmount(sums.totals[r])));
     }
-    if (ledger.TargetPeriod != 1) {
+    if (ledger.TargetPeriod != GoalPerMonth) {
         return sums;
     }
     const auto over = [&](double shown) { return static_cast<Single>(shown) > ledger.TargetAmount; };
