@@ -101,7 +101,7 @@ void ChartWindow::createControls()
     connect(closingDayBox, &QCheckBox::toggled, this, &ChartWindow::Redraw);
     connect(saveImageButton, &QPushButton::clicked, this, &ChartWindow::SaveImage_Click);
     // The arrows go round the ledger year.
-    connect(previousButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ == 1 ? 12 : period_ - 1); });
+    connect(previousButton, &QPushButton::clicked, this, [this] { ShowPeriod(MonthBefore(period_)); });
     connect(nextButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ == 12 ? 1 : period_ + 1); });
 }
 

@@ -8,8 +8,7 @@ std::vector<DayRange> PeriodDays(const Ledger& ledger, int period, PeriodKind ki
     if (kind == PeriodKind::Month) {
         return { { 1, MonthLength(ledger, period), period } };
     }
-    // A ledger is one calendar year: January's period starts in its own December.
-    const int previous = period == 1 ? 12 : period - 1;
+    const int previous = MonthBefore(period);
     return { { ledger.ClosingDay, MonthLength(ledger, previous), previous }, { 1, ledger.ClosingDay, period } };
 }
 
