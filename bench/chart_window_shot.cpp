@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -64,7 +63,5 @@ int main(int argc, char** argv)
         }
     }
 
-    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    return QApplication::exec();
+    return RunForSeconds(argc, argv);
 }

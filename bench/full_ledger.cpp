@@ -1,5 +1,8 @@
 #include "full_ledger.h"
 
+#include <QApplication>
+#include <QTimer>
+
 void LoadSampleSettings(Form1& form)
 {
     form.SetItemList({ "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養", "衣服", "雑費" });
@@ -22,4 +25,11 @@ void FillEveryRow(Ledger& ledger)
             }
         }
     }
+}
+
+int RunForSeconds(int argc, char** argv)
+{
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+    QTimer::singleShot(seconds * 1000, qApp, &QApplication::quit);
+    return QApplication::exec();
 }

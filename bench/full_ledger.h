@@ -11,3 +11,7 @@ void LoadSampleSettings(Form1& form);
 // work the totals can be given. Row 1 holds item 10, so totals started from
 // fewer rows add the missing ones at the first entry.
 void FillEveryRow(Ledger& ledger);
+
+// Runs the event loop of a picture program for the seconds given first on
+// its command line (10 unless given), then ends it; returns its exit code.
+int RunForSeconds(int argc, char** argv);

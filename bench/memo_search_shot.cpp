@@ -47,7 +47,5 @@ int main(int argc, char** argv)
         commands.searchWindow->findBox->setText(QStringLiteral("ｽｰﾊﾟｰ"));
     });
 
-    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    return QApplication::exec();
+    return RunForSeconds(argc, argv);
 }

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -53,7 +52,5 @@ int main(int argc, char** argv)
     program.totals.menu02_Click();
     form.menu2->trigger();
 
-    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    return QApplication::exec();
+    return RunForSeconds(argc, argv);
 }

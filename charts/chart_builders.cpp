@@ -103,17 +103,17 @@ QString PeriodName(int period, PeriodKind kind)
     return QString::number(period) + (kind == PeriodKind::Month ? QStringLiteral("月") : QStringLiteral("月〆"));
 }
 
-QString PeriodDates(const Ledger& ledger, int period, PeriodKind kind)
+QString PeriodHeading(const Ledger& ledger, int period, PeriodKind kind)
 {
     const std::vector<DayRange> days = PeriodDays(ledger, period, kind);
     const auto date = [](int month, int day) { return QStringLiteral("%1月%2日").arg(month).arg(day); };
-    return date(days.front().month, days.front().firstDay) + QStringLiteral("～")
-        + date(days.back().month, days.back().lastDay);
+    return PeriodName(period, kind) + QStringLiteral("（") + date(days.front().month, days.front().firstDay)
+        + QStringLiteral("～") + date(days.back().month, days.back().lastDay) + QStringLiteral("）");
 }
 
 QString GoalNote(const Ledger& ledger)
 {
-    return ledger.TargetPeriod == 1 ? QString() : Q(LedgerGoalSentence(ledger));
+    return ledger.TargetPeriod == GoalPerMonth ? QString() : Q(LedgerGoalSentence(ledger));
 }
 
 QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
@@ -123,10 +123,20 @@ QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
     for (int k = 1; k <= ItemCount(ledger); ++k) {
         const double amount = ShownAmount(sums.totals[k]);
         if (amount < 0) {
-            lines << Q(ItemWord(ledger, k)) + QStringLiteral(" ") + AmountWithCurrency(ledger, amount);
+            lines << RefundLine(ledger, Q(ItemWord(ledger, k)), amount);
         }
     }
     return lines;
+}
+
+QString RefundLine(const Ledger& ledger, const QString& item, double amount)
+{
+    return item + QStringLiteral(" ") + AmountWithCurrency(ledger, amount);
+}
+
+QString RefundList(const QStringList& lines)
+{
+    return lines.isEmpty() ? QString() : QStringLiteral("返金・払い戻し\n") + lines.join(QLatin1Char('\n'));
 }
 
 QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
@@ -140,7 +150,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
         set->setSelectedColor(OverGoal);
         bars->append(set);
     }
-    const bool monthlyGoal = ledger.TargetPeriod == 1;
+    const bool monthlyGoal = ledger.TargetPeriod == GoalPerMonth;
     double low = 0;
     double high = monthlyGoal ? std::max<double>(ledger.TargetAmount, 0) : 0;
     QStringList names;
@@ -225,7 +235,5 @@ QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
     for (int k = 1; k <= ItemCount(ledger); ++k) {
         items.push_back({ k, Q(ItemWord(ledger, k)), ShownAmount(sums.totals[k]) });
     }
-    return MakeDonut(ledger, items,
-        PeriodName(period, kind) + QStringLiteral("（") + PeriodDates(ledger, period, kind)
-            + QStringLiteral("）の項目別"));
+    return MakeDonut(ledger, items, PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"));
 }

@@ -44,6 +44,13 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
 // item list's order.
 QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind);
 
+// One refund's line: the item's name and its negative total.
+QString RefundLine(const Ledger& ledger, const QString& item, double amount);
+
+// The refund lines under their heading, as they stand beside or under a
+// donut; empty when there are none.
+QString RefundList(const QStringList& lines);
+
 // The goal line's sentence for a daily or yearly goal, which the year chart
 // cannot draw as a line; empty for a monthly goal.
 QString GoalNote(const Ledger& ledger);
@@ -55,5 +62,6 @@ QString AmountWithCurrency(const Ledger& ledger, double amount);
 // ends in May.
 QString PeriodName(int period, PeriodKind kind);
 
-// The days of period p in words: "5月1日～5月31日", "4月20日～5月20日".
-QString PeriodDates(const Ledger& ledger, int period, PeriodKind kind);
+// The name of period p with its days in words: "5月（5月1日～5月31日）",
+// "5月〆（4月20日～5月20日）".
+QString PeriodHeading(const Ledger& ledger, int period, PeriodKind kind);

@@ -101,7 +101,7 @@ void ChartWindow::createControls()
     connect(closingDayBox, &QCheckBox::toggled, this, &ChartWindow::Redraw);
     connect(saveImageButton, &QPushButton::clicked, this, &ChartWindow::SaveImage_Click);
     // The arrows go round the ledger year.
-    connect(previousButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ == 1 ? 12 : period_ - 1); });
+    connect(previousButton, &QPushButton::clicked, this, [this] { ShowPeriod(MonthBefore(period_)); });
     connect(nextButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ == 12 ? 1 : period_ + 1); });
 }
 
@@ -149,8 +149,7 @@ void ChartWindow::redrawYear()
     const PeriodKind kind = Kind();
     connect(bars, &QStackedBarSeries::hovered, this, [this, kind](bool status, int index, QBarSet* set) {
         const int period = index + 1;
-        showTip(set->label() + QStringLiteral("\n") + PeriodName(period, kind) + QStringLiteral("（")
-                + PeriodDates(ledger_, period, kind) + QStringLiteral("）\n")
+        showTip(set->label() + QStringLiteral("\n") + PeriodHeading(ledger_, period, kind) + QStringLiteral("\n")
                 + AmountWithCurrency(ledger_, set->at(index)),
             status);
     });
@@ -165,12 +164,11 @@ void ChartWindow::redrawMonth()
     monthView->setChart(chart);
     delete old;
     periodLabel->setText(PeriodName(period_, kind));
-    const QString name = PeriodName(period_, kind) + QStringLiteral("（") + PeriodDates(ledger_, period_, kind)
-        + QStringLiteral("）\n");
+    const QString name = PeriodHeading(ledger_, period_, kind) + QStringLiteral("\n");
     connect(FirstSeries<QPieSeries>(chart), &QPieSeries::hovered, this,
         [this, name](QPieSlice* slice, bool state) { showTip(name + slice->label(), state); });
     const QStringList refunds = RefundLines(ledger_, period_, kind);
-    refundsLabel->setText(refunds.isEmpty() ? QString() : QStringLiteral("返金・払い戻し\n") + refunds.join('\n'));
+    refundsLabel->setText(RefundList(refunds));
     refundsLabel->setVisible(!refunds.isEmpty());
 }
 

@@ -113,8 +113,7 @@ void DrawDonut(QPainter& painter, const QRectF& target, QChart* chart, const QSt
     const double listHeight = refunds.isEmpty() ? 0 : 16.0 * (refunds.size() + 1);
     Place(scene, chart, QSizeF(size.width(), std::max(size.height() - listHeight, size.height() / 2)));
     if (!refunds.isEmpty()) {
-        auto* list
-            = scene.addSimpleText(QStringLiteral("返金・払い戻し\n") + refunds.join(QLatin1Char('\n')), ChartFont(8));
+        auto* list = scene.addSimpleText(RefundList(refunds), ChartFont(8));
         list->setPos(12, scene.sceneRect().bottom());
         scene.setSceneRect(scene.sceneRect().united(list->sceneBoundingRect()));
     }
@@ -138,7 +137,7 @@ void DrawRowsDonut(QPainter& painter, const QRectF& target, const Ledger& ledger
         const double amount = rows[r].amount.toDouble();
         items.push_back({ static_cast<int>(r) + 1, rows[r].item, amount });
         if (amount < 0) {
-            refunds << rows[r].item + QStringLiteral(" ") + AmountWithCurrency(ledger, amount);
+            refunds << RefundLine(ledger, rows[r].item, amount);
         }
     }
     DrawDonut(painter, target, MakeDonut(ledger, items, QStringLiteral("項目別")), refunds);

@@ -13,9 +13,9 @@ ShownPeriod ShownPeriodOf(const Form1& window)
         return { ShownView::ChosenPeriod, fromMonth, fromDay, toMonth, toDay };
     }
     switch (ledger.ViewMode) {
-    case 3:
+    case YearView:
         return { ShownView::Year };
-    case 2:
+    case MonthView:
         return { window.ClosingDayShown ? ShownView::ClosingDay : ShownView::Month, window.ShownMonth() };
     default:
         return { ShownView::Day, window.ShownMonth(), window.ShownDay() };

@@ -4,17 +4,10 @@
 #include "totals_commands.h"
 
 #include "design.h"
-#include "goal_sentence.h"
 #include "numbers.h"
+#include "period_sums.h"
 
 namespace {
-
-// Item codes and goal positions compared as whole numbers: a byte would wrap
-// one past the tenth item.
-bool GoalIsAllMoney(const Ledger& ledger)
-{
-    return static_cast<int>(ledger.TargetItem) == static_cast<int>(ledger.LastItemIndex) + 1;
-}
 
 // A shown amount equal to the goal keeps within it.
 bool OverGoal(const Ledger& ledger, const QString& shown)
@@ -31,8 +24,7 @@ void Paint(CaptionLabel* label, bool over)
 
 void TotalsCommands::ShowGoalLine()
 {
-    const std::string word = GoalIsAllMoney(ledger) ? AllMoneyWord : S(form.ItemName(ledger.TargetItem + 1));
-    form.Label7->setCaption(Q(GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText)));
+    form.Label7->setCaption(Q(LedgerGoalSentence(ledger)));
 }
 
 void TotalsCommands::Label4_Change()

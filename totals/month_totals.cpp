@@ -4,8 +4,17 @@
 #include "totals_commands.h"
 
 #include "month_digest.h"
+#include "period_sums.h"
 
 #include <QApplication>
+
+// The chart draws the same periods from the same runs of days.
+void TotalsCommands::SumPeriodDays(int period, PeriodKind kind)
+{
+    for (const DayRange& range : PeriodDays(ledger, period, kind)) {
+        SumDays(range.firstDay, range.lastDay, range.month);
+    }
+}
 
 void TotalsCommands::menu02_Click()
 {
@@ -27,7 +36,7 @@ void TotalsCommands::menu2_Click()
     form.ClosingDayShown = false;
     const int m = form.ShownMonth();
     ledger.DayMemo[m][0] = MonthDigest(ledger, m);
-    SumDays(1, MonthLength(ledger, m), m);
+    SumPeriodDays(m, PeriodKind::Month);
     ShowItemTotals();
     MarkTotalsOverTarget();
 }
@@ -44,7 +53,7 @@ void TotalsCommands::menu5_Click()
     form.Text2->setText(QString());
     ledger.ViewMode = YearView;
     for (int m = 1; m <= 12; ++m) {
-        SumDays(1, MonthLength(ledger, m), m);
+        SumPeriodDays(m, PeriodKind::Month);
     }
     ShowItemTotals();
     MarkTotalsOverTarget();
@@ -60,12 +69,7 @@ void TotalsCommands::menu8_Click()
     form.Text2->setText(QString());
     ledger.ViewMode = MonthView;
     form.ClosingDayShown = true;
-    const int m = form.ShownMonth();
-    // A ledger is one calendar year: January's period starts in its own December.
-    const int previous = m == 1 ? 12 : m - 1;
-    // The closing day belongs to both periods it separates.
-    SumDays(ledger.ClosingDay, MonthLength(ledger, previous), previous);
-    SumDays(1, ledger.ClosingDay, m);
+    SumPeriodDays(form.ShownMonth(), PeriodKind::ClosingDay);
     ShowItemTotals();
     MarkTotalsOverTarget();
 }

@@ -14,6 +14,13 @@ struct DayRange {
     bool operator==(const DayRange&) const = default;
 };
 
+// A ledger is one calendar year: the month before January is its own
+// December.
+constexpr int MonthBefore(int month)
+{
+    return month == 1 ? 12 : month - 1;
+}
+
 // The dates are the box values as read (fractions included). A month must lie
 // in 0..12 and a day in 0..MonthDays of its rounded month; no value when one
 // does not. A to-month before the from-month wraps over the year's end into

@@ -8,8 +8,7 @@ std::vector<DayRange> PeriodDays(const Ledger& ledger, int period, PeriodKind ki
     if (kind == PeriodKind::Month) {
         return { { 1, MonthLength(ledger, period), period } };
     }
-    // A ledger is one calendar year: January's period starts in its own December.
-    const int previous = period == 1 ? 12 : period - 1;
+    const int previous = MonthBefore(period);
     return { { ledger.ClosingDay, MonthLength(ledger, previous), previous }, { 1, ledger.ClosingDay, period } };
 }
 
@@ -48,7 +47,7 @@ PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind)
     for (int r = 1; r <= sums.rows; ++r) {
         sums.grandTotal = LeadingNumber(NumberText(sums.grandTotal + ShownAmount(sums.totals[r])));
     }
-    if (ledger.TargetPeriod != 1) {
+    if (ledger.TargetPeriod != GoalPerMonth) {
         return sums;
     }
     const auto over = [&](double shown) { return static_cast<Single>(shown) > ledger.TargetAmount; };

@@ -1,5 +1,7 @@
 #include "period_title.h"
 
+#include "period.h"
+
 namespace {
 
 std::string Date(int month, int day)
@@ -23,11 +25,8 @@ std::string PeriodTitle(const ShownPeriod& period, int closingDay)
         return std::to_string(period.month) + "月の集計";
     case ShownView::Year:
         return "一年の集計";
-    case ShownView::ClosingDay: {
-        // A ledger is one calendar year: January's period starts in its own December.
-        const int previous = period.month == 1 ? 12 : period.month - 1;
-        return "〆日で集計" + Span(previous, closingDay, period.month, closingDay);
-    }
+    case ShownView::ClosingDay:
+        return "〆日で集計" + Span(MonthBefore(period.month), closingDay, period.month, closingDay);
     case ShownView::ChosenPeriod:
         return "指定日集計" + Span(period.month, period.day, period.toMonth, period.toDay);
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "form1.h"
+#include "period_sums.h"
 
 #include <QObject>
 #include <array>
@@ -37,6 +38,9 @@ public:
     std::array<Single, RowSlots> ItemTotal {};
 
 private:
+    // Sums the days of month or closing-day period p (month_totals.cpp).
+    void SumPeriodDays(int period, PeriodKind kind);
+
     Form1& form;
     Ledger& ledger;
 };
