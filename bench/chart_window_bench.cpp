@@ -2,10 +2,9 @@
 // painted once: the first opening, which loads the chart library, and the
 // openings after it. Either has to stay within a tenth of a second.
 #include "full_ledger.h"
-#include "program.h"
+#include "sample_program.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,13 +21,11 @@ QWidget* ShownChartWindow()
 
 void OpenChartWindow(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    Ledger ledger;
-    QtMessageBoxes boxes;
-    SystemClock clock;
-    Program program(ledger, boxes, clock, QDir(folder.path()));
-    Form1& form = program.window;
-    ChartCommands& charts = program.charts;
+    const SystemClock today;
+    SampleProgram sample(today.Month(), today.Day());
+    Ledger& ledger = sample.ledger;
+    Form1& form = sample.program.window;
+    ChartCommands& charts = sample.program.charts;
     charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     form.show();
     LoadSampleSettings(form);

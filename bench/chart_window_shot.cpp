@@ -4,10 +4,9 @@
 // clock: the second argument, May unless given. Closes by itself after the
 // seconds given first (default 10).
 #include "full_ledger.h"
-#include "program.h"
+#include "sample_program.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -38,13 +37,10 @@ void EnterYear(Ledger& ledger)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    Ledger ledger;
-    QtMessageBoxes boxes;
-    FixedClock clock(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5, 12);
-    Program program(ledger, boxes, clock, QDir(folder.path()));
-    Form1& form = program.window;
-    ChartCommands& charts = program.charts;
+    SampleProgram sample(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5, 12);
+    Ledger& ledger = sample.ledger;
+    Form1& form = sample.program.window;
+    ChartCommands& charts = sample.program.charts;
     charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";

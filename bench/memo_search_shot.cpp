@@ -3,11 +3,10 @@
 // in docs/ shows it. Closes by itself after the given seconds (default 10).
 #include "full_ledger.h"
 #include "memo_search_window.h"
-#include "program.h"
+#include "sample_program.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -27,13 +26,10 @@ void WriteMemos(Ledger& ledger)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    Ledger ledger;
-    QtMessageBoxes boxes;
-    FixedClock clock(5, 12); // the day view stands at 12 May before the totals
-    Program program(ledger, boxes, clock, QDir(folder.path()));
-    Form1& form = program.window;
-    ExportCommands& commands = program.exporting;
+    SampleProgram sample(5, 12);
+    Ledger& ledger = sample.ledger;
+    Form1& form = sample.program.window;
+    ExportCommands& commands = sample.program.exporting;
     LoadSampleSettings(form);
     WriteMemos(ledger);
     // As loading the ledger leaves the ledger commands.

@@ -3,10 +3,9 @@
 // in memory, as loading its files would leave it; the totals come from the
 // real menu commands. Closes by itself after the given seconds (default 10).
 #include "full_ledger.h"
-#include "program.h"
+#include "sample_program.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -33,23 +32,20 @@ void EnterMay(Ledger& ledger)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    Ledger ledger;
-    QtMessageBoxes boxes;
-    FixedClock clock(5, 12); // the day view stands at 12 May before the totals
-    Program program(ledger, boxes, clock, QDir(folder.path()));
-    Form1& form = program.window;
+    SampleProgram sample(5, 12); // the day view stands at 12 May before the totals
+    Ledger& ledger = sample.ledger;
+    Form1& form = sample.program.window;
     LoadSampleSettings(form);
     EnterMay(ledger);
     ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 0; // 食費
     ledger.TargetAmount = 15000;
-    program.totals.ShowGoalLine();
+    sample.program.totals.ShowGoalLine();
     form.move(0, 0);
     form.show();
 
     // As a user opens "集計" and chooses the month totals.
-    program.totals.menu02_Click();
+    sample.program.totals.menu02_Click();
     form.menu2->trigger();
 
     return RunForSeconds(argc, argv);

@@ -2,21 +2,18 @@
 // shown. The run keeps the window disabled, so it has to stay well within one
 // screen refresh.
 #include "full_ledger.h"
-#include "program.h"
+#include "sample_program.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void YearTotals(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    Ledger ledger;
-    QtMessageBoxes boxes;
-    SystemClock clock;
-    Program program(ledger, boxes, clock, QDir(folder.path()));
-    Form1& form = program.window;
+    const SystemClock today;
+    SampleProgram sample(today.Month(), today.Day());
+    Ledger& ledger = sample.ledger;
+    Form1& form = sample.program.window;
     form.show();
     LoadSampleSettings(form);
     FillEveryRow(ledger);
