@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include <QFontDatabase>
+#include <algorithm>
 #include <QStringList>
 #include <cmath>
 
@@ -22,16 +23,25 @@ QRect TwipsRect(int left, int top, int width, int height)
 QStringList DesignFamilies(Face face, const QStringList& installed)
 {
     const bool gothic = face == Face::Gothic;
-    QStringList families { gothic ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック") };
+    const QString designed = gothic ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック");
+    // The IPA face under its two names, as fontconfig may list either.
+    const QStringList ipa = gothic ? QStringList { QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック") }
+                                   : QStringList { QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック") };
     // Asked for in vain, the designed face costs every family and style a
     // failed lookup and a fallback sort; the exact name only, not an alias.
-    if (!installed.contains(families.front())) {
-        families.clear();
+    QStringList families;
+    if (installed.contains(designed)) {
+        families << designed;
     }
-    if (gothic) {
-        families << QStringLiteral("IPAGothic") << QStringLiteral("IPAゴシック");
+    // A second family in the list makes every font sort the fallback faces
+    // when it is first loaded, glyphs missing or not; the IPA face has every
+    // character the window shows, so it is asked for under one name, and a
+    // glyph it lacks still comes from the fallbacks, sorted only then.
+    const auto listed = std::ranges::find_if(ipa, [&](const QString& name) { return installed.contains(name); });
+    if (listed != ipa.end()) {
+        families << *listed;
     } else {
-        families << QStringLiteral("IPAPGothic") << QStringLiteral("IPAPゴシック");
+        families << ipa;
     }
     return families;
 }

@@ -3,6 +3,9 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +30,15 @@ const QStringList Gothic { QStringLiteral("IPAGothic"), QStringLiteral("IPAゴ�
 const QStringList PGothic { QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック") };
 
 INSTANTIATE_TEST_SUITE_P(Faces, DesignFamiliesTest,
-    testing::Values(FamilyCase { "GothicMissing", Face::Gothic, Gothic + PGothic, Gothic },
-        FamilyCase { "PGothicMissing", Face::PGothic, Gothic + PGothic, PGothic },
-        FamilyCase { "GothicInstalled", Face::Gothic, QStringList { Ms } + Gothic, QStringList { Ms } + Gothic },
-        FamilyCase { "PGothicInstalled", Face::PGothic, QStringList { MsP }, QStringList { MsP } + PGothic },
+    testing::Values(FamilyCase { "GothicMissing", Face::Gothic, Gothic + PGothic, { Gothic.front() } },
+        FamilyCase { "PGothicMissing", Face::PGothic, Gothic + PGothic, { PGothic.front() } },
+        FamilyCase { "GothicInstalled", Face::Gothic, QStringList { Ms } + Gothic, { Ms, Gothic.front() } },
+        FamilyCase { "PGothicInstalled", Face::PGothic, QStringList { MsP } + PGothic, { MsP, PGothic.front() } },
+        // Fontconfig may list the IPA face under its Japanese name only.
+        FamilyCase { "IpaUnderItsJapaneseName", Face::Gothic, { Gothic.back() }, { Gothic.back() } },
+        // Neither name listed: both are asked for, for fontconfig to match.
+        FamilyCase { "PGothicInstalledIpaNotListed", Face::PGothic, QStringList { MsP }, QStringList { MsP } + PGothic },
+        FamilyCase { "NothingListed", Face::Gothic, {}, Gothic },
         // The other designed face being there brings in neither.
         FamilyCase { "OnlyTheOtherInstalled", Face::Gothic, QStringList { MsP }, Gothic }),
     RowName());
@@ -49,12 +57,38 @@ TEST(DesignFont, AsksOnlyForInstalledFamiliesAndDrawsWithTheIpaFaces)
         }
     }
     if (!installed.contains(Ms)) {
-        EXPECT_EQ(DesignFont(Face::Gothic, 9).families(), Gothic);
+        EXPECT_EQ(DesignFont(Face::Gothic, 9).families(), QStringList { Gothic.front() });
         EXPECT_EQ(QFontInfo(DesignFont(Face::Gothic, 9)).family(), QStringLiteral("IPAGothic"));
     }
     if (!installed.contains(MsP)) {
-        EXPECT_EQ(DesignFont(Face::PGothic, 9).families(), PGothic);
+        EXPECT_EQ(DesignFont(Face::PGothic, 9).families(), QStringList { PGothic.front() });
         EXPECT_EQ(QFontInfo(DesignFont(Face::PGothic, 9)).family(), QStringLiteral("IPAPGothic"));
+    }
+}
+
+// Asked for under one name, the face still draws a character it lacks
+// with a face that has it, not as a box.
+TEST(DesignFont, CharacterTheFaceLacksComesFromAnotherFace)
+{
+    const QString lacking = QStringLiteral("\u05D0"); // Hebrew alef
+    if (QFontDatabase::families(QFontDatabase::Hebrew).isEmpty()) {
+        GTEST_SKIP() << "no installed face draws Hebrew";
+    }
+    for (Face face : { Face::Gothic, Face::PGothic }) {
+        QTextLayout layout(QStringLiteral("家") + lacking, DesignFont(face, 12));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName();
+            for (quint32 glyph : run.glyphIndexes()) {
+                EXPECT_NE(glyph, 0U) << run.rawFont().familyName().toStdString();
+            }
+        }
+        ASSERT_EQ(families.size(), 2);
+        EXPECT_TRUE(families.front().startsWith(QStringLiteral("IPA"))) << families.front().toStdString();
+        EXPECT_FALSE(families.back().startsWith(QStringLiteral("IPA"))) << families.back().toStdString();
     }
 }
 
