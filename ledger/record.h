@@ -142,8 +142,9 @@ private:
         std::size_t end = 0; // where the item's text ends in bytes_
         bool negative = false;
         bool point = false;
-        std::uint64_t digits = 0; // the value without sign, when no point
+        std::uint64_t digits = 0; // the digits without sign and point, as one number
         int count = 0; // digits seen
+        int fraction = 0; // digits seen after the point
     };
     bool ScanPlainNumber(PlainNumber& number) const;
     bool NextPlainWhole(double low, double high, double& value);

@@ -19,10 +19,8 @@ bool IsLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+// Powers of ten that a float holds exactly.
+constexpr Single ExactPowersOfTen[] { 1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f };
 
 std::string_view TrimTrailingBlanks(std::string_view text)
 {
@@ -253,26 +251,33 @@ template <typename T> std::expected<T, ReadError> RecordReader::NextNumber(RawIt
 // also gives the messages.
 bool RecordReader::ScanPlainNumber(PlainNumber& number) const
 {
-    std::size_t i = pos_;
-    if (i < bytes_.size() && bytes_[i] == '-') {
+    const char* c = bytes_.data() + pos_;
+    const char* const end = bytes_.data() + bytes_.size();
+    if (c < end && *c == '-') {
         number.negative = true;
-        ++i;
+        ++c;
     }
-    for (; i < bytes_.size(); ++i) {
-        const char c = bytes_[i];
-        if (IsDigit(c)) {
-            number.digits = number.digits * 10 + static_cast<unsigned>(c - '0');
-            if (++number.count > 18) {
-                return false;
-            }
-        } else if (c == '.' && !number.point) {
-            number.point = true;
+    const char* const first = c;
+    const char* point = nullptr;
+    // More than 18 digits make the sum wrap, but such a number is left to
+    // the general way below anyway.
+    std::uint64_t digits = 0;
+    for (; c < end; ++c) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*c)) - '0';
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+        } else if (*c == '.' && point == nullptr) {
+            point = c;
         } else {
             break;
         }
     }
-    number.end = i;
-    return number.count > 0 && (i == bytes_.size() || bytes_[i] == ',' || IsLineEnd(bytes_[i]));
+    number.point = point != nullptr;
+    number.count = static_cast<int>(c - first) - (number.point ? 1 : 0);
+    number.fraction = number.point ? static_cast<int>(c - point - 1) : 0;
+    number.digits = digits;
+    number.end = static_cast<std::size_t>(c - bytes_.data());
+    return number.count > 0 && number.count <= 18 && (c == end || *c == ',' || IsLineEnd(*c));
 }
 
 bool RecordReader::NextPlainWhole(double low, double high, double& value)
@@ -282,17 +287,19 @@ bool RecordReader::NextPlainWhole(double low, double high, double& value)
     if (!ScanPlainNumber(number)) {
         return false;
     }
-    double read = 0;
+    double whole = 0;
     if (number.point) {
+        double read = 0;
         const char* first = bytes_.data() + pos_;
         if (std::from_chars(first, bytes_.data() + number.end, read).ec != std::errc {}) {
             return false;
         }
+        whole = std::nearbyint(read);
     } else {
-        read = static_cast<double>(number.digits);
-        read = number.negative ? -read : read;
+        // Digits alone are a whole number already.
+        whole = static_cast<double>(number.digits);
+        whole = number.negative ? -whole : whole;
     }
-    const double whole = std::nearbyint(read);
     if (!(whole >= low && whole <= high)) {
         return false;
     }
@@ -309,9 +316,11 @@ bool RecordReader::NextPlainSingle(Single& value)
     if (!ScanPlainNumber(number)) {
         return false;
     }
-    // Up to seven digits a float holds exactly; longer ones need rounding.
-    if (!number.point && number.count <= 7) {
-        const auto read = static_cast<Single>(number.digits);
+    // Up to seven digits a float holds exactly, and a power of ten up to
+    // 10^7 too; one division of the two is rounded once, to the nearest, as
+    // reading the text is. Longer numbers need the full reading.
+    if (number.count <= 7) {
+        const Single read = static_cast<Single>(number.digits) / ExactPowersOfTen[number.fraction];
         value = number.negative ? -read : read;
     } else if (std::from_chars(bytes_.data() + pos_, bytes_.data() + number.end, value).ec != std::errc {}) {
         return false;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -123,6 +125,43 @@ TEST(RecordReaderTest, ReadsNumbersInEveryAcceptedForm)
     EXPECT_EQ(reader.ReadByte().value(), 7);
     EXPECT_EQ(reader.ReadSingle().value(), -0.125f);
     EXPECT_EQ(reader.ReadByte().value(), 12);
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+// Short numbers with a point are read without the full text-to-float reading;
+// every one of them must give the float that reading gives, bit for bit:
+// all numbers of up to five digits with the point at every place, and
+// random ones of six and seven digits, signed, some with leading zeros.
+TEST(RecordReaderTest, ShortFractionsReadAsTheFullReadingDoes)
+{
+    std::vector<std::string> texts;
+    for (int n = 0; n < 100000; ++n) {
+        const std::string digits = std::to_string(n);
+        for (std::size_t point = 0; point <= digits.size(); ++point) {
+            texts.push_back(digits.substr(0, point) + "." + digits.substr(point));
+        }
+    }
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int> sevenDigits(0, 9999999);
+    std::uniform_int_distribution<int> place(0, 7);
+    for (int i = 0; i < 200000; ++i) {
+        std::string digits = std::to_string(sevenDigits(random));
+        digits.insert(0, 7 - std::min<std::size_t>(7, digits.size() + i % 2), '0');
+        const std::size_t point = std::min<std::size_t>(place(random), digits.size());
+        texts.push_back((i % 3 == 0 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point));
+    }
+    std::string file;
+    for (const std::string& text : texts) {
+        file += text + "\r\n";
+    }
+    RecordReader reader(file);
+    for (const std::string& text : texts) {
+        Single expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const auto read = reader.ReadSingle();
+        ASSERT_TRUE(read) << text;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(expected)) << text;
+    }
     EXPECT_TRUE(reader.AtEnd());
 }
 
