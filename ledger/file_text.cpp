@@ -95,14 +95,12 @@ std::expected<FileText, std::string> FileText::Of(std::string_view bytes)
     // can be ("ﾅｽ" is two bytes of UTF-8), so where the bytes are code page
     // 932 too, UTF-8 is taken only when it holds a character of three bytes
     // or more, as all kana and kanji are.
-    Cp932Decoder decoder;
-    const bool cp932 = static_cast<bool>(decoder.Append(bytes, text.utf8_));
-    if (IsUtf8(bytes) && (!cp932 || HasLongCharacter(bytes))) {
-        text.coding_ = FileCoding::Utf8;
-        text.utf8_.clear();
-        return text;
+    if (IsUtf8(bytes)) {
+        std::string converted;
+        if (HasLongCharacter(bytes) || !Cp932Decoder().Append(bytes, converted)) {
+            text.coding_ = FileCoding::Utf8;
+        }
     }
-    text.converted_ = cp932;
     return text;
 }
 

@@ -25,24 +25,22 @@ public:
         return coding_;
     }
 
-    // The bytes to read, and how the reader is to take their strings. A code
-    // page 932 file is converted to UTF-8 as a whole where it can be, so
-    // that the reader need not convert string by string; one that cannot be
-    // (bytes that are no character) is read as it is, so that the reader
-    // names the place.
+    // The bytes to read, and how the reader is to take their strings. The
+    // numbers, commas, quotes and line ends of code page 932 are ASCII and
+    // no second byte of a character is one of them, so a code page 932 file
+    // is read as it stands and the reader converts each string as it takes
+    // it, naming the place of bytes that are no character.
     std::string_view Text() const
     {
-        return converted_ ? std::string_view(utf8_) : original_;
+        return original_;
     }
     TextBytes Bytes() const
     {
-        return converted_ || coding_ == FileCoding::Utf8 ? TextBytes::Utf8 : TextBytes::Cp932;
+        return coding_ == FileCoding::Utf8 ? TextBytes::Utf8 : TextBytes::Cp932;
     }
 
 private:
     FileCoding coding_ = FileCoding::Cp932;
-    bool converted_ = false;
-    std::string utf8_;
     std::string_view original_;
 };
 

@@ -50,7 +50,9 @@ Ledger RandomLedger(unsigned seed)
     std::uniform_int_distribution<int> code(0, 10);
     std::uniform_real_distribution<float> amount(-100000, 100000);
     const std::vector<std::string> memos { "", "スーパーで買い物", "a,b", "say \"hi\"", "1行目\r\n2行目\r\n", "\"",
-        "～－￥①", "end\"\r\n\"", "ｶﾀｶﾅ, 半角" };
+        "～－￥①", "end\"\r\n\"", "ｶﾀｶﾅ, 半角",
+        // Second bytes that look like ASCII in the file: \ | @ and the rest.
+        "ソフト表示、能力十分", "ポ＝ー｜" };
     Ledger ledger = StartedLedger();
     ledger.LedgerName = "家計";
     for (int m = 1; m <= 12; ++m) {
@@ -185,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DayFileReadFailureTest,
             "の数値「40000」が範囲を超えています。" },
         BadDayFile { "memo_never_closed", WithLine(365, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"open\r\n"),
             "ファイルが途中で終わっています（12月31日のデータを読んでいるところ）。" },
+        BadDayFile { "memo_with_bytes_that_are_no_character",
+            WithLine(DayIndex(2, 1), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\"\x83\x5C\x81\x20\"\r\n"),
+            "2月1日のデータ（32行目）に Shift_JIS の文字として読めないデータがあります。" },
         BadDayFile { "empty_file", "", "ファイルが途中で終わっています（1月1日のデータを読んでいるところ）。" }),
     RowName());
 
