@@ -79,14 +79,17 @@ TEST(DesignFont, CharacterTheFaceLacksComesFromAnotherFace)
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
+        // The runs of each character on its own: the order of the runs of
+        // the whole line is not the order of the text.
         QStringList families;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            families << run.rawFont().familyName();
-            for (quint32 glyph : run.glyphIndexes()) {
-                EXPECT_NE(glyph, 0U) << run.rawFont().familyName().toStdString();
+        for (int at : { 0, 1 }) {
+            const QList<QGlyphRun> runs = layout.glyphRuns(at, 1);
+            ASSERT_EQ(runs.size(), 1) << at;
+            families << runs.front().rawFont().familyName();
+            for (quint32 glyph : runs.front().glyphIndexes()) {
+                EXPECT_NE(glyph, 0U) << families.back().toStdString();
             }
         }
-        ASSERT_EQ(families.size(), 2);
         EXPECT_TRUE(families.front().startsWith(QStringLiteral("IPA"))) << families.front().toStdString();
         EXPECT_FALSE(families.back().startsWith(QStringLiteral("IPA"))) << families.back().toStdString();
     }
