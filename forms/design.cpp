@@ -1,8 +1,8 @@
 #include "design.h"
 
 #include <QFontDatabase>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 int Px(int twips)

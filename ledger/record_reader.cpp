@@ -259,8 +259,8 @@ bool RecordReader::ScanPlainNumber(PlainNumber& number) const
     }
     const char* const first = c;
     const char* point = nullptr;
-    // More than 18 digits make the sum wrap, but such a number is left to
-    // the general way below anyway.
+    // More than 18 digits make the sum wrap; such a number is refused here
+    // and takes the general way.
     std::uint64_t digits = 0;
     for (; c < end; ++c) {
         const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*c)) - '0';
