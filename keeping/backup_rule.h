@@ -3,6 +3,8 @@
 // each of the last 30 days. Plain values, no files.
 #pragma once
 
+#include "ledger_name.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +42,6 @@ struct BackupVersion {
 
 inline constexpr int KeptNewest = 20;
 inline constexpr int KeptDays = 30;
-
-// The folder beside the ledgers that holds the kept versions.
-inline const std::string BackupFolderName = "バックアップ";
 
 // "名前_YYYYMMDD-HHMMSS": the name both files of a version start with.
 std::string BackupBaseName(const BackupVersion& version);

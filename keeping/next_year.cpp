@@ -5,6 +5,7 @@
 #include "ledger_name.h"
 #include "ledger_save.h"
 #include "settings_file.h"
+#include "write_guard.h"
 
 #include <memory>
 
@@ -28,9 +29,19 @@ std::string Increased(std::string digits)
     return "1" + digits;
 }
 
-bool FileThere(const std::filesystem::path& folder, const std::string& fileName)
+// Each file of the new ledger must be a new name, as the writer guard
+// decides; a name that is taken tells the user that the ledger exists.
+std::expected<void, FileError> NewFile(
+    const std::filesystem::path& folder, const std::string& ledgerName, const std::string& fileName)
 {
-    return AnythingAt(folder / DiskFileName(folder, fileName));
+    if (auto target = CheckWriteTarget(folder, fileName, Writer::NewLedger); !target) {
+        if (AnythingAt(folder / DiskFileName(folder, fileName))) {
+            return std::unexpected(
+                FileError { "帳簿「" + ledgerName + "」はもうあります。\r\n別の名前を付けてください。" });
+        }
+        return std::unexpected(target.error());
+    }
+    return {};
 }
 
 } // namespace
@@ -74,8 +85,10 @@ std::expected<void, FileError> CreateNextYearLedger(
     if (auto checked = CheckNewLedgerName(name); !checked) {
         return std::unexpected(checked.error());
     }
-    if (FileThere(folder, DataFileName(name)) || FileThere(folder, SettingsFileName(name))) {
-        return std::unexpected(FileError { "帳簿「" + name + "」はもうあります。\r\n別の名前を付けてください。" });
+    for (const std::string& fileName : { DataFileName(name), SettingsFileName(name) }) {
+        if (auto fresh = NewFile(folder, name, fileName); !fresh) {
+            return fresh;
+        }
     }
     auto next = std::make_unique<Ledger>(NextYearLedger(from, name, year));
     return SaveLedgerFiles(*next, folder, BothFiles);
