@@ -1,10 +1,8 @@
 #include "next_year.h"
 
-#include "day_file.h"
 #include "disk_name.h"
 #include "ledger_name.h"
 #include "ledger_save.h"
-#include "settings_file.h"
 #include "write_guard.h"
 
 #include <memory>
@@ -74,8 +72,7 @@ Ledger NextYearLedger(const Ledger& from, const std::string& name, int year)
     next.LeapYear = IsLeapYear(year) ? 1 : 0;
     // The ledger the program opens at start stays the user's choice.
     next.AutoLoad = 0;
-    next.DataStamp = {};
-    next.SettingsStamp = {};
+    static_cast<LedgerFileStates&>(next) = {};
     return next;
 }
 
@@ -85,8 +82,8 @@ std::expected<void, FileError> CreateNextYearLedger(
     if (auto checked = CheckNewLedgerName(name); !checked) {
         return std::unexpected(checked.error());
     }
-    for (const std::string& fileName : { DataFileName(name), SettingsFileName(name) }) {
-        if (auto fresh = NewFile(folder, name, fileName); !fresh) {
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        if (auto fresh = NewFile(folder, name, row.fileName(name)); !fresh) {
             return fresh;
         }
     }
