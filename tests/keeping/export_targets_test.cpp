@@ -3,8 +3,7 @@
 // through a link; an ordinary file is replaced without a question.
 #include "csv_command_line.h"
 #include "csv_fixture.h"
-#include "day_file.h"
-#include "settings_file.h"
+#include "ledger_save.h"
 #include "table_rows.h"
 
 #include <QTemporaryDir>
