@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
             }
         }
     }
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     if (!SaveLedgerData(ledger, folder) || !SaveLedgerSettings(ledger, folder)
         || !WriteStartupFile(folder, 1, ledger.LedgerName, 5520, 3270)) {
         std::fprintf(stderr, "full_year_folder: could not write %s\n", folder.c_str());

@@ -82,7 +82,7 @@ void BM_SaveLedger(benchmark::State& state)
     Folder folder;
     Ledger ledger = FullLedger();
     for (auto _ : state) {
-        ledger.DataChanged = True;
+        ledger.DataChanged = true;
         if (!SaveLedgerData(ledger, folder.path)) {
             state.SkipWithError("save failed");
         }

@@ -16,7 +16,7 @@ namespace {
 struct LedgerFile {
     std::string (*fileName)(const std::string& ledgerName);
     std::expected<std::string, FileError> (*encode)(const Ledger& ledger, std::string_view fileName);
-    Integer Ledger::*changed;
+    bool Ledger::*changed;
     FileStamp Ledger::*stamp;
 };
 
@@ -121,7 +121,7 @@ std::expected<void, FileError> SaveLedgerFiles(
     }
     for (std::size_t i = 0; i < renamed; ++i) {
         ledger.*steps[i].file.stamp = SyncFolderOf(ops, *steps[i].staged);
-        ledger.*steps[i].file.changed = False;
+        ledger.*steps[i].file.changed = false;
     }
     // A failed rename has removed its own file; the ones after it are not
     // renamed at all.
