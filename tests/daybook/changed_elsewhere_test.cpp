@@ -4,7 +4,8 @@
 
 #include "day_file.h"
 #include "design.h"
-#include "settings_file.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 
 #include <QFile>
 #include <fstream>

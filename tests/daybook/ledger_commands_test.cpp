@@ -1,9 +1,9 @@
 #include "day_book_fixture.h"
 #include "table_rows.h"
 
-#include "day_file.h"
 #include "design.h"
-#include "settings_file.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 
 #include <QFile>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "day_book_fixture.h"
 #include "table_rows.h"
 
-#include "day_file.h"
 #include "design.h"
 #include "form3.h"
+#include "ledger_load.h"
 
 #include <QInputMethodEvent>
 

@@ -4,7 +4,7 @@
 #include "table_rows.h"
 
 #include "backups.h"
-#include "day_file.h"
+#include "ledger_load.h"
 
 #include <filesystem>
 #include <fstream>

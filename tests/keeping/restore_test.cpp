@@ -3,7 +3,7 @@
 #include "keeping_fixture.h"
 
 #include "backup_window.h"
-#include "day_file.h"
+#include "ledger_load.h"
 
 #include <QAction>
 #include <fstream>

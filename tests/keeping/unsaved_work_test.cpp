@@ -5,7 +5,7 @@
 #include "table_rows.h"
 
 #include "backup_window.h"
-#include "day_file.h"
+#include "ledger_load.h"
 
 #include <QAction>
 #include <memory>

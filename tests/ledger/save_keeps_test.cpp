@@ -1,9 +1,8 @@
 // What a save keeps of the file it replaces: its permission bits, its being
 // read-only, its being a link; and the stale files of killed saves it removes.
-#include "day_file.h"
 #include "file_fixture.h"
+#include "ledger_load.h"
 #include "ledger_save.h"
-#include "settings_file.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #include "file_fixture.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 #include "settings_file.h"
 #include "table_rows.h"
 
