@@ -32,7 +32,7 @@ void Form1::Command7_Click()
         ledger.DefaultItem[i] = Check[i]->isChecked() ? static_cast<Byte>(i + 1) : 0;
     }
     CloseDefaultItemPanel();
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
 }
 
 void Form1::Command8_Click()

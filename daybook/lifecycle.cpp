@@ -127,8 +127,8 @@ bool Form1::OnSomeScreen(int left, int top) const
 
 void Form1::Form_QueryUnload(Integer& cancel, int)
 {
-    LedgerFiles files { false, ledger.SettingsChanged == True };
-    if (ledger.DataChanged == True) {
+    LedgerFiles files { false, ledger.SettingsChanged };
+    if (ledger.DataChanged) {
         const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
             QStringLiteral("保存確認"), Buttons::YesNoCancel, Icon::Question);
         if (answer == Answer::Cancel) {

@@ -1,15 +1,14 @@
-// Loading a ledger: both files of LoadName are read into a copy of the model,
-// and only when both were read whole does the copy replace the model and the
+// Loading a ledger: the files of LoadName are read into a copy of the model,
+// and only when all were read whole does the copy replace the model and the
 // window turn to it. A failed read is shown and leaves everything as it was.
 // A ledger open in another window is not read at all; the lock of the ledger
 // shown so far is given up only once the new one is loaded.
 #include "form1.h"
 
 #include "currency_words.h"
-#include "day_file.h"
 #include "design.h"
+#include "ledger_load.h"
 #include "ledger_name.h"
-#include "settings_file.h"
 
 #include <memory>
 #include <optional>
@@ -29,22 +28,10 @@ std::expected<std::unique_ptr<Ledger>, FileError> ReadLedgerCopy(
     const Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, ReadFacts& facts)
 {
     auto copy = std::make_unique<Ledger>(ledger);
-    FileCoding dayCoding = FileCoding::Cp932;
-    if (auto read = ReadLedgerData(*copy, folder, loadName, &dayCoding); !read) {
+    if (auto read = ReadLedger(*copy, folder, loadName, &facts.utf8Files); !read) {
         return std::unexpected(read.error());
     }
-    FileCoding settingsCoding = FileCoding::Cp932;
-    const auto count = ReadLedgerSettings(*copy, folder, loadName, &settingsCoding);
-    if (!count) {
-        return std::unexpected(count.error());
-    }
-    facts.itemCount = *count;
-    if (dayCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(DataFileName(loadName));
-    }
-    if (settingsCoding == FileCoding::Utf8) {
-        facts.utf8Files.push_back(SettingsFileName(loadName));
-    }
+    facts.itemCount = static_cast<int>(copy->ItemList.size());
     return copy;
 }
 

@@ -13,8 +13,8 @@ const QString Extension = QString::fromUtf8(DataFileExtension.data(), DataFileEx
 
 void Form1::menu4_Click()
 {
-    LedgerFiles files { false, ledger.SettingsChanged == True };
-    if (ledger.DataChanged == True) {
+    LedgerFiles files { false, ledger.SettingsChanged };
+    if (ledger.DataChanged) {
         const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
             QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question);
         if (answer == Answer::Yes) {

@@ -53,7 +53,7 @@ void KeepingCommands::KeepBeforeSave()
 
 bool KeepingCommands::OfferToSave()
 {
-    if (form_.ledger.DataChanged == 1) {
+    if (form_.ledger.DataChanged) {
         const Answer answer = form_.boxes.Show(&form_, QStringLiteral("内容が変更されています\r\n保存しますか？"),
             QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question);
         if (answer == Answer::Yes) {
@@ -63,5 +63,5 @@ bool KeepingCommands::OfferToSave()
             }
         }
     }
-    return form_.ledger.SettingsChanged != 1 || form_.SaveLedgerSettings();
+    return !form_.ledger.SettingsChanged || form_.SaveLedgerSettings();
 }

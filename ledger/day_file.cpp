@@ -1,7 +1,7 @@
 #include "day_file.h"
 
-#include "ledger_file.h"
-#include "ledger_save.h"
+#include "decode_file.h"
+#include "ledger_name.h"
 
 #include <vector>
 
@@ -177,22 +177,4 @@ std::expected<void, FileError> DecodeLedgerData(
             }
             return {};
         });
-}
-
-std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
-{
-    return SaveLedgerFiles(ledger, folder, DataFile, ops);
-}
-
-std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder)
-{
-    return SaveLedgerData(ledger, folder, SystemFileOps());
-}
-
-std::expected<void, FileError> ReadLedgerData(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
-{
-    const std::string fileName = DataFileName(loadName);
-    return ReadLedgerFile<void>(folder, loadName, fileName, ledger.DataStamp,
-        [&](std::string_view bytes) { return DecodeLedgerData(ledger, bytes, fileName, coding); });
 }

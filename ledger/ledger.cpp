@@ -7,9 +7,9 @@ void SetStartValues(Ledger& ledger, Calculator& calculator)
     ledger.LastItemIndex = 1;
     calculator = Calculator {};
     ledger.ViewMode = DayView;
-    ledger.DataChanged = False;
+    ledger.DataChanged = false;
     ledger.LedgerOpen = 0;
-    ledger.SettingsChanged = False;
+    ledger.SettingsChanged = false;
     for (int m = 1; m < MonthSlots; ++m) {
         ledger.MonthDays[m] = DaysOfMonth[m];
     }

@@ -39,6 +39,16 @@ inline constexpr Byte GoalPerDay = 0;
 inline constexpr Byte GoalPerMonth = 1;
 inline constexpr Byte GoalPerYear = 2;
 
+// What the program keeps of each of a ledger's files between a read and the
+// next save: whether the model holds changes the file does not, and the file
+// as this program last read or wrote it. No file holds these.
+struct LedgerFileStates {
+    bool DataChanged = false;
+    bool SettingsChanged = false;
+    FileStamp DataStamp;
+    FileStamp SettingsStamp;
+};
+
 // The ledger's settings and item list: what the "_L" file holds. The file is
 // read into one of these first, so that a file that fails part way leaves
 // the model as it was.
@@ -59,7 +69,7 @@ struct LedgerSettings {
     std::vector<std::string> ItemList;
 };
 
-struct Ledger : LedgerSettings {
+struct Ledger : LedgerSettings, LedgerFileStates {
     // Calendar: February is 29 here in every year; MonthLength applies LeapYear.
     std::array<Byte, MonthSlots> MonthDays {};
 
@@ -73,12 +83,7 @@ struct Ledger : LedgerSettings {
     Byte RowCount = 0;
     Byte LastItemIndex = 0;
     Byte ViewMode = 0; // DayView, MonthView or YearView; 0 before the first day is shown
-    Integer DataChanged = 0;
-    Integer SettingsChanged = 0;
     Byte LedgerOpen = 0;
-    // The two files as this program last read or wrote them.
-    FileStamp DataStamp;
-    FileStamp SettingsStamp;
 };
 
 // The calculator of the amount boxes. It belongs to the main window, not to a

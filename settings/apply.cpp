@@ -56,7 +56,7 @@ void Form2::Command1_Click()
     close();
     main.money[1]->setFocus();
     ledger.LedgerOpen = 1;
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
 }
 
 // Each refusal leaves the window as the user left it.

@@ -1,8 +1,8 @@
 #include "day_book_fixture.h"
 
-#include "day_file.h"
 #include "design.h"
-#include "settings_file.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 #include "startup_file.h"
 
 #include <QFile>

@@ -1,10 +1,9 @@
 #include "csv_fixture.h"
-#include "day_file.h"
 #include "design.h"
 #include "export_commands.h"
+#include "ledger_save.h"
 #include "memo_search_window.h"
 #include "program_fixture.h"
-#include "settings_file.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,8 +1,6 @@
 #include "keeping_fixture.h"
+#include "ledger_save.h"
 
-#include "day_file.h"
-
-#include "settings_file.h"
 #include <QAction>
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "table_rows.h"
 
 #include "day_file.h"
+#include "ledger_save.h"
 #include "next_year.h"
 #include "settings_file.h"
 
