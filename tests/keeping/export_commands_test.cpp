@@ -23,7 +23,6 @@ protected:
     {
         ProgramTest::SetUp();
         exporting = &program->exporting;
-        exporting->thisYear = [] { return 2025; };
         exporting->askExport = [this](const CsvRequest& proposed) {
             this->proposed = proposed;
             return answer;
@@ -35,7 +34,7 @@ protected:
         Ledger written = stored;
         ASSERT_TRUE(SaveLedgerData(written, folder.path().toStdString()).has_value());
         ASSERT_TRUE(SaveLedgerSettings(written, folder.path().toStdString()).has_value());
-        form->LoadName = "家計";
+        form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ledger.LedgerName = "家計";
     }
