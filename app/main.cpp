@@ -4,6 +4,7 @@
 #include "csv_command_line.h"
 #include "message_boxes.h"
 #include "program.h"
+#include "qt_texts.h"
 #include "start_style.h"
 #include "window_icon.h"
 
@@ -17,8 +18,9 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setStyle(new StartStyle);
+    InstallJapaneseQtTextsForSystem();
     QApplication::setApplicationName(QStringLiteral("mokuren"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("mokuren"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mokuren.Mokuren"));
     QApplication::setWindowIcon(WindowIcon());
 
     Ledger ledger;

@@ -1,8 +1,7 @@
 // Writes a working folder that opens a full-year ledger at start: every row
 // of every day filled, a memo on every third day, and "M_sys" naming the
 // ledger with its load-at-start flag set. Usage: full_year_folder FOLDER
-#include "day_file.h"
-#include "settings_file.h"
+#include "ledger_save.h"
 #include "startup_file.h"
 
 #include <cstdio>
@@ -35,7 +34,7 @@ int main(int argc, char* argv[])
             }
         }
     }
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     if (!SaveLedgerData(ledger, folder) || !SaveLedgerSettings(ledger, folder)
         || !WriteStartupFile(folder, 1, ledger.LedgerName, 5520, 3270)) {
         std::fprintf(stderr, "full_year_folder: could not write %s\n", folder.c_str());

@@ -2,6 +2,8 @@
 // program must do with the same bytes: read or write them and convert them
 // between code page 932 and UTF-8 in one iconv call.
 #include "day_file.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +84,7 @@ void BM_SaveLedger(benchmark::State& state)
     Folder folder;
     Ledger ledger = FullLedger();
     for (auto _ : state) {
-        ledger.DataChanged = True;
+        ledger.DataChanged = true;
         if (!SaveLedgerData(ledger, folder.path)) {
             state.SkipWithError("save failed");
         }

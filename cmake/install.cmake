@@ -7,7 +7,10 @@
 #                                        on first use from <folder of the program>/../lib/mokuren
 #   share/mokuren/help.txt               found by the help menu as
 #                                        <folder of the program>/../share/mokuren/help.txt
-#   share/applications/mokuren.desktop   the menu entry
+#   share/applications/io.github.mokuren.Mokuren.desktop
+#                                        the menu entry
+#   share/metainfo/io.github.mokuren.Mokuren.metainfo.xml
+#                                        what a software centre lists
 #   share/icons/hicolor/<size>/apps/     the icon, as PNGs and as the SVG
 include(GNUInstallDirs)
 
@@ -17,6 +20,8 @@ install(TARGETS mokuren RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS "${mokuren_resources}/mokuren-launch" DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS mokuren_charts LIBRARY DESTINATION ${mokuren_charts_install_dir})
 install(FILES "${mokuren_resources}/help.txt" DESTINATION ${CMAKE_INSTALL_DATADIR}/mokuren)
+install(FILES "${mokuren_resources}/io.github.mokuren.Mokuren.metainfo.xml"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 foreach(size 16 24 32 48 64 128 256)
     install(FILES "${mokuren_resources}/icons/${size}x${size}/mokuren.png"
@@ -32,7 +37,7 @@ configure_file("${mokuren_resources}/help.txt" "${CMAKE_BINARY_DIR}/help.txt" CO
 # PATH often lacks the chosen prefix (~/.local/bin, /opt/...). The prefix
 # is only known when installing (`cmake --install --prefix`, or /usr when
 # packing), so the entry is written then.
-install(CODE "set(mokuren_entry_source \"${mokuren_resources}/mokuren.desktop\")
+install(CODE "set(mokuren_entry_source \"${mokuren_resources}/io.github.mokuren.Mokuren.desktop\")
 set(mokuren_entry_stage \"${CMAKE_BINARY_DIR}/install-stage\")
 set(mokuren_bindir \"${CMAKE_INSTALL_BINDIR}\")
 set(mokuren_datadir \"${CMAKE_INSTALL_DATADIR}\")")
@@ -55,14 +60,14 @@ install(CODE [[
     file(READ "${mokuren_entry_source}" entry)
     foreach(key Exec TryExec)
         if(NOT entry MATCHES "\n${key}=mokuren-launch\n")
-            message(FATAL_ERROR "mokuren.desktop has no line ${key}=mokuren-launch to fill in")
+            message(FATAL_ERROR "the menu entry has no line ${key}=mokuren-launch to fill in")
         endif()
     endforeach()
     string(REPLACE "\nExec=mokuren-launch\n" "\nExec=${exec}\n" entry "${entry}")
     string(REPLACE "\nTryExec=mokuren-launch\n" "\nTryExec=${try_exec}\n" entry "${entry}")
-    file(WRITE "${mokuren_entry_stage}/mokuren.desktop" "${entry}")
+    file(WRITE "${mokuren_entry_stage}/io.github.mokuren.Mokuren.desktop" "${entry}")
     file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${mokuren_datadir}/applications"
-        TYPE FILE FILES "${mokuren_entry_stage}/mokuren.desktop")
+        TYPE FILE FILES "${mokuren_entry_stage}/io.github.mokuren.Mokuren.desktop")
 ]])
 
 set(CPACK_GENERATOR DEB)
@@ -82,9 +87,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The Qt libraries come from dpkg-shlibdeps; the designed fonts' metric
-# twins are not a library, so they are named here.
+# twins and Qt's own Japanese texts (its dialogs and context menus) are not
+# a library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
 

@@ -22,7 +22,7 @@ Form3::Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner)
 
 void Form3::Text1_Change()
 {
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
 }
 
 void Form3::Text1_KeyPress(int& keyAscii)

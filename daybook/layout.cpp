@@ -29,7 +29,10 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     , boxes(boxes)
     , clock(clock)
     , workFolder(workFolder)
+    , openLedger(ledger, boxes, this)
 {
+    openLedger.storeShownAmounts = [this] { CommitShownAmounts(); };
+    openLedger.saveFiles = [this](LedgerFiles files) { return SaveLedgerFiles(files); };
     openDocument = [this](const QUrl& url) { OpenWithDesktop(url); };
     setWindowTitle(QStringLiteral("もくれん帳"));
     SetAccessibleRole(this, QAccessible::Window);

@@ -25,7 +25,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     const int n = ledger.RowCount;
-    if (n <= 5) {
+    if (n <= BaseRows) {
         return;
     }
     destroyRow(n);

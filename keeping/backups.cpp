@@ -1,10 +1,10 @@
 #include "backups.h"
 
 #include "atomic_write.h"
-#include "day_file.h"
 #include "disk_name.h"
+#include "ledger_files.h"
+#include "ledger_load.h"
 #include "ledger_name.h"
-#include "settings_file.h"
 #include "stored_file.h"
 
 #include <algorithm>
@@ -13,8 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string DataEnd = ".ekb";
-const std::string SettingsEnd = "_L";
+const std::string DataEnd(DataFileExtension);
+
+// A version can be restored only with every file of the ledger.
+bool WholeVersion(const fs::path& backups, const std::string& base)
+{
+    return std::ranges::all_of(LedgerFileTable(), [&](const LedgerFileRow& row) {
+        std::error_code error;
+        return fs::is_regular_file(backups / row.fileName(base), error);
+    });
+}
 
 std::expected<void, FileError> KeepFailure(const std::string& fileName, const std::string& reason)
 {
@@ -61,28 +69,31 @@ std::expected<void, FileError> KeepVersion(
     if (auto name = CheckLedgerName(ledgerName); !name) {
         return std::unexpected(name.error());
     }
-    const fs::path data = folder / DiskFileName(folder, DataFileName(ledgerName));
-    const fs::path settings = folder / DiskFileName(folder, SettingsFileName(ledgerName));
-    if (!AnythingAt(data) && !AnythingAt(settings)) {
+    std::vector<std::pair<fs::path, std::string>> copies;
+    const std::string base = BackupBaseName({ ledgerName, savedAt });
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        fs::path source = folder / DiskFileName(folder, row.fileName(ledgerName));
+        if (AnythingAt(source)) {
+            copies.emplace_back(std::move(source), row.fileName(base));
+        }
+    }
+    if (copies.empty()) {
         return {};
     }
     const fs::path backups = folder / BackupFolderName;
     if (auto made = MakeBackupFolder(backups); !made) {
         return made;
     }
-    const std::string base = BackupBaseName({ ledgerName, savedAt });
-    if (AnythingAt(backups / (base + DataEnd)) || AnythingAt(backups / (base + SettingsEnd))) {
+    if (std::ranges::any_of(
+            LedgerFileTable(), [&](const LedgerFileRow& row) { return AnythingAt(backups / row.fileName(base)); })) {
         return {};
     }
-    if (AnythingAt(data)) {
-        if (auto copied = CopyInto(ops, data, backups, base + DataEnd); !copied) {
-            return copied;
-        }
-    }
-    if (AnythingAt(settings)) {
-        // Half a version could never be restored: the day file goes with it.
-        if (auto copied = CopyInto(ops, settings, backups, base + SettingsEnd); !copied) {
-            ops.Remove(backups / (base + DataEnd));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (auto copied = CopyInto(ops, copies[i].first, backups, copies[i].second); !copied) {
+            // Part of a version could never be restored: what was copied of it goes.
+            for (std::size_t k = 0; k < i; ++k) {
+                ops.Remove(backups / copies[k].second);
+            }
             return copied;
         }
     }
@@ -102,8 +113,7 @@ std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::strin
         }
         const std::string base = fileName.substr(0, fileName.size() - DataEnd.size());
         auto version = ParseBackupBaseName(base);
-        if (version && (ledgerName.empty() || version->ledgerName == ledgerName)
-            && fs::is_regular_file(backups / (base + SettingsEnd), error)) {
+        if (version && (ledgerName.empty() || version->ledgerName == ledgerName) && WholeVersion(backups, base)) {
             versions.push_back(std::move(*version));
         }
     }
@@ -123,19 +133,18 @@ void PruneVersions(const fs::path& folder, const std::string& ledgerName, const 
     for (const LocalTime& stamp : VersionsToRemove(stamps, today)) {
         const std::string base = BackupBaseName({ ledgerName, stamp });
         std::error_code error;
-        fs::remove(backups / (base + DataEnd), error);
-        fs::remove(backups / (base + SettingsEnd), error);
+        for (const LedgerFileRow& row : LedgerFileTable()) {
+            fs::remove(backups / row.fileName(base), error);
+        }
     }
 }
 
 std::expected<int, FileError> ReadVersion(Ledger& scratch, const fs::path& folder, const BackupVersion& version)
 {
-    const fs::path backups = folder / BackupFolderName;
-    const std::string base = BackupBaseName(version);
-    if (auto read = ReadLedgerData(scratch, backups, base); !read) {
+    if (auto read = ReadLedger(scratch, folder / BackupFolderName, BackupBaseName(version)); !read) {
         return std::unexpected(read.error());
     }
-    return ReadLedgerSettings(scratch, backups, base);
+    return static_cast<int>(scratch.ItemList.size());
 }
 
 int DaysWithEntries(const Ledger& ledger)

@@ -1,11 +1,11 @@
 #include "csv_command_line.h"
 
 #include "backup_rule.h"
+#include "clock.h"
 #include "csv_export.h"
-#include "day_file.h"
 #include "file_ops.h"
+#include "ledger_load.h"
 #include "ledger_name.h"
-#include "settings_file.h"
 #include "stored_file.h"
 
 #include <expected>
@@ -74,20 +74,15 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
     return order;
 }
 
-std::expected<void, FileError> ReadLedger(Ledger& ledger, const std::filesystem::path& folder, const std::string& name)
+std::expected<void, FileError> ReadNamedLedger(
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& name)
 {
     if (auto checked = CheckLedgerName(name); !checked) {
         return checked;
     }
     Calculator calculator;
     SetStartValues(ledger, calculator);
-    if (auto data = ReadLedgerData(ledger, folder, name); !data) {
-        return data;
-    }
-    if (auto settings = ReadLedgerSettings(ledger, folder, name); !settings) {
-        return std::unexpected(settings.error());
-    }
-    return {};
+    return ReadLedger(ledger, folder, name);
 }
 
 std::expected<void, FileError> WriteOut(
@@ -135,7 +130,7 @@ int RunCsvExport(const std::vector<std::string>& args, const std::filesystem::pa
         return 1;
     }
     Ledger ledger;
-    if (auto read = ReadLedger(ledger, folder, order->name); !read) {
+    if (auto read = ReadNamedLedger(ledger, folder, order->name); !read) {
         err << TerminalText(read.error().message);
         return 1;
     }
@@ -157,10 +152,5 @@ int ExportCsvFromCommandLine(int argc, const char* const* argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    return RunCsvExport(args, folder, ThisYear(), std::cout, std::cerr);
-}
-
-int ThisYear()
-{
-    return SystemLocalTime().year;
+    return RunCsvExport(args, folder, SystemClock().Year(), std::cout, std::cerr);
 }

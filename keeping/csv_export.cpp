@@ -33,14 +33,6 @@ std::string WeekdayText(int year, int month, int day)
     return WeekdayNames[std::chrono::weekday(std::chrono::sys_days(date)).c_encoding()];
 }
 
-std::string ItemNameOf(const Ledger& ledger, int code)
-{
-    if (code < 1 || static_cast<std::size_t>(code) > ledger.ItemList.size()) {
-        return {};
-    }
-    return ledger.ItemList[static_cast<std::size_t>(code - 1)];
-}
-
 int DaysOf(int year, int month)
 {
     return month == 2 && !IsLeapYear(year) ? 28 : DaysOfMonth[static_cast<std::size_t>(month)];
@@ -69,7 +61,7 @@ void AddDayRows(const Ledger& ledger, int year, int m, int d, std::vector<CsvRow
 constexpr int AllRows = RowSlots - 1;
 
 // The twelve months' totals, then the year's, as the totals views show them.
-std::vector<PeriodSums> MonthsAndYear(const Ledger& ledger)
+std::vector<PeriodSums> MonthColumns(const Ledger& ledger)
 {
     std::vector<PeriodSums> columns;
     for (int m = 1; m <= 12; ++m) {
@@ -110,7 +102,7 @@ std::vector<CsvRow> EntryRows(const Ledger& ledger, int year)
 
 std::vector<CsvRow> MonthTableRows(const Ledger& ledger)
 {
-    const std::vector<PeriodSums> columns = MonthsAndYear(ledger);
+    const std::vector<PeriodSums> columns = MonthColumns(ledger);
     CsvRow header { "項目" };
     for (int m = 1; m <= 12; ++m) {
         header.push_back(std::to_string(m) + "月");

@@ -1,11 +1,10 @@
 #include "next_year.h"
 
-#include "day_file.h"
 #include "disk_name.h"
 #include "ledger_name.h"
 #include "ledger_save.h"
-#include "settings_file.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -63,8 +62,7 @@ Ledger NextYearLedger(const Ledger& from, const std::string& name, int year)
     next.LeapYear = IsLeapYear(year) ? 1 : 0;
     // The ledger the program opens at start stays the user's choice.
     next.AutoLoad = 0;
-    next.DataStamp = {};
-    next.SettingsStamp = {};
+    static_cast<LedgerFileStates&>(next) = {};
     return next;
 }
 
@@ -74,7 +72,8 @@ std::expected<void, FileError> CreateNextYearLedger(
     if (auto checked = CheckNewLedgerName(name); !checked) {
         return std::unexpected(checked.error());
     }
-    if (FileThere(folder, DataFileName(name)) || FileThere(folder, SettingsFileName(name))) {
+    if (std::ranges::any_of(
+            LedgerFileTable(), [&](const LedgerFileRow& row) { return FileThere(folder, row.fileName(name)); })) {
         return std::unexpected(FileError { "帳簿「" + name + "」はもうあります。\r\n別の名前を付けてください。" });
     }
     auto next = std::make_unique<Ledger>(NextYearLedger(from, name, year));

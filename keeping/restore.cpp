@@ -5,12 +5,11 @@
 // save still sees whether something else changed them.
 #include "backup_window.h"
 #include "backups.h"
-#include "day_file.h"
 #include "design.h"
 #include "disk_name.h"
 #include "form1.h"
 #include "keeping_commands.h"
-#include "settings_file.h"
+#include "ledger_files.h"
 
 #include <memory>
 
@@ -42,12 +41,12 @@ void KeepingCommands::RestoreClicked()
 
 void KeepingCommands::Restore(const BackupVersion& version)
 {
-    if (!OfferToSave()) {
+    if (!form_.openLedger.OfferToSave(OpenLedger::Asking::Replacing)) {
         return;
     }
     const bool same = form_.ledger.LedgerOpen == 1 && form_.ledger.LedgerName == version.ledgerName;
     std::optional<LedgerLock> lock;
-    if (!form_.ledgerLock.Holds(version.ledgerName)) {
+    if (!form_.openLedger.lock.Holds(version.ledgerName)) {
         lock = LedgerLock::Take(form_.workFolder, version.ledgerName);
         if (!lock) {
             form_.ShowError(QStringLiteral("帳簿「") + Q(version.ledgerName)
@@ -62,20 +61,18 @@ void KeepingCommands::Restore(const BackupVersion& version)
         return;
     }
     const std::filesystem::path folder = form_.FolderPath();
-    if (same) {
-        read->DataStamp = form_.ledger.DataStamp;
-        read->SettingsStamp = form_.ledger.SettingsStamp;
-    } else {
+    for (const LedgerFileRow& row : LedgerFileTable()) {
         // The files of a ledger not loaded are taken as they are now.
-        read->DataStamp = StampOfFile(folder / DiskFileName(folder, DataFileName(version.ledgerName)));
-        read->SettingsStamp = StampOfFile(folder / DiskFileName(folder, SettingsFileName(version.ledgerName)));
+        (*read).*row.stamp = same ? form_.ledger.*row.stamp
+                                  : StampOfFile(folder / DiskFileName(folder, row.fileName(version.ledgerName)));
     }
     if (lock) {
-        form_.ledgerLock = std::move(*lock);
+        form_.openLedger.lock = std::move(*lock);
     }
     emit form_.ledgerReplacing();
-    form_.LoadName = version.ledgerName;
+    form_.openLedger.LoadName = version.ledgerName;
     form_.ShowReadLedger(std::move(*read), *count);
-    form_.ledger.DataChanged = True;
-    form_.ledger.SettingsChanged = True;
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        form_.ledger.*row.changed = true;
+    }
 }

@@ -1,7 +1,7 @@
 #include "day_file.h"
 
-#include "ledger_file.h"
-#include "ledger_save.h"
+#include "decode_file.h"
+#include "ledger_name.h"
 
 #include <vector>
 
@@ -96,7 +96,7 @@ std::expected<void, YearFault> ReadYear(const FileText& text, QuoteRule rule, st
 {
     RecordReader reader(text.Text(), rule, text.Bytes());
     days.clear();
-    days.reserve(366);
+    days.reserve(DaysInYearFile);
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             auto day = ReadDay(reader, m, d);
@@ -148,7 +148,7 @@ std::string DataFileName(const std::string& name)
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName)
 {
     RecordWriter writer;
-    writer.Reserve(366 * 2 * EmptyDayBytes);
+    writer.Reserve(DaysInYearFile * 2 * EmptyDayBytes);
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             if (auto written = WriteDay(writer, ledger, m, d); !written) {
@@ -177,22 +177,4 @@ std::expected<void, FileError> DecodeLedgerData(
             }
             return {};
         });
-}
-
-std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
-{
-    return SaveLedgerFiles(ledger, folder, DataFile, ops);
-}
-
-std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder)
-{
-    return SaveLedgerData(ledger, folder, SystemFileOps());
-}
-
-std::expected<void, FileError> ReadLedgerData(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
-{
-    const std::string fileName = DataFileName(loadName);
-    return ReadLedgerFile<void>(folder, loadName, fileName, ledger.DataStamp,
-        [&](std::string_view bytes) { return DecodeLedgerData(ledger, bytes, fileName, coding); });
 }

@@ -1,35 +1,24 @@
 // The day data file, the ledger name followed by ".ekb": the item code and
 // amount of all ten rows and the memo of each of the 366 days, one record a
-// day, February always with 29 days.
+// day, February always with 29 days. Only its bytes are made and read here;
+// the disk is the ledger's files' own business (ledger_files.h).
 #pragma once
 
 #include "file_error.h"
-#include "file_ops.h"
 #include "file_text.h"
 #include "ledger.h"
 
 #include <expected>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 // The file's name for a ledger name.
 std::string DataFileName(const std::string& name);
 
-// Writes LedgerName + ".ekb" in folder, replacing the old file only once the
-// new one is whole on disk; clears DataChanged only then.
-std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder);
-std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops);
-
-// Reads loadName + ".ekb" from folder. The day cells change only when all
-// 366 days were read with item codes 0..10, and DataStamp with them;
-// DataChanged never changes. coding, when given, learns what the file was
-// written in.
-std::expected<void, FileError> ReadLedgerData(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding = nullptr);
-
 // The file's bytes for the ledger's day cells, and the reverse; fileName
-// only names the file in the messages.
+// only names the file in the messages. The day cells change only when all
+// 366 days were read with item codes 0..10. coding, when given, learns what
+// the file was written in.
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName);
 std::expected<void, FileError> DecodeLedgerData(
     Ledger& ledger, std::string_view bytes, std::string_view fileName, FileCoding* coding = nullptr);

@@ -20,6 +20,9 @@ inline constexpr int MonthSlots = 13; // month 0..12, slot 0 is scratch
 inline constexpr int DaySlots = 32; // day 0..31, day 0 is the scratch day of the totals views
 inline constexpr int RowSlots = 11; // row 0..10, row 0 is never used
 inline constexpr int MaxItems = 10;
+inline constexpr int BaseRows = 5; // the rows always shown; the remove-row command stops at them
+inline constexpr int DaysInYearFile = 366; // day records of the day data file, February with 29
+inline constexpr int MonthsAndYear = 13; // the columns of a year table: the 12 months, then the year
 inline constexpr Integer True = -1;
 inline constexpr Integer False = 0;
 
@@ -38,6 +41,16 @@ inline constexpr Byte YearView = 3;
 inline constexpr Byte GoalPerDay = 0;
 inline constexpr Byte GoalPerMonth = 1;
 inline constexpr Byte GoalPerYear = 2;
+
+// What the program keeps of each of a ledger's files between a read and the
+// next save: whether the model holds changes the file does not, and the file
+// as this program last read or wrote it. No file holds these.
+struct LedgerFileStates {
+    bool DataChanged = false;
+    bool SettingsChanged = false;
+    FileStamp DataStamp;
+    FileStamp SettingsStamp;
+};
 
 // The ledger's settings and item list: what the "_L" file holds. The file is
 // read into one of these first, so that a file that fails part way leaves
@@ -59,7 +72,7 @@ struct LedgerSettings {
     std::vector<std::string> ItemList;
 };
 
-struct Ledger : LedgerSettings {
+struct Ledger : LedgerSettings, LedgerFileStates {
     // Calendar: February is 29 here in every year; MonthLength applies LeapYear.
     std::array<Byte, MonthSlots> MonthDays {};
 
@@ -73,12 +86,7 @@ struct Ledger : LedgerSettings {
     Byte RowCount = 0;
     Byte LastItemIndex = 0;
     Byte ViewMode = 0; // DayView, MonthView or YearView; 0 before the first day is shown
-    Integer DataChanged = 0;
-    Integer SettingsChanged = 0;
     Byte LedgerOpen = 0;
-    // The two files as this program last read or wrote them.
-    FileStamp DataStamp;
-    FileStamp SettingsStamp;
 };
 
 // The calculator of the amount boxes. It belongs to the main window, not to a
@@ -89,6 +97,10 @@ struct Calculator {
     Integer MinusPending = 0;
     Single PendingOperand = 0;
 };
+
+// The item list's name of item code k (entry k-1), "" when the list has no
+// such entry.
+std::string ItemNameOf(const LedgerSettings& ledger, int code);
 
 // The main window's load sets these start values before reading "M_sys".
 void SetStartValues(Ledger& ledger, Calculator& calculator);

@@ -1,9 +1,7 @@
 #include "ledger_save.h"
 
-#include "day_file.h"
 #include "disk_name.h"
 #include "ledger_name.h"
-#include "settings_file.h"
 #include "stored_file.h"
 
 #include <optional>
@@ -11,35 +9,9 @@
 
 namespace {
 
-// One of the two files as a save takes it: the name it is kept under, its
-// bytes for the model, and the changed flag and stamp the model keeps of it.
-struct LedgerFile {
-    std::string (*fileName)(const std::string& ledgerName);
-    std::expected<std::string, FileError> (*encode)(const Ledger& ledger, std::string_view fileName);
-    Integer Ledger::*changed;
-    FileStamp Ledger::*stamp;
-};
-
-const LedgerFile DayDataFile { DataFileName, EncodeLedgerData, &Ledger::DataChanged, &Ledger::DataStamp };
-const LedgerFile SettingsDataFile { SettingsFileName, EncodeLedgerSettings, &Ledger::SettingsChanged,
-    &Ledger::SettingsStamp };
-
-// The files a save or a check takes, in the order they are written.
-std::vector<const LedgerFile*> FilesOf(LedgerFiles files)
-{
-    std::vector<const LedgerFile*> chosen;
-    if (files.data) {
-        chosen.push_back(&DayDataFile);
-    }
-    if (files.settings) {
-        chosen.push_back(&SettingsDataFile);
-    }
-    return chosen;
-}
-
 // One file of the save: its bytes, then its staged replacement.
 struct SaveStep {
-    const LedgerFile& file;
+    const LedgerFileRow& file;
     std::string fileName;
     std::optional<StagedFile> staged;
 };
@@ -57,9 +29,9 @@ void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
 std::vector<SaveStep> StepsOf(const Ledger& ledger, LedgerFiles files)
 {
     std::vector<SaveStep> steps;
-    for (const LedgerFile* file : FilesOf(files)) {
-        steps.push_back({ *file, file->fileName(ledger.LedgerName), std::nullopt });
-    }
+    ForEachChosenFile(files, [&](const LedgerFileRow& row) {
+        steps.push_back({ row, row.fileName(ledger.LedgerName), std::nullopt });
+    });
     return steps;
 }
 
@@ -84,19 +56,24 @@ std::expected<void, FileError> StageAll(
 
 } // namespace
 
-bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files)
+bool ChangedElsewhere(const LedgerFileStates& states, const std::string& ledgerName,
+    const std::filesystem::path& folder, LedgerFiles files)
 {
-    for (const LedgerFile* file : FilesOf(files)) {
-        const std::string fileName = file->fileName(ledger.LedgerName);
-        if (ChangedSince(ledger.*file->stamp, folder / DiskFileName(folder, fileName))) {
-            return true;
-        }
-    }
-    return false;
+    bool changed = false;
+    ForEachChosenFile(files, [&](const LedgerFileRow& row) {
+        const std::string fileName = row.fileName(ledgerName);
+        changed = changed || ChangedSince(states.*row.stamp, folder / DiskFileName(folder, fileName));
+    });
+    return changed;
 }
 
-std::expected<void, FileError> SaveLedgerFiles(
-    Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files, FileOps& ops)
+bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files)
+{
+    return ChangedElsewhere(ledger, ledger.LedgerName, folder, files);
+}
+
+std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops)
 {
     std::vector<SaveStep> steps = StepsOf(ledger, files);
     if (steps.empty()) {
@@ -120,8 +97,8 @@ std::expected<void, FileError> SaveLedgerFiles(
         ++renamed;
     }
     for (std::size_t i = 0; i < renamed; ++i) {
-        ledger.*steps[i].file.stamp = SyncFolderOf(ops, *steps[i].staged);
-        ledger.*steps[i].file.changed = False;
+        states.*steps[i].file.stamp = SyncFolderOf(ops, *steps[i].staged);
+        states.*steps[i].file.changed = false;
     }
     // A failed rename has removed its own file; the ones after it are not
     // renamed at all.
@@ -131,7 +108,33 @@ std::expected<void, FileError> SaveLedgerFiles(
     return result;
 }
 
+std::expected<void, FileError> SaveLedgerFiles(
+    Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files, FileOps& ops)
+{
+    return SaveLedgerFiles(ledger, ledger, folder, files, ops);
+}
+
 std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files)
 {
     return SaveLedgerFiles(ledger, folder, files, SystemFileOps());
+}
+
+std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
+{
+    return SaveLedgerFiles(ledger, folder, DataFile, ops);
+}
+
+std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder)
+{
+    return SaveLedgerData(ledger, folder, SystemFileOps());
+}
+
+std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
+{
+    return SaveLedgerFiles(ledger, folder, SettingsFile, ops);
+}
+
+std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder)
+{
+    return SaveLedgerSettings(ledger, folder, SystemFileOps());
 }

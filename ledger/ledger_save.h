@@ -1,32 +1,36 @@
 // Saving a ledger: its day data file, its settings file, or both as one step.
-// Both new files are written and synced before either is renamed into place,
-// so that a crash leaves the new pair or the old pair, except in the instant
-// between the two renames.
+// Every new file is written and synced before any is renamed into place, so
+// that a crash leaves the new files or the old ones, except in the instant
+// between the renames.
 #pragma once
 
 #include "file_error.h"
 #include "file_ops.h"
 #include "ledger.h"
+#include "ledger_files.h"
 
 #include <expected>
 #include <filesystem>
 
-struct LedgerFiles {
-    bool data = false;
-    bool settings = false;
-};
-
-inline constexpr LedgerFiles BothFiles { true, true };
-inline constexpr LedgerFiles DataFile { true, false };
-inline constexpr LedgerFiles SettingsFile { false, true };
-
 // True when one of the files to save is no longer the one this program last
 // read or wrote: something else changed it, and the user decides.
+bool ChangedElsewhere(const LedgerFileStates& states, const std::string& ledgerName,
+    const std::filesystem::path& folder, LedgerFiles files);
 bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files);
 
-// Writes the chosen files of LedgerName in folder. Each file's changed flag
-// is cleared and its stamp taken once it is in place; a failure before the
-// first rename leaves both old files and both flags.
+// Writes the chosen files of ledger.LedgerName in folder. Each file's changed
+// flag in states is cleared and its stamp taken once it is in place; a
+// failure before the first rename leaves all old files and all flags.
+std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops);
+// The same with the states the ledger carries.
 std::expected<void, FileError> SaveLedgerFiles(
     Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files, FileOps& ops);
 std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files);
+
+// One file alone: the day data file (clearing DataChanged once it is in
+// place) or the settings file (clearing SettingsChanged).
+std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder);
+std::expected<void, FileError> SaveLedgerData(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops);
+std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder);
+std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops);

@@ -1,7 +1,6 @@
 #include "settings_file.h"
 
-#include "ledger_file.h"
-#include "ledger_save.h"
+#include "decode_file.h"
 
 namespace {
 
@@ -120,22 +119,4 @@ std::expected<int, FileError> DecodeLedgerSettings(
             static_cast<LedgerSettings&>(ledger) = std::move(settings);
             return count;
         });
-}
-
-std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder, FileOps& ops)
-{
-    return SaveLedgerFiles(ledger, folder, SettingsFile, ops);
-}
-
-std::expected<void, FileError> SaveLedgerSettings(Ledger& ledger, const std::filesystem::path& folder)
-{
-    return SaveLedgerSettings(ledger, folder, SystemFileOps());
-}
-
-std::expected<int, FileError> ReadLedgerSettings(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
-{
-    const std::string fileName = SettingsFileName(loadName);
-    return ReadLedgerFile<int>(folder, loadName, fileName, ledger.SettingsStamp,
-        [&](std::string_view bytes) { return DecodeLedgerSettings(ledger, bytes, fileName, coding); });
 }

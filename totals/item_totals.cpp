@@ -36,6 +36,6 @@ void TotalsCommands::ShowItemTotals()
         // The amount goes in before the name: the goal check that runs with
         // each new grand total still sees this row's label empty.
         form.money[b]->setText(Q(AmountText(shown_.totals[b])));
-        form.Label[b]->setCaption(form.ItemName(b));
+        form.Label[b]->setCaption(Q(ItemNameOf(ledger, b)));
     }
 }

@@ -79,7 +79,7 @@ TEST_P(SumsAgreeTest, ChartSumsAreWhatTheTotalsViewShows)
     ShowRows(c.rowsShown);
     ShowDay(c.period, 15);
     // Opening the menu stores the shown day's amounts; the sums see them too.
-    form->CommitShownAmounts();
+    form->openLedger.AsItStands();
     const PeriodSums sums = SumPeriod(ledger, c.period, c.kind);
 
     program->totals.menu02_Click();
@@ -126,7 +126,7 @@ TEST_P(YearSumsTest, YearSumsAreWhatTheYearTotalsShow)
     SetGoal(c.goalPeriod, c.goalItem, c.goalAmount);
     ShowRows(c.rowsShown);
     ShowDay(3, 5);
-    form->CommitShownAmounts();
+    form->openLedger.AsItStands();
     const PeriodSums sums = SumYear(ledger, ledger.RowCount);
 
     program->totals.menu02_Click();

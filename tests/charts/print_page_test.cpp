@@ -4,10 +4,13 @@
 #include "design.h"
 #include "print_choice.h"
 #include "print_page.h"
+#include "print_preview.h"
 #include "program_fixture.h"
+#include "qt_texts_guard.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <functional>
@@ -227,6 +230,30 @@ TEST_F(PrintTest, PrinterIsA4Portrait)
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(printer.docName(), QStringLiteral("わが家2026"));
+}
+
+TEST_F(PrintTest, PreviewToolbarSpeaksJapanese)
+{
+    const JapaneseQtTextsGuard texts;
+    ASSERT_TRUE(texts.installed) << "qtbase_ja.qm is missing (scripts/install-deps)";
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, ledger);
+    QPrintPreviewDialog dialog(&printer, form);
+    QStringList tips;
+    for (const QAction* action : dialog.findChildren<QAction*>()) {
+        if (!action->toolTip().isEmpty()) {
+            tips.push_back(action->toolTip());
+        }
+    }
+    // Next and previous page, zoom, orientation, the page views, print and
+    // page set-up: none left in English.
+    EXPECT_GE(tips.size(), 10);
+    for (const QString& tip : tips) {
+        EXPECT_FALSE(tip.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << tip.toStdString();
+    }
+    for (const char16_t* wanted : { u"次のページ", u"拡大", u"印刷", u"ページ設定" }) {
+        EXPECT_TRUE(tips.contains(QString::fromUtf16(wanted))) << QString::fromUtf16(wanted).toStdString();
+    }
 }
 
 } // namespace

@@ -115,11 +115,11 @@ TEST_F(AmountKeysTest, TypingMarksTheDayChangedButMovingDoesNot)
     Key(1, Qt::Key_Down);
     Key(2, Qt::Key_Plus, Qt::KeypadModifier);
     Key(2, Qt::Key_Minus);
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     for (Qt::Key key : { Qt::Key_5, Qt::Key_Backspace, Qt::Key_Return }) {
-        ledger.DataChanged = False;
+        ledger.DataChanged = false;
         Key(3, key);
-        EXPECT_EQ(ledger.DataChanged, True) << key;
+        EXPECT_TRUE(ledger.DataChanged) << key;
     }
 }
 

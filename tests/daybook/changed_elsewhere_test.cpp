@@ -4,7 +4,8 @@
 
 #include "day_file.h"
 #include "design.h"
-#include "settings_file.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 
 #include <QFile>
 #include <fstream>
@@ -32,7 +33,7 @@ protected:
         stored.EntryAmount[5][12][1] = 480;
         ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
         ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
-        form->LoadName = "家計";
+        form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ShowDay(5, 12);
     }
@@ -68,14 +69,14 @@ TEST_F(ChangedElsewhereTest, AnsweredNoLeavesTheFileAndTheWindowAsTheyAre)
     LoadLedger();
     ChangeOnDisk();
     TypeInto(2, QStringLiteral("980"));
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     boxes.Reply(Answer::No);
     Click(form->Command5);
     ASSERT_EQ(boxes.shown.size(), 1u) << "neither saved nor reported as saved";
     ExpectAsked(boxes.shown[0]);
     EXPECT_EQ(Bytes(FilePath(QStringLiteral("家計.ekb"))), onDisk);
-    EXPECT_EQ(ledger.DataChanged, True);
-    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_TRUE(ledger.SettingsChanged);
     EXPECT_EQ(Amount(2), QStringLiteral("980"));
     EXPECT_EQ(ledger.EntryAmount[5][12][2], 980.0f);
 }
@@ -90,7 +91,7 @@ TEST_F(ChangedElsewhereTest, AnsweredYesSavesAndAsksNoMoreUntilTheNextChange)
     ASSERT_EQ(boxes.shown.size(), 2u);
     ExpectAsked(boxes.shown[0]);
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("ファイル名「家計」で保存しました"));
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     Ledger reread;
     ASSERT_TRUE(ReadLedgerData(reread, folder.path().toStdString(), "家計").has_value());
     EXPECT_EQ(reread.EntryAmount[5][12][2], 980.0f);

@@ -49,7 +49,7 @@ TEST_F(DefaultItemsTest, TickedItemsBecomeTheRowsDefaultsOnTheNextDayShown)
     EXPECT_EQ(ledger.DefaultItem[1], 0);
     EXPECT_EQ(ledger.DefaultItem[2], 3);
     EXPECT_EQ(ledger.DefaultItem[5], 6); // past the last item: left as it was
-    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_TRUE(ledger.SettingsChanged);
     for (QCheckBox* box : form->Check) {
         EXPECT_FALSE(box->isEnabled());
         EXPECT_EQ(box->text(), QString());
@@ -70,7 +70,7 @@ TEST_F(DefaultItemsTest, CancelStoresNothingAndTheNextOpeningShowsTheStoredMarks
     Click(form->Command8);
     EXPECT_FALSE(form->Frame2->isVisible());
     EXPECT_EQ(ledger.DefaultItem[1], 0);
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.SettingsChanged);
     form->menu7->trigger();
     EXPECT_FALSE(form->Check[1]->isChecked());
 }

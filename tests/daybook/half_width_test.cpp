@@ -76,7 +76,7 @@ TEST_F(HalfWidthTest, CommittedFullWidthAmountIsStoredAsTyped)
     Commit(form->money[1], QStringLiteral("１２００"));
     EXPECT_EQ(Amount(1), QStringLiteral("1200"));
     EXPECT_EQ(Total(), QStringLiteral("1200"));
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
     Click(form->Command[4]);
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 1200.0f);
 }

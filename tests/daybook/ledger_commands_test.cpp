@@ -1,9 +1,9 @@
 #include "day_book_fixture.h"
 #include "table_rows.h"
 
-#include "day_file.h"
 #include "design.h"
-#include "settings_file.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 
 #include <QFile>
 #include <functional>
@@ -54,7 +54,7 @@ protected:
 TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
 {
     SetUpUnsavedLedger("家計");
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     boxes.Reply(Answer::No);
     form->menu4->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -64,21 +64,21 @@ TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
     EXPECT_TRUE(form->Frame1->isVisible());
     Click(form->Command6);
     EXPECT_FALSE(form->Frame1->isVisible());
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
 }
 
 TEST_F(LedgerCommandsTest, OpenAnsweredYesSavesTheShownAmountsAndTheSettingsWithoutAsking)
 {
     SetUpUnsavedLedger("家計");
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     TypeInto(1, QStringLiteral("650"));
-    ASSERT_EQ(ledger.DataChanged, True);
+    ASSERT_TRUE(ledger.DataChanged);
     boxes.Reply(Answer::Yes);
     form->menu4->trigger();
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(ledger.DataChanged, False);
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
+    EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 650.0f);
     ASSERT_EQ(form->File1->count(), 1);
     EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("家計.ekb"));
@@ -102,13 +102,13 @@ TEST_F(LedgerCommandsTest, LoadButtonWaitsForAFileChosenByMouseOrKeys)
 TEST_F(LedgerCommandsTest, SettingsAreSavedEvenWhenThePanelIsCancelled)
 {
     SetUpUnsavedLedger("家計");
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     form->menu4->trigger();
     Click(form->Command6);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.SettingsChanged);
 }
 
 // Saving before Open can fail (a name the file code refuses); the user's
@@ -122,7 +122,7 @@ TEST_F(LedgerCommandsTest, FailedSaveBeforeOpenKeepsTheLedgerAndShowsNoPanel)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
     EXPECT_FALSE(form->Frame1->isVisible());
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
 }
 
 TEST_F(LedgerCommandsTest, PanelGrowsWithTheRowsAndListsTheFolderAfresh)
@@ -161,7 +161,7 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(form->Frame1->isVisible());
     EXPECT_EQ(form->focusWidget(), form->money[1]);
-    EXPECT_EQ(form->LoadName, "うちの家計");
+    EXPECT_EQ(form->openLedger.LoadName, "うちの家計");
     EXPECT_EQ(ledger.LedgerName, "うちの家計");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.RowCount, 7);
@@ -184,7 +184,7 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     EXPECT_TRUE(form->Combo1->isEnabled());
     EXPECT_TRUE(form->Command5->isEnabled());
     EXPECT_EQ(ledger.LedgerOpen, 1);
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
 }
 
 // A copy of a ledger still holds the name of the ledger it was copied from;
@@ -258,21 +258,21 @@ TEST_F(LedgerCommandsTest, YenWordsGiveTheYenTotalCaption)
 TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
 {
     SetUpUnsavedLedger("今の帳簿");
-    form->LoadName = "今の帳簿";
+    form->openLedger.LoadName = "今の帳簿";
     ShowDay(5, 12);
     ledger.EntryItem[5][12][1] = 1;
     ShowDay(5, 12);
     TypeInto(1, QStringLiteral("300"));
     WriteLedger("壊れた", "壊れた", 5);
     ASSERT_TRUE(QFile::remove(FilePath(QStringLiteral("壊れた_L"))));
-    ledger.DataChanged = False;
+    ledger.DataChanged = false;
 
     OpenFile(QStringLiteral("壊れた.ekb"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("壊れた_L")));
     EXPECT_TRUE(form->Frame1->isVisible());
-    EXPECT_EQ(form->LoadName, "今の帳簿");
+    EXPECT_EQ(form->openLedger.LoadName, "今の帳簿");
     EXPECT_EQ(ledger.LedgerName, "今の帳簿");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
     EXPECT_EQ(form->Combo1->count(), 2);
@@ -285,7 +285,7 @@ TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
 TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
 {
     SetUpUnsavedLedger("家計");
-    ledger.SettingsChanged = False;
+    ledger.SettingsChanged = false;
     TypeInto(1, QStringLiteral("980"));
     form->menu3->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
         { QStringLiteral("ファイル名「家計」で保存しました"), QStringLiteral("保存完了"), Icon::Exclamation,
             Buttons::Ok }));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 980.0f);
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
 }
@@ -302,12 +302,12 @@ TEST_F(LedgerCommandsTest, FailedSaveIsShownAndNeverReportedAsDone)
 {
     SetUpUnsavedLedger("");
     TypeInto(1, QStringLiteral("980"));
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     Click(form->Command5);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
-    EXPECT_EQ(ledger.DataChanged, True);
-    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_TRUE(ledger.SettingsChanged);
 }
 
 // The settings are saved without asking while closing; when that fails the
@@ -315,19 +315,19 @@ TEST_F(LedgerCommandsTest, FailedSaveIsShownAndNeverReportedAsDone)
 TEST_F(LedgerCommandsTest, ClosingWhoseSettingsSaveFailsKeepsTheWindowOpen)
 {
     SetUpUnsavedLedger("家計");
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     // A folder where the settings file should be: the save cannot replace it.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("家計_L")));
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_TRUE(ledger.SettingsChanged);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
 
     ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("家計_L")));
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.SettingsChanged);
 }
 
 TEST_F(LedgerCommandsTest, ClosingAnsweredYesSavesTheDay)
@@ -336,7 +336,7 @@ TEST_F(LedgerCommandsTest, ClosingAnsweredYesSavesTheDay)
     TypeInto(1, QStringLiteral("1500"));
     boxes.Reply(Answer::Yes);
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     Ledger reread;
     ASSERT_TRUE(ReadLedgerData(reread, folder.path().toStdString(), "家計").has_value());
     EXPECT_EQ(reread.EntryAmount[5][12][1], 1500.0f);
@@ -351,7 +351,7 @@ TEST_F(LedgerCommandsTest, ClosingWhoseSaveFailsKeepsTheWindowOpen)
     boxes.Reply(Answer::Yes);
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("M_sys"))));
@@ -390,7 +390,7 @@ TEST_F(LedgerCommandsTest, DoubleClickOrEnterOnAFileOpensIt)
         c.open(list, list->visualItemRect(found[0]));
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_FALSE(form->Frame1->isVisible());
-        EXPECT_EQ(form->LoadName, c.ledgerName);
+        EXPECT_EQ(form->openLedger.LoadName, c.ledgerName);
         EXPECT_EQ(ledger.RowCount, 7);
         EXPECT_EQ(Amount(1), QStringLiteral("480"));
     }
@@ -420,7 +420,7 @@ TEST_P(PairSaveTest, ASettingsFileThatCannotBeReplacedKeepsTheDayFileAsItWas)
     dayFile.close();
 
     TypeInto(1, QStringLiteral("750"));
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     ASSERT_TRUE(QFile::setPermissions(FilePath(QStringLiteral("家計_L")), QFile::ReadOwner | QFile::ReadGroup));
     boxes.Reply(Answer::Yes);
     EXPECT_FALSE(GetParam().act(*form));
@@ -428,8 +428,8 @@ TEST_P(PairSaveTest, ASettingsFileThatCannotBeReplacedKeepsTheDayFileAsItWas)
     EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
     ASSERT_TRUE(dayFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(dayFile.readAll(), before);
-    EXPECT_EQ(ledger.DataChanged, True);
-    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_TRUE(ledger.SettingsChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PairSaveTest,

@@ -17,7 +17,7 @@ TEST_F(LifecycleTest, ClosingWithoutChangesAsksNothing)
 
 TEST_F(LifecycleTest, ClosingCancelledKeepsTheWindowAndAsksAgain)
 {
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     boxes.Reply(Answer::Cancel);
     EXPECT_FALSE(form->close());
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -28,7 +28,7 @@ TEST_F(LifecycleTest, ClosingCancelledKeepsTheWindowAndAsksAgain)
     boxes.Reply(Answer::No);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
 }
 
 TEST_F(LifecycleTest, VersionBoxHasTwoLinesAndOnlyOk)
@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Table, UnusablePlaceTest,
 
 TEST_F(StartupTest, CancelledCloseStillWritesTheStartupFile)
 {
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     ledger.AutoLoad = 1;
-    form->LoadName = "old";
+    form->openLedger.LoadName = "old";
     ledger.LedgerName = "new"; // a ledger set up in this run keeps the earlier name in the file
     boxes.Reply(Answer::Cancel);
     EXPECT_FALSE(form->close());

@@ -1,7 +1,7 @@
 #include "day_book_fixture.h"
 
-#include "day_file.h"
 #include "form3.h"
+#include "ledger_load.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>

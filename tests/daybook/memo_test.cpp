@@ -1,9 +1,9 @@
 #include "day_book_fixture.h"
 #include "table_rows.h"
 
-#include "day_file.h"
 #include "design.h"
 #include "form3.h"
+#include "ledger_load.h"
 
 #include <QInputMethodEvent>
 
@@ -62,12 +62,12 @@ TEST_F(MemoTest, OpeningMarksAChangeOnlyWhenTheBoxTextChanges)
 {
     ShowDay(3, 5);
     Click(form->Command4);
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     Click(form->Command4);
     ledger.DayMemo[3][6] = "買い物";
     ShowDay(3, 6);
     Click(form->Command4);
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
     EXPECT_EQ(Box()->toPlainText(), QStringLiteral("買い物"));
 }
 
@@ -96,14 +96,14 @@ TEST_F(MemoTest, TwoLinesSurviveNavigationSaveAndReload)
     NewLine();
     TypeText(Box(), QStringLiteral("熱"));
     Click(form->Command5);
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     Ledger reread;
     ASSERT_TRUE(ReadLedgerData(reread, folder.path().toStdString(), "家計").has_value());
     EXPECT_EQ(reread.DayMemo[3][5], "病院\r\n薬局 1200\r\n熱");
 
     ledger = Ledger {};
     Open();
-    form->LoadName = "家計";
+    form->openLedger.LoadName = "家計";
     ASSERT_TRUE(form->LoadLedger());
     ShowDay(3, 5);
     Click(form->Command4);

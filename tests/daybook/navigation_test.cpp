@@ -110,7 +110,7 @@ TEST_F(NavigationTest, DefaultItemsAreWrittenIntoEmptyRows)
     EXPECT_TRUE(form->Label[3]->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][15][2], 2);
     EXPECT_EQ(ledger.EntryItem[6][15][3], 0);
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
 }
 
 TEST_F(NavigationTest, MemoMarkFollowsTheDay)

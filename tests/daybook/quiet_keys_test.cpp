@@ -26,11 +26,11 @@ TEST_P(QuietKeysTest, MarksTheDayOnlyForKeysThatTypeOrEdit)
     form->money[1]->setText(QStringLiteral("120"));
     form->money[1]->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("35"));
-    ASSERT_EQ(ledger.DataChanged, False);
+    ASSERT_FALSE(ledger.DataChanged);
     // Sent as the event itself: the test library has no text for AltGr.
     QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.key == Qt::Key_5 ? QStringLiteral("5") : QString());
     QApplication::sendEvent(form->money[1], &press);
-    EXPECT_EQ(ledger.DataChanged, c.marks ? True : False);
+    EXPECT_EQ(ledger.DataChanged, c.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QuietKeysTest,

@@ -4,7 +4,7 @@
 #include "table_rows.h"
 
 #include "backups.h"
-#include "day_file.h"
+#include "ledger_load.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +23,7 @@ TEST_F(KeepingTest, SaveKeepsTheReplacedFilesAsTheyWereWithTheirPermissions)
     Retype(1, "999");
     form->Command5_Click();
 
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     EXPECT_NE(Bytes("家計.ekb"), dataBefore);
     EXPECT_EQ(BackupFiles(), (std::vector<std::string> { "家計_20250512-093005.ekb", "家計_20250512-093005_L" }));
     EXPECT_EQ(BackupBytes("家計_20250512-093005.ekb"), dataBefore);
@@ -127,7 +127,7 @@ TEST_P(FailedBackupTest, TheLedgerIsSavedAndTheFailureToldOnce)
     for (const char* amount : { "999", "1234" }) {
         Retype(1, QString::fromLatin1(amount));
         form->Command5_Click();
-        EXPECT_EQ(ledger.DataChanged, False);
+        EXPECT_FALSE(ledger.DataChanged);
         Ledger onDisk;
         ASSERT_TRUE(ReadLedgerData(onDisk, folder.path().toStdString(), "家計").has_value());
         EXPECT_EQ(onDisk.EntryAmount[5][12][1], std::stof(amount));

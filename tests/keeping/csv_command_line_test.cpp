@@ -1,7 +1,6 @@
 #include "csv_command_line.h"
 #include "csv_fixture.h"
-#include "day_file.h"
-#include "settings_file.h"
+#include "ledger_save.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

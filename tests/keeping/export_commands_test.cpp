@@ -1,10 +1,9 @@
 #include "csv_fixture.h"
-#include "day_file.h"
 #include "design.h"
 #include "export_commands.h"
+#include "ledger_save.h"
 #include "memo_search_window.h"
 #include "program_fixture.h"
-#include "settings_file.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -24,7 +23,6 @@ protected:
     {
         ProgramTest::SetUp();
         exporting = &program->exporting;
-        exporting->thisYear = [] { return 2025; };
         exporting->askExport = [this](const CsvRequest& proposed) {
             this->proposed = proposed;
             return answer;
@@ -36,7 +34,7 @@ protected:
         Ledger written = stored;
         ASSERT_TRUE(SaveLedgerData(written, folder.path().toStdString()).has_value());
         ASSERT_TRUE(SaveLedgerSettings(written, folder.path().toStdString()).has_value());
-        form->LoadName = "家計";
+        form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ledger.LedgerName = "家計";
     }

@@ -3,7 +3,7 @@
 #include "keeping_fixture.h"
 
 #include "backup_window.h"
-#include "day_file.h"
+#include "ledger_load.h"
 
 #include <QAction>
 #include <fstream>
@@ -22,7 +22,7 @@ protected:
         time = { 2025, 5, 12, 10, 0, 0 };
         Retype(1, "1234");
         form->Command5_Click();
-        ASSERT_EQ(ledger.DataChanged, False);
+        ASSERT_FALSE(ledger.DataChanged);
     }
 
     void Choose(int row)
@@ -67,8 +67,8 @@ TEST_F(RestoreTest, ShowsTheVersionUnderTheLedgersNameAndSavesItOverTheLedger)
     EXPECT_EQ(Amount(1), QStringLiteral("480"));
     EXPECT_EQ(ledger.LedgerName, "家計");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
-    EXPECT_EQ(ledger.DataChanged, True);
-    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_TRUE(ledger.SettingsChanged);
     EXPECT_EQ(Bytes("家計.ekb"), data);
     EXPECT_EQ(Bytes("家計_L"), settings);
 
@@ -77,8 +77,8 @@ TEST_F(RestoreTest, ShowsTheVersionUnderTheLedgersNameAndSavesItOverTheLedger)
     time = { 2025, 5, 12, 11, 0, 0 };
     form->Command5_Click();
     EXPECT_EQ(Asked(), 0);
-    EXPECT_EQ(ledger.DataChanged, False);
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
+    EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(BackupBytes("家計_20250512-110000.ekb"), data);
     Ledger onDisk;
     ASSERT_TRUE(ReadLedgerData(onDisk, folder.path().toStdString(), "家計").has_value());
@@ -94,14 +94,14 @@ TEST_F(RestoreTest, TheSaveStillSeesTheLedgersOwnFilesChangedElsewhere)
     form->Command5_Click();
     ASSERT_EQ(Asked(), 1);
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("ファイルが他で変更されています。上書きしますか？"));
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
 }
 
 TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
 {
     SaveTwice();
     StoreLedger("旅行", 3000);
-    form->LoadName = "旅行";
+    form->openLedger.LoadName = "旅行";
     ASSERT_TRUE(form->LoadLedger());
     time = { 2025, 5, 13, 8, 0, 0 };
     form->money[1]->setFocus();
@@ -121,10 +121,10 @@ TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
     ShowDay(5, 12);
     EXPECT_EQ(Amount(1), QStringLiteral("3000"));
     EXPECT_EQ(ledger.LedgerName, "旅行");
-    EXPECT_EQ(form->LoadName, "旅行");
+    EXPECT_EQ(form->openLedger.LoadName, "旅行");
     EXPECT_EQ(ledger.LedgerOpen, 1);
-    EXPECT_EQ(ledger.DataChanged, True);
-    EXPECT_TRUE(form->ledgerLock.Holds("旅行"));
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_TRUE(form->openLedger.lock.Holds("旅行"));
 }
 
 TEST_F(RestoreTest, NoVersionIsToldAndNoWindowOpens)

@@ -1,5 +1,6 @@
-#include "day_file.h"
 #include "file_fixture.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +74,9 @@ TEST(DayFileTest, EmptyLedgerIs366LinesOf44Bytes)
     TempFolder folder;
     Ledger ledger = StartedLedger();
     ledger.LedgerName = "家計";
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     ASSERT_TRUE(SaveLedgerData(ledger, folder.path()));
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
     EXPECT_EQ(FileBytes(folder.path() / "家計.ekb"), Join(std::vector<std::string>(366, EmptyDay)));
     EXPECT_EQ(FolderNames(folder.path()), std::set<std::string> { "家計.ekb" });
 }
@@ -119,7 +120,7 @@ TEST(DayFileTest, FullRandomLedgerRoundTripsAndReadingKeepsDataChanged)
     TempFolder folder;
     Ledger ledger = RandomLedger(7);
     ASSERT_TRUE(SaveLedgerData(ledger, folder.path()));
-    for (Integer changed : { True, False }) {
+    for (bool changed : { true, false }) {
         Ledger loaded = StartedLedger();
         loaded.DataChanged = changed;
         ASSERT_TRUE(ReadLedgerData(loaded, folder.path(), "家計"));
@@ -225,7 +226,7 @@ TEST(DayFileTest, CharacterTheFileCannotHoldRefusesTheSave)
     ASSERT_TRUE(SaveLedgerData(ledger, folder.path()));
     const std::string before = FileBytes(folder.path() / "家計.ekb");
     ledger.DayMemo[3][5] = "ケーキ\xF0\x9F\x8E\x82おいしい";
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     auto saved = SaveLedgerData(ledger, folder.path());
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().message,
@@ -233,7 +234,7 @@ TEST(DayFileTest, CharacterTheFileCannotHoldRefusesTheSave)
         "ekb」を保存できませんでした。\r\n3月5日のメモに、ファイルに保存できない文字「\xF0\x9F\x8E\x82」があり"
         "ます。\r\nこの文字を消すか、別の文字に置き換えてから保存してください。\r\n前に保存した内容はそのまま残っていま"
         "す。");
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
     EXPECT_EQ(FileBytes(folder.path() / "家計.ekb"), before);
     EXPECT_EQ(FolderNames(folder.path()), std::set<std::string> { "家計.ekb" });
 
@@ -254,11 +255,11 @@ TEST(DayFileTest, NameThatWouldLeaveTheFolderIsRefusedOnSave)
         std::vector<std::string> { "../escape", "sub/name", "", ".", "..", std::string("a\0b", 3) }) {
         Ledger ledger = StartedLedger();
         ledger.LedgerName = name;
-        ledger.DataChanged = True;
+        ledger.DataChanged = true;
         auto saved = SaveLedgerData(ledger, folder);
         ASSERT_FALSE(saved) << name;
         EXPECT_NE(saved.error().message.find("を保存できませんでした。"), std::string::npos);
-        EXPECT_EQ(ledger.DataChanged, True);
+        EXPECT_TRUE(ledger.DataChanged);
     }
     EXPECT_EQ(FolderNames(outer.path()), std::set<std::string> { "work" });
     EXPECT_TRUE(FolderNames(folder).empty());
@@ -270,11 +271,11 @@ TEST(DayFileTest, FolderInPlaceOfTheFileFailsTheSaveAndLeavesNoTemporaryFile)
     std::filesystem::create_directory(folder.path() / "家計.ekb");
     Ledger ledger = StartedLedger();
     ledger.LedgerName = "家計";
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     auto saved = SaveLedgerData(ledger, folder.path());
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().message.find("同じ名前のフォルダがあります。"), std::string::npos) << saved.error().message;
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
     EXPECT_EQ(FolderNames(folder.path()), std::set<std::string> { "家計.ekb" });
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "家計.ekb"));
 }
@@ -292,12 +293,12 @@ TEST(DayFileTest, ReadOnlyFolderFailsTheSave)
     std::filesystem::permissions(
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     ledger.DayMemo[1][1] = "new";
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     auto saved = SaveLedgerData(ledger, folder.path());
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().message.find("権限がありません。"), std::string::npos);
-    EXPECT_EQ(ledger.DataChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
     EXPECT_EQ(FileBytes(folder.path() / "家計.ekb"), before);
 }
 

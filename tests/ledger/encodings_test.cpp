@@ -5,6 +5,8 @@
 #include "day_file.h"
 #include "disk_name.h"
 #include "file_fixture.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 #include "settings_file.h"
 #include "startup_file.h"
 #include "table_rows.h"

@@ -1,6 +1,6 @@
 #include "day_file.h"
 #include "file_fixture.h"
-#include "settings_file.h"
+#include "ledger_load.h"
 #include "startup_file.h"
 #include "table_rows.h"
 

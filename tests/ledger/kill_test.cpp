@@ -1,5 +1,6 @@
 #include "day_file.h"
 #include "file_fixture.h"
+#include "ledger_load.h"
 #include "ledger_save.h"
 #include "settings_file.h"
 

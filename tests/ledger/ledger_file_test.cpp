@@ -1,9 +1,8 @@
 // Both files of a ledger come in the same way: the model, the file's stamp
 // and the encoding learnt change only when the whole file was taken.
-#include "day_file.h"
 #include "file_fixture.h"
+#include "ledger_load.h"
 #include "ledger_save.h"
-#include "settings_file.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -81,5 +80,66 @@ INSTANTIATE_TEST_SUITE_P(Table, LedgerFileTest,
             },
             &Ledger::SettingsStamp, SettingsFile }),
     RowName());
+
+} // namespace
+
+namespace {
+
+Ledger NamedLedger()
+{
+    Ledger ledger = StartedLedger();
+    ledger.LedgerName = "家計";
+    ledger.ClosingDay = 20;
+    ledger.ItemList = { "食費", "光熱費" };
+    ledger.EntryItem[4][2][1] = 2;
+    ledger.EntryAmount[4][2][1] = 1234.5F;
+    ledger.DayMemo[1][3] = "メモ";
+    return ledger;
+}
+
+// Every file of the table reads back what it wrote, so a load after a save
+// gives the ledger that was saved, whichever files the table holds.
+TEST(LedgerFileTableTest, EachRowReadsBackWhatItWrites)
+{
+    const Ledger ledger = NamedLedger();
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        const std::string fileName = row.fileName("家計");
+        const std::string bytes = row.encode(ledger, fileName).value();
+        Ledger scratch = StartedLedger();
+        ASSERT_TRUE(row.decode(scratch, bytes, fileName, nullptr)) << fileName;
+        EXPECT_EQ(row.encode(scratch, fileName).value(), bytes) << fileName;
+    }
+}
+
+// The flags and stamps may be kept apart from the model, as the owner of an
+// open ledger keeps them: a save and a load touch only the states given.
+TEST(LedgerFileTableTest, SaveAndLoadKeepTheirStatesWhereTheyAreGiven)
+{
+    TempFolder folder;
+    Ledger ledger = NamedLedger();
+    LedgerFileStates states;
+    states.DataChanged = true;
+    states.SettingsChanged = true;
+    ledger.DataChanged = true;
+    ASSERT_TRUE(SaveLedgerFiles(ledger, states, folder.path(), BothFiles, SystemFileOps()));
+    EXPECT_FALSE(states.DataChanged);
+    EXPECT_FALSE(states.SettingsChanged);
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_EQ(ledger.DataStamp, FileStamp {});
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        EXPECT_EQ(states.*row.stamp, StampOfFile(folder.path() / row.fileName("家計")));
+    }
+
+    Ledger scratch = StartedLedger();
+    LedgerFileStates read;
+    ASSERT_TRUE(ReadLedger(scratch, read, folder.path(), "家計"));
+    EXPECT_EQ(scratch.DayMemo, ledger.DayMemo);
+    EXPECT_EQ(scratch.ItemList, ledger.ItemList);
+    EXPECT_EQ(scratch.DataStamp, FileStamp {});
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        EXPECT_EQ(read.*row.stamp, states.*row.stamp);
+    }
+    EXPECT_FALSE(ChangedElsewhere(read, "家計", folder.path(), BothFiles));
+}
 
 } // namespace

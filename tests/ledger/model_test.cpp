@@ -15,8 +15,8 @@ TEST(YearModelTest, StartValuesBeforeAnyLedger)
     EXPECT_TRUE(ledger.ItemList.empty());
     EXPECT_EQ(ledger.ViewMode, 1);
     EXPECT_EQ(ledger.LedgerOpen, 0);
-    EXPECT_EQ(ledger.DataChanged, False);
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
+    EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(calculator.PlusPending, False);
     EXPECT_EQ(calculator.PendingOperand, 0);
     const std::array<Byte, MonthSlots> expected { 0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
@@ -71,8 +71,8 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     ledger.StartRows = 7;
     ledger.ClosingDay = 25;
     ledger.CurrencyText = "ドル";
-    ledger.DataChanged = True;
-    ledger.SettingsChanged = True;
+    ledger.DataChanged = true;
+    ledger.SettingsChanged = true;
     ledger.LedgerName = "家計";
     ledger.LeapYear = ledger.AutoLoad = 1;
     ledger.TargetPeriod = 2;
@@ -101,8 +101,8 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     EXPECT_EQ(ledger.StartRows, 7);
     EXPECT_EQ(ledger.ClosingDay, 25);
     EXPECT_EQ(ledger.CurrencyText, "ドル");
-    EXPECT_EQ(ledger.DataChanged, True);
-    EXPECT_EQ(ledger.SettingsChanged, True);
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_TRUE(ledger.SettingsChanged);
 
     EXPECT_TRUE(ledger.LedgerName.empty());
     EXPECT_EQ(ledger.LeapYear, 0);

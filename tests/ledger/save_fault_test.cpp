@@ -1,6 +1,5 @@
-#include "day_file.h"
 #include "file_fixture.h"
-#include "settings_file.h"
+#include "ledger_save.h"
 #include "startup_file.h"
 #include "table_rows.h"
 
@@ -39,7 +38,7 @@ protected:
     }
 
     void ExpectOldFileKept(const std::function<std::expected<void, FileError>(FileOps&)>& save,
-        const std::filesystem::path& folder, const std::string& fileName, const std::function<Integer()>& changed)
+        const std::filesystem::path& folder, const std::string& fileName, const std::function<bool()>& changed)
     {
         const std::string before = FileBytes(folder / fileName);
         FailingFileOps ops(GetParam().step, GetParam().error);
@@ -51,7 +50,7 @@ protected:
         EXPECT_EQ(FileBytes(folder / fileName), before);
         EXPECT_EQ(FolderNames(folder).count(fileName), 1u);
         EXPECT_EQ(FolderNames(folder).size(), 3u) << "a temporary file was left behind";
-        EXPECT_EQ(changed(), True);
+        EXPECT_TRUE(changed());
         if (GetParam().step == SaveStep::SecondWrite) {
             EXPECT_EQ(ops.Writes(), 2);
         }
@@ -71,7 +70,7 @@ TEST_P(SaveFaultTest, EveryFileKeepsItsOldBytesAndItsChangedFlag)
     ASSERT_GT(FileBytes(folder.path() / "家計.ekb").size(), 40000u); // at least three writes of 16 KiB
 
     ledger.DayMemo[6][15] = "新しいメモ";
-    ledger.DataChanged = True;
+    ledger.DataChanged = true;
     ExpectOldFileKept([&](FileOps& ops) { return SaveLedgerData(ledger, folder.path(), ops); }, folder.path(),
         "家計.ekb", [&] { return ledger.DataChanged; });
 
@@ -79,12 +78,12 @@ TEST_P(SaveFaultTest, EveryFileKeepsItsOldBytesAndItsChangedFlag)
         return; // the settings and the startup record go out in one write
     }
     ledger.ItemList.push_back("日用品");
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     ExpectOldFileKept([&](FileOps& ops) { return SaveLedgerSettings(ledger, folder.path(), ops); }, folder.path(),
         "家計_L", [&] { return ledger.SettingsChanged; });
 
     ExpectOldFileKept([&](FileOps& ops) { return WriteStartupFile(folder.path(), 0, "別の帳簿", 100, 100, ops); },
-        folder.path(), "M_sys", [] { return True; });
+        folder.path(), "M_sys", [] { return true; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveFaultTest,

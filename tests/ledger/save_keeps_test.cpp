@@ -1,9 +1,8 @@
 // What a save keeps of the file it replaces: its permission bits, its being
 // read-only, its being a link; and the stale files of killed saves it removes.
-#include "day_file.h"
 #include "file_fixture.h"
+#include "ledger_load.h"
 #include "ledger_save.h"
-#include "settings_file.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +20,8 @@ Ledger SmallLedger(const std::string& memo)
     ledger.ClosingDay = 20;
     ledger.ItemList = { "食費" };
     ledger.DayMemo[1][3] = memo;
-    ledger.DataChanged = True;
-    ledger.SettingsChanged = True;
+    ledger.DataChanged = true;
+    ledger.SettingsChanged = true;
     return ledger;
 }
 
@@ -76,8 +75,8 @@ TEST(SaveKeepsTest, ReadOnlyFileIsNotReplaced)
     const std::string before = FileBytes(folder.path() / "家計.ekb");
     fs::permissions(folder.path() / "家計.ekb", fs::perms(0444));
     ledger.DayMemo[1][3] = "新しいメモ";
-    ledger.DataChanged = True;
-    ledger.SettingsChanged = True;
+    ledger.DataChanged = true;
+    ledger.SettingsChanged = true;
     auto saved = SaveLedgerFiles(ledger, folder.path(), BothFiles);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().message,
@@ -85,8 +84,8 @@ TEST(SaveKeepsTest, ReadOnlyFileIsNotReplaced)
         "存してください。\r\n前に保存した内容はそのまま残っています。");
     EXPECT_EQ(FileBytes(folder.path() / "家計.ekb"), before);
     EXPECT_EQ(PermissionsOf(folder.path() / "家計.ekb"), fs::perms(0444));
-    EXPECT_EQ(ledger.DataChanged, True);
-    EXPECT_EQ(ledger.SettingsChanged, True) << "the pair is saved together or not at all";
+    EXPECT_TRUE(ledger.DataChanged);
+    EXPECT_TRUE(ledger.SettingsChanged) << "the pair is saved together or not at all";
     EXPECT_EQ(FolderNames(folder.path()), (std::set<std::string> { "家計.ekb", "家計_L" }));
 }
 

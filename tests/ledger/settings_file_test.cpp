@@ -1,4 +1,6 @@
 #include "file_fixture.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 #include "settings_file.h"
 #include "table_rows.h"
 
@@ -48,19 +50,19 @@ TEST(SettingsFileTest, TwoFirstTimeItemsGiveFourRecords)
 {
     TempFolder folder;
     Ledger ledger = FirstSetUpLedger();
-    ledger.SettingsChanged = True;
+    ledger.SettingsChanged = true;
     ASSERT_TRUE(SaveLedgerSettings(ledger, folder.path()));
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(FileBytes(folder.path() / "家計_L"), FirstSetUp);
     EXPECT_EQ(FolderNames(folder.path()), std::set<std::string> { "家計_L" });
 
     Ledger loaded = StartedLedger();
-    loaded.SettingsChanged = True;
+    loaded.SettingsChanged = true;
     auto count = ReadLedgerSettings(loaded, folder.path(), "家計");
     ASSERT_TRUE(count);
     EXPECT_EQ(*count, 2);
     ExpectSameSettings(ledger, loaded);
-    EXPECT_EQ(loaded.SettingsChanged, True);
+    EXPECT_TRUE(loaded.SettingsChanged);
 }
 
 TEST(SettingsFileTest, QuotesCommasAndLineBreaksInEveryStringReadBack)
@@ -172,11 +174,11 @@ TEST(SettingsFileTest, CharacterTheFileCannotHoldNamesItsItem)
              Case { [](Ledger& l) { l.CurrencyText = "\xE2\x82\xAC"; }, "通貨の単位に、" } }) {
         Ledger edited = FirstSetUpLedger();
         c.edit(edited);
-        edited.SettingsChanged = True;
+        edited.SettingsChanged = true;
         auto saved = SaveLedgerSettings(edited, folder.path());
         ASSERT_FALSE(saved);
         EXPECT_NE(saved.error().message.find(c.place), std::string::npos) << saved.error().message;
-        EXPECT_EQ(edited.SettingsChanged, True);
+        EXPECT_TRUE(edited.SettingsChanged);
         EXPECT_EQ(FileBytes(folder.path() / "家計_L"), FirstSetUp);
     }
 }

@@ -3,7 +3,8 @@
 // read back exactly.
 #include "day_file.h"
 #include "file_fixture.h"
-#include "settings_file.h"
+#include "ledger_load.h"
+#include "ledger_save.h"
 #include "startup_file.h"
 #include "table_rows.h"
 

@@ -39,7 +39,7 @@ TEST_P(RefusalTest, ApplyRefusesAndChangesNothing)
     EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.ledgerName));
     EXPECT_EQ(ledger.LedgerOpen, 0);
     EXPECT_EQ(ledger.LedgerName, "");
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_TRUE(ledger.ItemList.empty());
     EXPECT_FALSE(form->menu3->isEnabled());
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("M_sys"))));
@@ -86,8 +86,8 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_EQ(ledger.LedgerName, "家計");
     EXPECT_EQ(ledger.AutoLoad, 0);
     EXPECT_EQ(ledger.LedgerOpen, 1);
-    EXPECT_EQ(ledger.SettingsChanged, True);
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_TRUE(ledger.SettingsChanged);
+    EXPECT_FALSE(ledger.DataChanged);
     EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は800円以内におさえるぞ！"));
     for (QAction* action : { form->menu3, form->menu6, form->menu7, form->menu2, form->menu5, form->menu9 }) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
@@ -124,7 +124,7 @@ TEST_F(ApplyTest, FirstSetUpKeepsTheCurrencyTheBoxShows)
 
     ledger = Ledger {};
     Open();
-    form->LoadName = "家計";
+    form->openLedger.LoadName = "家計";
     ASSERT_TRUE(form->LoadLedger());
     EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
     EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
@@ -185,7 +185,7 @@ TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "光熱費", "交通費" }));
     EXPECT_EQ(ledger.LastItemIndex, 1);
     EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
-    EXPECT_EQ(form->ItemName(1), QStringLiteral("光熱費"));
+    EXPECT_EQ(ItemNameOf(ledger, 1), "光熱費");
 }
 
 struct NewNameCase : NamedRow {

@@ -100,7 +100,7 @@ TEST_F(GoalFieldTest, GoalFieldsActAtOnceAndStayAfterCancel)
     EXPECT_EQ(ledger.TargetPeriod, 2);
     EXPECT_EQ(ledger.TargetItem, 2);
     EXPECT_EQ(ledger.TargetAmount, 800.0f);
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(ledger.LedgerOpen, 0);
     EXPECT_EQ(form->Label7->caption(), goalLine);
 }

@@ -60,8 +60,8 @@ TEST_F(FirstSetUpTest, FilesOnDiskAreExactlyTheLedger)
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(IsBox(boxes.shown.back(),
         { QStringLiteral("ファイル名「うちの家計」で保存しました"), QStringLiteral("保存完了"), Icon::Exclamation }));
-    EXPECT_EQ(ledger.DataChanged, False);
-    EXPECT_EQ(ledger.SettingsChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
+    EXPECT_FALSE(ledger.SettingsChanged);
 
     const QByteArray dayFile = FileBytes(QStringLiteral("うちの家計.ekb"));
     EXPECT_EQ(dayFile, ExpectedDayFile());
@@ -94,7 +94,7 @@ TEST_F(FirstSetUpTest, ReopenedByOpenInAFreshWindow)
     EXPECT_FALSE(form->Frame1->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.LedgerName, "うちの家計");
-    EXPECT_EQ(form->LoadName, "うちの家計");
+    EXPECT_EQ(form->openLedger.LoadName, "うちの家計");
     EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
     EXPECT_EQ(Amount(1), QStringLiteral("1200"));
     EXPECT_EQ(Total(), QStringLiteral("1200"));
@@ -105,7 +105,7 @@ TEST_F(FirstSetUpTest, ReopenedByOpenInAFreshWindow)
     Click(form->Command[4]);
     EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
     EXPECT_EQ(Amount(2), QStringLiteral("345.5"));
-    EXPECT_EQ(ledger.DataChanged, False);
+    EXPECT_FALSE(ledger.DataChanged);
 }
 
 // What the start does when "M_sys" asks for a ledger: LoadLedger on the
@@ -115,7 +115,7 @@ TEST_F(FirstSetUpTest, ReopenedByTheLoadAtStart)
     SetUpAndSave();
     ledger = Ledger {};
     Open();
-    form->LoadName = "うちの家計";
+    form->openLedger.LoadName = "うちの家計";
     ASSERT_TRUE(form->LoadLedger());
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));

@@ -1,0 +1,73 @@
+#include "ledger_load.h"
+
+#include "day_file.h"
+#include "ledger_name.h"
+#include "settings_file.h"
+#include "stored_file.h"
+
+#include <algorithm>
+
+namespace {
+
+const LedgerFileRow& RowNamedBy(std::string (*fileName)(const std::string&))
+{
+    return *std::ranges::find(LedgerFileTable(), fileName, &LedgerFileRow::fileName);
+}
+
+} // namespace
+
+std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& scratch, FileStamp& stamp,
+    const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
+{
+    const std::string fileName = row.fileName(loadName);
+    if (auto name = CheckLedgerName(loadName); !name) {
+        return std::unexpected(ReadFailure(fileName, name.error().message));
+    }
+    FileStamp read;
+    auto bytes = LoadFile(folder, fileName, read);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    auto decoded = row.decode(scratch, *bytes, fileName, coding);
+    if (decoded) {
+        stamp = std::move(read);
+    }
+    return decoded;
+}
+
+std::expected<void, FileError> ReadLedger(Ledger& scratch, LedgerFileStates& states,
+    const std::filesystem::path& folder, const std::string& loadName, std::vector<std::string>* utf8Files)
+{
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        FileCoding coding = FileCoding::Cp932;
+        if (auto read = ReadLedgerFile(row, scratch, states.*row.stamp, folder, loadName, &coding); !read) {
+            return read;
+        }
+        if (utf8Files != nullptr && coding == FileCoding::Utf8) {
+            utf8Files->push_back(row.fileName(loadName));
+        }
+    }
+    return {};
+}
+
+std::expected<void, FileError> ReadLedger(Ledger& scratch, const std::filesystem::path& folder,
+    const std::string& loadName, std::vector<std::string>* utf8Files)
+{
+    return ReadLedger(scratch, scratch, folder, loadName, utf8Files);
+}
+
+std::expected<void, FileError> ReadLedgerData(
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
+{
+    return ReadLedgerFile(RowNamedBy(DataFileName), ledger, ledger.DataStamp, folder, loadName, coding);
+}
+
+std::expected<int, FileError> ReadLedgerSettings(
+    Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
+{
+    const LedgerFileRow& row = RowNamedBy(SettingsFileName);
+    if (auto read = ReadLedgerFile(row, ledger, ledger.SettingsStamp, folder, loadName, coding); !read) {
+        return std::unexpected(std::move(read.error()));
+    }
+    return static_cast<int>(ledger.ItemList.size());
+}
