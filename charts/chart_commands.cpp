@@ -74,7 +74,7 @@ void ChartCommands::menuPrint_Click()
 {
     // Ctrl+P prints without opening the menu: the amounts just typed are
     // stored as opening the "集計" menu stores them, so the charts count them.
-    form_.CommitShownAmounts();
+    form_.openLedger.AsItStands();
     ChartsPlugin* charts = plugin();
     if (charts == nullptr) {
         return;

@@ -59,6 +59,7 @@ void ChartWindow::createControls()
     periodLabel = new QLabel;
     periodLabel->setAlignment(Qt::AlignCenter);
     periodLabel->setMinimumWidth(80);
+    periodLabel->setAccessibleDescription(QStringLiteral("円グラフの期間"));
     for (QPushButton* arrow : { previousButton, nextButton }) {
         arrow->setFixedWidth(40);
     }
@@ -69,7 +70,9 @@ void ChartWindow::createControls()
     }
     refundsLabel = new QLabel;
     refundsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    refundsLabel->setAccessibleDescription(QStringLiteral("円グラフの期間の返金・払い戻し"));
     goalLabel = new QLabel;
+    goalLabel->setAccessibleDescription(QStringLiteral("目標"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(closingDayBox);

@@ -3,24 +3,11 @@
 // each of the last 30 days. Plain values, no files.
 #pragma once
 
+#include "clock.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-// A local date and time to the second.
-struct LocalTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    bool operator==(const LocalTime&) const = default;
-};
-
-// The local date and time now, by the system's clock.
-LocalTime SystemLocalTime();
 
 // Earlier and later. Written out rather than as a three-way comparison,
 // which the meta-object compiler of the windows cannot read.

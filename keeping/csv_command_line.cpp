@@ -1,6 +1,7 @@
 #include "csv_command_line.h"
 
 #include "backup_rule.h"
+#include "clock.h"
 #include "csv_export.h"
 #include "file_ops.h"
 #include "ledger_load.h"
@@ -151,10 +152,5 @@ int ExportCsvFromCommandLine(int argc, const char* const* argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    return RunCsvExport(args, folder, ThisYear(), std::cout, std::cerr);
-}
-
-int ThisYear()
-{
-    return SystemLocalTime().year;
+    return RunCsvExport(args, folder, SystemClock().Year(), std::cout, std::cerr);
 }

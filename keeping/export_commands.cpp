@@ -11,7 +11,6 @@
 
 ExportCommands::ExportCommands(Form1& form)
     : QObject(&form)
-    , thisYear(ThisYear)
     , form_(form)
 {
     askExport = [this](const CsvRequest& proposed) { return AskCsvExport(&form_, proposed); };
@@ -33,10 +32,10 @@ ExportCommands::ExportCommands(Form1& form)
 void ExportCommands::ExportCsv_Click()
 {
     // What the rows and the memo window show is part of the ledger written.
-    form_.CommitShownAmounts();
+    form_.openLedger.AsItStands();
     form_.StoreOpenMemo();
     CsvRequest proposed;
-    proposed.choice.year = thisYear();
+    proposed.choice.year = form_.clock.Year();
     proposed.file = form_.workFolder.filePath(Q(form_.ledger.LedgerName + ".csv"));
     const std::optional<CsvRequest> request = askExport(proposed);
     if (!request) {

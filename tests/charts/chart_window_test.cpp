@@ -4,6 +4,7 @@
 #include "chart_window.h"
 #include "charts_fixture.h"
 
+#include <QAccessible>
 #include <QBarSet>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -172,6 +173,26 @@ TEST_F(ChartWindowTest, ArrowsAndBarClicksChooseTheDonutsPeriod)
     emit Bars()->clicked(5, Bars()->barSets().at(0));
     EXPECT_EQ(window->Period(), 6);
     EXPECT_EQ(window->periodLabel->text(), QStringLiteral("6月"));
+}
+
+TEST_F(ChartWindowTest, LabelsSpeakTheirTextAndTellTheirPlace)
+{
+    SetGoal(0, 0, 900);
+    program->totals.ShowGoalLine();
+    Open(6);
+    const std::pair<QLabel*, const char16_t*> labels[] = {
+        { window->periodLabel, u"円グラフの期間" },
+        { window->refundsLabel, u"円グラフの期間の返金・払い戻し" },
+        { window->goalLabel, u"目標" },
+    };
+    for (const auto& [label, place] : labels) {
+        SCOPED_TRACE(QString::fromUtf16(place).toStdString());
+        ASSERT_FALSE(label->text().isEmpty());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), label->text());
+        EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf16(place));
+    }
 }
 
 TEST_F(ChartWindowTest, HoverNamesItemPeriodAndAmount)

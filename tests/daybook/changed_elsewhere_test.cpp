@@ -32,7 +32,7 @@ protected:
         stored.EntryItem[5][12][1] = 1;
         stored.EntryAmount[5][12][1] = 480;
         ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
-        form->LoadName = "家計";
+        form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ShowDay(5, 12);
     }

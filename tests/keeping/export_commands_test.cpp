@@ -23,7 +23,6 @@ protected:
     {
         ProgramTest::SetUp();
         exporting = &program->exporting;
-        exporting->thisYear = [] { return 2025; };
         exporting->askExport = [this](const CsvRequest& proposed) {
             this->proposed = proposed;
             return answer;
@@ -32,7 +31,7 @@ protected:
     void LoadFixture()
     {
         ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), FixtureLedger()));
-        form->LoadName = "家計";
+        form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ledger.LedgerName = "家計";
     }

@@ -55,7 +55,7 @@ protected:
         stored.DayMemo[12][31] = "大掃除";
         ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
         std::ofstream(FilePath("M_sys").toStdString(), std::ios::binary) << "1,\"家計2027\",600,900\r\n";
-        form->LoadName = "家計2027";
+        form->openLedger.LoadName = "家計2027";
         ASSERT_TRUE(form->LoadLedger());
     }
 
