@@ -2,6 +2,7 @@
 // as the name and the label's place as the description, after a load, a day
 // step and a totals view alike.
 #include "day_file.h"
+#include "day_steps.h"
 #include "settings_file.h"
 #include "totals_fixture.h"
 
@@ -51,7 +52,7 @@ TEST_F(SpokenTextTest, LabelsSpeakTheirDataAndTellTheirPlace)
     stored.EntryAmount[5][20][1] = 300;
     ASSERT_TRUE(SaveLedgerData(stored, folder.path().toStdString()).has_value());
     ASSERT_TRUE(SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
-    form->LoadName = stored.LedgerName;
+    form->openLedger.LoadName = stored.LedgerName;
     ASSERT_TRUE(form->LoadLedger()) << (boxes.shown.empty() ? "" : boxes.shown.back().text.toStdString());
     ShowDay(5, 12);
     ASSERT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
@@ -59,7 +60,7 @@ TEST_F(SpokenTextTest, LabelsSpeakTheirDataAndTellTheirPlace)
     ASSERT_FALSE(form->Label7->caption().isEmpty());
     ExpectDataSpoken("loaded");
 
-    Click(form->Command[Form1::DayForward]);
+    Click(form->Command[DateArrow::DayForward]);
     ASSERT_EQ(Total(), QStringLiteral("800"));
     ExpectDataSpoken("a day on");
 
