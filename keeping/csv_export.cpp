@@ -117,9 +117,11 @@ std::vector<CsvRow> MonthTableRows(const Ledger& ledger)
         }
         rows.push_back(std::move(row));
     }
+    // The total line in the amount text of the item cells: a sum of amounts
+    // each written to seven digits is no more exact than they are.
     CsvRow totals { "合計" };
     for (const PeriodSums& column : columns) {
-        totals.push_back(NumberText(column.grandTotal));
+        totals.push_back(AmountText(static_cast<Single>(column.grandTotal)));
     }
     rows.push_back(std::move(totals));
     return rows;
