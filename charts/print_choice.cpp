@@ -8,15 +8,15 @@ namespace {
 ShownPeriod ShownPeriodOf(const Form1& window)
 {
     const Ledger& ledger = window.ledger;
-    if (!window.Frame3->isHidden() && window.ChosenPeriodShown) {
-        const auto& [fromMonth, fromDay, toMonth, toDay] = window.ChosenPeriod;
+    if (!window.Frame3->isHidden() && window.shown.ChosenPeriodShown) {
+        const auto& [fromMonth, fromDay, toMonth, toDay] = window.shown.ChosenPeriod;
         return { ShownView::ChosenPeriod, fromMonth, fromDay, toMonth, toDay };
     }
     switch (ledger.ViewMode) {
     case YearView:
         return { ShownView::Year };
     case MonthView:
-        return { window.ClosingDayShown ? ShownView::ClosingDay : ShownView::Month, window.ShownMonth() };
+        return { window.shown.ClosingDayShown ? ShownView::ClosingDay : ShownView::Month, window.ShownMonth() };
     default:
         return { ShownView::Day, window.ShownMonth(), window.ShownDay() };
     }

@@ -23,6 +23,7 @@
 #include "message_boxes.h"
 #include "open_ledger.h"
 #include "palette.h"
+#include "shown_day.h"
 #include "text_box.h"
 
 #include <QCheckBox>
@@ -125,15 +126,9 @@ public:
     Integer RowPitch = 0;
     Integer SavedLeft = 0;
     Integer SavedTop = 0;
-    Calculator calculator;
+    // What the window shows: its boxes and labels report every edit here.
+    ShownDayModel shown;
     Form3* memoWindow = nullptr; // created on first use
-    // What the totals commands leave in the rows beyond ViewMode: whether a
-    // month-mode view is the closing-day period's, and the chosen period last
-    // totalled while its panel is up (from-month, from-day, to-month, to-day,
-    // rounded), since the boxes may be typed into afterwards.
-    bool ClosingDayShown = false;
-    bool ChosenPeriodShown = false;
-    std::array<int, 4> ChosenPeriod {};
 
     // Lifecycle (lifecycle.cpp).
     void Form_Load();
