@@ -79,5 +79,5 @@ void ChartCommands::menuPrint_Click()
     if (charts == nullptr) {
         return;
     }
-    charts->ShowPrintPreview(&form_, form_.ledger, ShownPrintChoice(form_));
+    charts->ShowPrintPreview(&form_, form_.ledger, form_.boxes, form_.workFolder, ShownPrintChoice(form_));
 }

@@ -93,5 +93,6 @@ void Form1::money_KeyPress(int index, int& keyAscii)
 
 void Form1::money_Change(int)
 {
-    Label4->setCaption(Q(DayTotalText(shown, ledger.RowCount)));
+    shown.dayTotal = DayTotalText(shown, ledger.RowCount);
+    Label4->setCaption(Q(shown.dayTotal));
 }

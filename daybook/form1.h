@@ -8,7 +8,8 @@
 // behaviour live in one file: layout.cpp (the layout), form1.cpp (what the
 // handlers share), lifecycle.cpp, navigation.cpp, rows.cpp, amount_keys.cpp,
 // memo.cpp, new_ledger.cpp, file_panel.cpp (Open), save_ledger.cpp,
-// load_ledger.cpp, ledger_files.cpp, default_items.cpp, period_panel.cpp.
+// load_ledger.cpp, ledger_files.cpp, default_items.cpp, period_panel.cpp,
+// goal_colours.cpp.
 //
 // The window does not own the totals and settings commands: they are objects
 // built beside it that connect themselves to its menus, buttons and the
@@ -18,6 +19,7 @@
 
 #include "caption_label.h"
 #include "clock.h"
+#include "goal_marks.h"
 #include "ledger.h"
 #include "ledger_save.h"
 #include "message_boxes.h"
@@ -211,6 +213,12 @@ public:
     void Text5_KeyPress(int& keyAscii);
     void Text6_KeyPress(int& keyAscii);
     void Command10_Click();
+
+    // The goal's red marks on the item labels and the total line
+    // (goal_colours.cpp): the window paints the marks the totals rule or the
+    // day-view check gave it last and keeps them in the shown day, where the
+    // printed page reads them.
+    void ShowGoalMarks(const GoalMarks& marks);
 
     // Shared helpers.
     int ShownMonth() const;

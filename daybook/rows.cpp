@@ -82,7 +82,7 @@ void Form1::createRow(int r)
     const int top = r == 1 ? FirstRowTop : Twips(Label[r - 1]->geometry().bottom() + 1) + RowGap;
     auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375, White);
     label->setFont(DesignFont(Face::Gothic, 12, true));
-    label->setAccessibleName(QStringLiteral("%1行目の項目").arg(r));
+    label->setAccessibleDescription(QStringLiteral("%1行目の項目").arg(r));
     connect(label, &CaptionLabel::clicked, this, [this, r] { Label_Click(r); });
     connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
     connect(label, &CaptionLabel::captionChanged, this, [this, r] { shown.rows[r].item = S(Label[r]->caption()); });
@@ -113,4 +113,6 @@ void Form1::destroyRow(int r)
     Label[r] = nullptr;
     money[r] = nullptr;
     shown.rows[r] = ShownRow {};
+    // A row made again later starts black.
+    shown.goalMarks.row[static_cast<std::size_t>(r)] = false;
 }

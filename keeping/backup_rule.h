@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clock.h"
+#include "ledger_name.h"
 
 #include <optional>
 #include <string>
@@ -27,9 +28,6 @@ struct BackupVersion {
 
 inline constexpr int KeptNewest = 20;
 inline constexpr int KeptDays = 30;
-
-// The folder beside the ledgers that holds the kept versions.
-inline const std::string BackupFolderName = "バックアップ";
 
 // "名前_YYYYMMDD-HHMMSS": the name both files of a version start with.
 std::string BackupBaseName(const BackupVersion& version);

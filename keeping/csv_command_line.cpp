@@ -8,6 +8,7 @@
 #include "ledger_name.h"
 #include "shown_day.h"
 #include "stored_file.h"
+#include "write_guard.h"
 
 #include <expected>
 #include <iostream>
@@ -97,8 +98,12 @@ std::expected<void, FileError> WriteOut(
         }
         return {};
     }
-    const std::filesystem::path file = folder / *order.output;
-    return StoreFile(SystemFileOps(), file.parent_path(), file.filename().string(), bytes);
+    // A script may replace its own output, never a file a ledger lives on.
+    auto target = CheckWriteTarget(folder, *order.output);
+    if (!target) {
+        return std::unexpected(target.error());
+    }
+    return WriteTargetFile(SystemFileOps(), *target, bytes);
 }
 
 // The messages end their lines as the message boxes do; a terminal wants LF.

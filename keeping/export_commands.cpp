@@ -2,10 +2,9 @@
 
 #include "csv_command_line.h"
 #include "design.h"
-#include "file_ops.h"
+#include "file_target.h"
 #include "form1.h"
 #include "memo_search_window.h"
-#include "stored_file.h"
 
 #include <QAction>
 
@@ -48,10 +47,8 @@ void ExportCommands::ExportCsv_Click()
         form_.ShowError(Q(bytes.error().message));
         return;
     }
-    const std::filesystem::path folder
-        = file.is_absolute() ? file.parent_path() : form_.FolderPath() / file.parent_path();
-    if (auto stored = StoreFile(SystemFileOps(), folder, fileName, *bytes); !stored) {
-        form_.ShowError(Q(stored.error().message));
+    const auto target = ChooseWriteTarget(form_.boxes, &form_, form_.workFolder, request->file);
+    if (!target || !WriteChosenTarget(form_.boxes, &form_, *target, *bytes)) {
         return;
     }
     form_.boxes.Show(&form_, QStringLiteral("ファイル「") + Q(fileName) + QStringLiteral("」に書き出しました"),

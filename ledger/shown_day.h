@@ -6,6 +6,7 @@
 // totals and the charts read them with the year.
 #pragma once
 
+#include "goal_marks.h"
 #include "ledger.h"
 
 #include <array>
@@ -33,6 +34,8 @@ struct ShownDayModel {
 
     Byte CurrentRow = 0; // the row the item list chooses for
     std::array<ShownRow, RowSlots> rows {}; // 1..10; those past the rows shown are empty
+    std::string dayTotal; // the total line's text in the day view
+    GoalMarks goalMarks; // what is shown red
 
     // The calculator of the amount boxes: one for all boxes, so an operation
     // started in one box completes in whichever box the completing key is
