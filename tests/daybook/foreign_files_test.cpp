@@ -51,18 +51,21 @@ protected:
         ASSERT_TRUE(WriteLedgerFiles(Folder(), stored, Kakei));
     }
 
-    // A ledger with one entry of the amount on 12 May, under the file names given.
-    void PutLedger(const std::string& dayFile, const std::string& settingsFile, float amount) const
+    // The ledger named with one entry of the amount on 12 May; its day file
+    // ends in ".EKB" where asked, as a copy from a memory stick does.
+    void PutLedger(const std::string& name, float amount, bool capitalExtension) const
     {
         Ledger stored;
-        stored.LedgerName = dayFile.substr(0, dayFile.size() - 4);
+        stored.LedgerName = name;
         stored.ClosingDay = 20;
         stored.StartRows = 5;
         stored.ItemList = { "食費" };
         stored.EntryItem[5][12][1] = 1;
         stored.EntryAmount[5][12][1] = amount;
-        Put(dayFile, EncodeLedgerData(stored, "").value());
-        Put(settingsFile, EncodeLedgerSettings(stored, "").value());
+        ASSERT_TRUE(WriteLedgerFiles(Folder(), stored));
+        if (capitalExtension) {
+            std::filesystem::rename(Folder() / (name + ".ekb"), Folder() / (name + ".EKB"));
+        }
     }
 
     void OpenListed(int row)
@@ -147,8 +150,8 @@ TEST_F(ForeignFilesTest, Utf8LedgerLoadsAndSaysItWillBeSavedInShiftJis)
 
 TEST_F(ForeignFilesTest, LedgerInCapitalsOpensAndSavesIntoItsOwnFilesBesideItsSmallLetterTwin)
 {
-    PutLedger("KAKEI.EKB", "KAKEI_L", 480);
-    PutLedger("kakei.ekb", "kakei_L", 7);
+    PutLedger("KAKEI", 480, true);
+    PutLedger("kakei", 7, false);
     form->menu4->trigger();
     ASSERT_EQ(form->File1->count(), 2);
     EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("KAKEI.EKB"));

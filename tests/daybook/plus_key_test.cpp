@@ -141,7 +141,7 @@ TEST_P(ShiftedMinusTest, ShiftedMinusKeySubtracts)
     ShowDay(5, 12);
     TypeInto(1, QStringLiteral("120"));
     QTest::sendKeyEvent(QTest::Click, form->money[1], c.key, QString::fromUtf8(c.text), Qt::ShiftModifier);
-    EXPECT_EQ(form->calculator.MinusPending, True);
+    EXPECT_EQ(form->shown.calculator.MinusPending, True);
     EXPECT_EQ(Amount(1), QStringLiteral("-"));
     QTest::keyClicks(form->money[1], QStringLiteral("30"));
     Key(1, Qt::Key_Return);
