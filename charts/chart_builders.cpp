@@ -123,7 +123,7 @@ QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
     for (int k = 1; k <= ItemCount(ledger); ++k) {
         const double amount = ShownAmount(sums.totals[k]);
         if (amount < 0) {
-            lines << RefundLine(ledger, Q(ItemWord(ledger, k)), amount);
+            lines << RefundLine(ledger, Q(ItemNameOf(ledger, k)), amount);
         }
     }
     return lines;
@@ -145,7 +145,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
     auto* bars = new QStackedBarSeries;
     const int items = ItemCount(ledger);
     for (int k = 1; k <= items; ++k) {
-        auto* set = new QBarSet(Q(ItemWord(ledger, k)));
+        auto* set = new QBarSet(Q(ItemNameOf(ledger, k)));
         set->setColor(ItemColours[k - 1]);
         set->setSelectedColor(OverGoal);
         bars->append(set);
@@ -233,7 +233,7 @@ QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
     const PeriodSums sums = SumPeriod(ledger, period, kind);
     std::vector<DonutItem> items;
     for (int k = 1; k <= ItemCount(ledger); ++k) {
-        items.push_back({ k, Q(ItemWord(ledger, k)), ShownAmount(sums.totals[k]) });
+        items.push_back({ k, Q(ItemNameOf(ledger, k)), ShownAmount(sums.totals[k]) });
     }
     return MakeDonut(ledger, items, PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"));
 }

@@ -74,10 +74,10 @@ void ChartCommands::menuPrint_Click()
 {
     // Ctrl+P prints without opening the menu: the amounts just typed are
     // stored as opening the "集計" menu stores them, so the charts count them.
-    form_.CommitShownAmounts();
+    form_.openLedger.AsItStands();
     ChartsPlugin* charts = plugin();
     if (charts == nullptr) {
         return;
     }
-    charts->ShowPrintPreview(&form_, form_.ledger, ShownPrintChoice(form_));
+    charts->ShowPrintPreview(&form_, form_.ledger, form_.boxes, form_.workFolder, ShownPrintChoice(form_));
 }

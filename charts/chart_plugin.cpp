@@ -31,9 +31,10 @@ public:
         }
     }
 
-    void ShowPrintPreview(QWidget* main, const Ledger& ledger, const PrintChoice& choice) override
+    void ShowPrintPreview(QWidget* main, const Ledger& ledger, MessageBoxes& boxes, const QDir& workFolder,
+        const PrintChoice& choice) override
     {
-        OpenPrintPreview(main, ledger, choice);
+        OpenPrintPreview(main, ledger, choice, { boxes, workFolder });
     }
 
 private:

@@ -1,6 +1,9 @@
 #include "chart_window.h"
 
+#include "file_target.h"
+
 #include <QBarSet>
+#include <QBuffer>
 #include <QCursor>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -20,8 +23,8 @@ QString SuggestedImageName(const Ledger& ledger)
 
 QString AskImagePath(QWidget* parent, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("画像を保存"), suggested, QStringLiteral("PNG 画像 (*.png)"));
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("画像を保存"), suggested,
+        QStringLiteral("PNG 画像 (*.png)"), nullptr, SaveDialogOptions);
 }
 
 template <typename Series> Series* FirstSeries(QChart* chart)
@@ -59,6 +62,7 @@ void ChartWindow::createControls()
     periodLabel = new QLabel;
     periodLabel->setAlignment(Qt::AlignCenter);
     periodLabel->setMinimumWidth(80);
+    periodLabel->setAccessibleDescription(QStringLiteral("円グラフの期間"));
     for (QPushButton* arrow : { previousButton, nextButton }) {
         arrow->setFixedWidth(40);
     }
@@ -69,7 +73,9 @@ void ChartWindow::createControls()
     }
     refundsLabel = new QLabel;
     refundsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    refundsLabel->setAccessibleDescription(QStringLiteral("円グラフの期間の返金・払い戻し"));
     goalLabel = new QLabel;
+    goalLabel->setAccessibleDescription(QStringLiteral("目標"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(closingDayBox);
@@ -187,8 +193,19 @@ void ChartWindow::SaveImage_Click()
     if (path.isEmpty()) {
         return;
     }
-    if (!chartArea->grab().save(path, "PNG")) {
+    const auto target = ChooseWriteTarget(boxes_, this, workFolder_, path);
+    if (!target) {
+        return;
+    }
+    // Encoded in memory first, so that the file is written as every other
+    // file is, whole or not at all.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!chartArea->grab().save(&buffer, "PNG")) {
         boxes_.Show(this, QStringLiteral("画像「") + path + QStringLiteral("」を保存できませんでした。"),
             QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
+        return;
     }
+    WriteChosenTarget(boxes_, this, *target, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }

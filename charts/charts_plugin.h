@@ -27,8 +27,12 @@ public:
     virtual void LedgerChanged() = 0;
 
     // Shows the print preview of the page of what the main window shows.
-    virtual void ShowPrintPreview(QWidget* main, const Ledger& ledger, const PrintChoice& choice) = 0;
+    // A page printed into a file is refused where the ledgers of workFolder
+    // keep their files.
+    virtual void ShowPrintPreview(
+        QWidget* main, const Ledger& ledger, MessageBoxes& boxes, const QDir& workFolder, const PrintChoice& choice)
+        = 0;
 };
 
-#define ChartsPlugin_iid "mokuren.ChartsPlugin/2"
+#define ChartsPlugin_iid "mokuren.ChartsPlugin/3"
 Q_DECLARE_INTERFACE(ChartsPlugin, ChartsPlugin_iid)

@@ -4,8 +4,10 @@
 // draws it and the charts of its period.
 #pragma once
 
+#include "message_boxes.h"
 #include "period_title.h"
 
+#include <QDir>
 #include <QString>
 #include <vector>
 
@@ -31,14 +33,27 @@ struct PrintChoice {
     QString memo; // the shown day's memo, day view only; lines end with \n
 };
 
+// Where a page printed into a file may go: the writer guard's working
+// folder, and the boxes that tell a refused file.
+struct PrintFolder {
+    MessageBoxes& boxes;
+    QDir workFolder;
+};
+
 // Shows the preview of the page; closes when the user prints or cancels.
-void OpenPrintPreview(QWidget* parent, const Ledger& ledger, const PrintChoice& choice);
+void OpenPrintPreview(QWidget* parent, const Ledger& ledger, const PrintChoice& choice, const PrintFolder& folder);
 
 // A4 portrait with margins of 15 mm, named after the ledger.
 void SetUpPrinter(QPrinter& printer, const Ledger& ledger);
 
 // Makes the dialog draw the page whenever it asks for it.
-void ShowPageIn(QPrintPreviewDialog& dialog, const Ledger& ledger, const PrintChoice& choice);
+void ShowPageIn(
+    QPrintPreviewDialog& dialog, const Ledger& ledger, const PrintChoice& choice, const PrintFolder& folder);
+
+// Draws the page for the preview or a printer as it stands; a page printed
+// into a file goes there only as the writer guard allows, written whole.
+void PrintPageFor(
+    QWidget* parent, QPrinter& printer, const Ledger& ledger, const PrintChoice& choice, const PrintFolder& folder);
 
 // Draws the page onto the printer as one page.
 void PrintPage(QPrinter& printer, const Ledger& ledger, const PrintChoice& choice);

@@ -67,14 +67,14 @@ void Form1::money_KeyDown(int index, int keyCode, int shift)
             || (shift & (VirtualKey::CtrlMask | VirtualKey::AltMask)) != 0) {
             return;
         }
-        ledger.DataChanged = true;
+        openLedger.MarkDataChanged();
         return;
     }
 }
 
 void Form1::money_ChordEdit(int)
 {
-    ledger.DataChanged = true;
+    openLedger.MarkDataChanged();
 }
 
 void Form1::money_KeyPress(int index, int& keyAscii)

@@ -13,13 +13,13 @@ constexpr int PanelHeight = 4335;
 
 void Form1::menu7_Click()
 {
-    Frame2->resize(Frame2->width(), Px(PanelHeight + (ledger.RowCount - 5) * RowPitch));
+    Frame2->resize(Frame2->width(), Px(PanelHeight + (ledger.RowCount - BaseRows) * RowPitch));
     Frame2->show();
     Frame2->raise();
     for (int i = 0; i < MaxItems; ++i) {
         if (i < ledger.LastItemIndex + 1) {
             Check[i]->setEnabled(true);
-            Check[i]->setText(ItemName(i + 1));
+            Check[i]->setText(Q(ItemNameOf(ledger, i + 1)));
             Check[i]->setChecked(ledger.DefaultItem[i] != 0);
         }
     }
@@ -32,7 +32,7 @@ void Form1::Command7_Click()
         ledger.DefaultItem[i] = Check[i]->isChecked() ? static_cast<Byte>(i + 1) : 0;
     }
     CloseDefaultItemPanel();
-    ledger.SettingsChanged = true;
+    openLedger.MarkSettingsChanged();
 }
 
 void Form1::Command8_Click()

@@ -45,14 +45,6 @@ void Form1::SetItemList(const std::vector<std::string>& names)
     emit ledgerChanged();
 }
 
-QString Form1::ItemName(int code) const
-{
-    if (code < 1 || code > static_cast<int>(ledger.ItemList.size())) {
-        return QString();
-    }
-    return Q(ledger.ItemList[static_cast<std::size_t>(code - 1)]);
-}
-
 void Form1::ShowError(const QString& text)
 {
     boxes.Show(this, text, QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);

@@ -2,12 +2,13 @@
 // one day of the ledger year (or per-item totals) in its entry rows and
 // carries the menus every command starts from.
 //
-// The window works directly on the shared year model. Its controls and
+// The window shows the shared year model through its open ledger, which owns
+// the name, the lock and the question about unsaved work. Its controls and
 // handlers carry the names the program was designed with; the handlers of one
-// behaviour live in one file: form1.cpp (the layout), lifecycle.cpp,
-// navigation.cpp, rows.cpp, amount_keys.cpp, memo.cpp, new_ledger.cpp,
-// open_ledger.cpp, save_ledger.cpp, load_ledger.cpp, ledger_files.cpp,
-// default_items.cpp, period_panel.cpp.
+// behaviour live in one file: layout.cpp (the layout), form1.cpp (what the
+// handlers share), lifecycle.cpp, navigation.cpp, rows.cpp, amount_keys.cpp,
+// memo.cpp, new_ledger.cpp, file_panel.cpp (Open), save_ledger.cpp,
+// load_ledger.cpp, ledger_files.cpp, default_items.cpp, period_panel.cpp.
 //
 // The window does not own the totals and settings commands: they are objects
 // built beside it that connect themselves to its menus, buttons and the
@@ -18,9 +19,9 @@
 #include "caption_label.h"
 #include "clock.h"
 #include "ledger.h"
-#include "ledger_lock.h"
 #include "ledger_save.h"
 #include "message_boxes.h"
+#include "open_ledger.h"
 #include "palette.h"
 #include "text_box.h"
 
@@ -47,8 +48,8 @@ public:
     Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir& workFolder, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Top strip: the four arrows, Command[MonthBack] .. Command[DayForward].
-    enum Arrow { MonthBack = 1, MonthForward = 2, DayBack = 3, DayForward = 4 };
+    // Top strip: the four arrows, Command[DateArrow::MonthBack] ..
+    // Command[DateArrow::DayForward].
     std::array<QPushButton*, 5> Command {};
     TextBox* Text1 = nullptr; // shown month
     CaptionLabel* Label1 = nullptr;
@@ -122,12 +123,10 @@ public:
 
     // Window-owned state.
     Integer RowPitch = 0;
-    std::string LoadName;
     Integer SavedLeft = 0;
     Integer SavedTop = 0;
     Calculator calculator;
     Form3* memoWindow = nullptr; // created on first use
-    LedgerLock ledgerLock; // the ledger loaded or set up in this window
     // What the totals commands leave in the rows beyond ViewMode: whether a
     // month-mode view is the closing-day period's, and the chosen period last
     // totalled while its panel is up (from-month, from-day, to-month, to-day,
@@ -153,7 +152,6 @@ public:
     // the open memo are stored first, and a totals view gives way to the
     // day view.
     void ShowChosenDay(int month, int day);
-    void CommitShownAmounts();
     void ShowDayRows();
 
     // Rows and item choice (rows.cpp).
@@ -224,7 +222,6 @@ public:
     int ShownDay() const;
     // The item list: the model's list and Combo1's entries, kept equal.
     void SetItemList(const std::vector<std::string>& names);
-    QString ItemName(int code) const; // entry code-1 of the list, "" when there is none
     void ShowError(const QString& text);
     std::filesystem::path FolderPath() const;
 
@@ -242,6 +239,8 @@ public:
     MessageBoxes& boxes;
     const Clock& clock;
     QDir workFolder;
+    // The ledger shown, its files, its lock and its question about unsaved work.
+    OpenLedger openLedger;
 
 signals:
     // New asks for the settings window of a first set-up.
@@ -265,6 +264,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The shown amounts into the shown day; everything outside the day book
+    // asks the open ledger for the ledger as it stands instead.
+    void CommitShownAmounts();
     void createTopStrip(QWidget* client);
     void createRows(QWidget* client);
     void createFilePanel(QWidget* client);

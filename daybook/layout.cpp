@@ -29,7 +29,10 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     , boxes(boxes)
     , clock(clock)
     , workFolder(workFolder)
+    , openLedger(ledger, boxes, this)
 {
+    openLedger.storeShownAmounts = [this] { CommitShownAmounts(); };
+    openLedger.saveFiles = [this](LedgerFiles files) { return SaveLedgerFiles(files); };
     openDocument = [this](const QUrl& url) { OpenWithDesktop(url); };
     setWindowTitle(QStringLiteral("もくれん帳"));
     SetAccessibleRole(this, QAccessible::Window);
@@ -84,7 +87,9 @@ void Form1::createTopStrip(QWidget* client)
     Command[4]->setAccessibleName(QStringLiteral("次の日"));
 
     Label7 = MakeLabel(client, QString(), 120, 600, 4095, 255, LightGrey);
-    Label7->setAccessibleName(QStringLiteral("目標"));
+    // Labels that show data keep it as their name; the description tells a
+    // screen reader what it is.
+    Label7->setAccessibleDescription(QStringLiteral("目標"));
     Label7->setForeColor(Black);
     Command4 = MakeButton(client, QStringLiteral("一口メモ"), 2400, 960, 1335, 375);
     PaintButton(*Command4, Grey);
@@ -129,7 +134,7 @@ void Form1::createRows(QWidget* client)
     // The last italic digit leans past its advance; the label grows by that
     // much and keeps it as a margin, so the digits stand where designed.
     Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375, TotalBack);
-    Label4->setAccessibleName(QStringLiteral("合計金額"));
+    Label4->setAccessibleDescription(QStringLiteral("合計金額"));
     Label4->setFont(DesignFont(Face::PGothic, 14.25, true, true));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4->setContentsMargins(0, 0, Px(TotalSlant), 0);

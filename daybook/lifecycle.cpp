@@ -52,7 +52,7 @@ void Form1::Form_Load()
         return;
     }
     ledger.AutoLoad = startup->AutoLoad;
-    LoadName = startup->LoadName;
+    openLedger.LoadName = startup->LoadName;
     SavedLeft = startup->SavedLeft;
     SavedTop = startup->SavedTop;
     if (ledger.AutoLoad == 1) {
@@ -110,7 +110,7 @@ QPoint Form1::FrameCorner() const
 // told how the ledger comes to open at start instead of a file error.
 void Form1::AutoLoadLedger()
 {
-    if (LoadName.empty()) {
+    if (openLedger.LoadName.empty()) {
         ShowError(QStringLiteral("起動時に読み込む帳簿の名前がありません。\r\n"
                                  "「ファイルから読み出し」で帳簿を一度開くと、次からは起動時に読み込まれます。"));
         return;
@@ -127,25 +127,14 @@ bool Form1::OnSomeScreen(int left, int top) const
 
 void Form1::Form_QueryUnload(Integer& cancel, int)
 {
-    LedgerFiles files { false, ledger.SettingsChanged };
-    if (ledger.DataChanged) {
-        const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
-            QStringLiteral("保存確認"), Buttons::YesNoCancel, Icon::Question);
-        if (answer == Answer::Cancel) {
-            cancel = True;
-        } else if (answer == Answer::Yes) {
-            CommitShownAmounts();
-            files.data = true;
-        }
-    }
-    // Both files go to disk as one save. A save that fails keeps the window
-    // open, so that neither the day's entries nor the settings are lost.
-    if ((files.data || files.settings) && !SaveLedgerFiles(files)) {
+    // A save that fails keeps the window open, so that neither the day's
+    // entries nor the settings are lost.
+    if (!openLedger.OfferToSave(OpenLedger::Asking::Closing)) {
         cancel = True;
     }
     const QPoint corner = FrameCorner();
     const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad,
-        NameToLoadAtStart(ledger, workFolder, LoadName), Twips(corner.x()), Twips(corner.y()));
+        NameToLoadAtStart(ledger, workFolder, openLedger.LoadName), Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }

@@ -42,15 +42,15 @@ bool Form1::LoadLedger()
     emit ledgerReplacing();
     // The lock file is named after the ledger: a name that is no plain file
     // name makes no file anywhere.
-    if (auto name = CheckLedgerName(LoadName); !name) {
+    if (auto name = CheckLedgerName(openLedger.LoadName); !name) {
         ShowError(Q(name.error().message));
         return false;
     }
     std::optional<LedgerLock> lock;
-    if (!ledgerLock.Holds(LoadName)) {
-        lock = LedgerLock::Take(workFolder, LoadName);
+    if (!openLedger.lock.Holds(openLedger.LoadName)) {
+        lock = LedgerLock::Take(workFolder, openLedger.LoadName);
         if (!lock) {
-            ShowError(QStringLiteral("帳簿「") + Q(LoadName)
+            ShowError(QStringLiteral("帳簿「") + Q(openLedger.LoadName)
                 + QStringLiteral(
                     "」は別のウィンドウで開かれているため、読み込みませんでした。\r\n"
                     "同じ帳簿を二つのウィンドウで書き換えると、後から保存した方が先の内容を消してしまいます。"));
@@ -58,13 +58,13 @@ bool Form1::LoadLedger()
         }
     }
     ReadFacts facts;
-    auto copy = ReadLedgerCopy(ledger, FolderPath(), LoadName, facts);
+    auto copy = ReadLedgerCopy(ledger, FolderPath(), openLedger.LoadName, facts);
     if (!copy) {
         ShowError(Q(copy.error().message));
         return false;
     }
     if (lock) {
-        ledgerLock = std::move(*lock);
+        openLedger.lock = std::move(*lock);
     }
     ShowReadLedger(std::move(**copy), facts.itemCount);
     if (!facts.utf8Files.empty()) {
@@ -79,14 +79,14 @@ void Form1::ShowReadLedger(Ledger&& read, int itemCount)
     // A copy of a ledger (backup.ekb beside kakei.ekb) holds the name of the
     // files it was copied from; it is saved into the files it was read from,
     // never over the ledger it is a copy of.
-    ledger.LedgerName = LoadName;
+    ledger.LedgerName = openLedger.LoadName;
     ClearShownLedger();
     SetItemList(std::vector<std::string>(ledger.ItemList));
-    setWindowTitle(QStringLiteral("もくれん帳　[") + Q(LoadName) + QStringLiteral("]"));
+    setWindowTitle(QStringLiteral("もくれん帳　[") + Q(openLedger.LoadName) + QStringLiteral("]"));
     ledger.CurrentRow = 1;
     ledger.LastItemIndex = static_cast<Byte>(itemCount - 1);
-    ledger.RowCount = 5;
-    const int added = ledger.StartRows - 5;
+    ledger.RowCount = BaseRows;
+    const int added = ledger.StartRows - BaseRows;
     for (int i = 0; i < added; ++i) {
         Command1_Click();
     }
@@ -112,7 +112,7 @@ void Form1::ClearShownLedger()
 {
     Combo1->clear();
     Combo1->setEditText(QStringLiteral("支出項目"));
-    while (ledger.RowCount > 5) {
+    while (ledger.RowCount > BaseRows) {
         Command2_Click();
     }
     for (int r = 1; r <= ledger.RowCount; ++r) {

@@ -111,7 +111,7 @@ void Form1::FillRow(int r, RowBlanks blanks)
         item = ledger.DefaultItem[r - 1];
     }
     if (item != 0) {
-        Label[r]->setCaption(ItemName(item));
+        Label[r]->setCaption(Q(ItemNameOf(ledger, item)));
     } else if (blanks == RowBlanks::Empty) {
         Label[r]->setCaption(QString());
     }

@@ -18,6 +18,6 @@ void Form1::menu1_Click()
     }
     ClearLedger(ledger, calculator);
     emit ledgerChanged();
-    ledgerLock = LedgerLock();
+    openLedger.lock = LedgerLock();
     emit settingsWindowAsked();
 }

@@ -1,85 +1,39 @@
-// Open: the changed ledger is saved first if the user wants it, then the
-// file panel lists the ledgers of the working folder and loads the chosen one.
-#include "form1.h"
+#include "open_ledger.h"
 
-#include "design.h"
-#include "disk_name.h"
-#include "ledger_name.h"
-
-namespace {
-constexpr int PanelHeight = 4335;
-const QString Extension = QString::fromUtf8(DataFileExtension.data(), DataFileExtension.size());
+OpenLedger::OpenLedger(Ledger& ledger, MessageBoxes& boxes, QWidget* window)
+    : ledger_(ledger)
+    , boxes_(boxes)
+    , window_(window)
+{
 }
 
-void Form1::menu4_Click()
+bool OpenLedger::OfferToSave(Asking asking)
 {
-    LedgerFiles files { false, ledger.SettingsChanged };
-    if (ledger.DataChanged) {
-        const Answer answer = boxes.Show(this, QStringLiteral("内容が変更されています\r\n保存しますか？"),
-            QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question);
+    LedgerFiles files { false, ledger_.SettingsChanged };
+    bool cancelled = false;
+    if (ledger_.DataChanged) {
+        const Buttons buttons = asking == Asking::Open ? Buttons::YesNo : Buttons::YesNoCancel;
+        const Answer answer = boxes_.Show(window_, QStringLiteral("内容が変更されています\r\n保存しますか？"),
+            QStringLiteral("保存確認"), buttons, Icon::Question);
         if (answer == Answer::Yes) {
-            CommitShownAmounts();
+            storeShownAmounts();
             files.data = true;
         }
+        cancelled = answer == Answer::Cancel;
     }
-    // The user asked to keep the entries: no other ledger replaces them
-    // while they are not on disk. Both files go as one save.
-    if ((files.data || files.settings) && !SaveLedgerFiles(files)) {
-        return;
+    if (cancelled && asking == Asking::Replacing) {
+        return false;
     }
-    Frame1->resize(Frame1->width(), Px(PanelHeight + (ledger.RowCount - 5) * RowPitch));
-    ListLedgerFiles();
-    Frame1->show();
-    Frame1->raise();
+    // Both files go to disk as one save. A save that fails stops the caller,
+    // so that the entries are not replaced while they are not on disk.
+    if ((files.data || files.settings) && !saveFiles(files)) {
+        return false;
+    }
+    return !cancelled;
 }
 
-// Read afresh at each opening, so that a ledger saved in this run is listed.
-// The names come from the file code, which decodes the names a Windows
-// archive leaves in code page 932.
-void Form1::ListLedgerFiles()
+Ledger& OpenLedger::AsItStands()
 {
-    File1->clear();
-    QStringList names;
-    for (const std::string& name : LedgerFileNames(FolderPath())) {
-        names.append(Q(name));
-    }
-    names.sort(Qt::CaseSensitive);
-    File1->addItems(names);
-    Command3->setEnabled(false);
-}
-
-void Form1::File1_Click()
-{
-    Command3->setEnabled(true);
-}
-
-// Opens the file as "読み出す" does.
-void Form1::File1_DblClick()
-{
-    File1_Click();
-    Command3_Click();
-}
-
-void Form1::Command6_Click()
-{
-    Frame1->hide();
-}
-
-void Form1::Command3_Click()
-{
-    const QListWidgetItem* chosen = File1->currentItem();
-    if (chosen == nullptr) {
-        return;
-    }
-    const QString file = chosen->text();
-    const std::string previous = LoadName;
-    LoadName = S(file.left(file.size() - Extension.size()));
-    // A failed read leaves the ledger shown and the panel open, so the user
-    // can choose again or cancel.
-    if (!LoadLedger()) {
-        LoadName = previous;
-        return;
-    }
-    Frame1->hide();
-    money[1]->setFocus();
+    storeShownAmounts();
+    return ledger_;
 }

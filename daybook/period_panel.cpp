@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "controls.h"
+#include "day_steps.h"
 #include "design.h"
 #include "virtual_keys.h"
 
@@ -104,5 +105,5 @@ void Form1::Command10_Click()
     menu5->setEnabled(true);
     menu8->setEnabled(true);
     // With the day box blank the next-day arrow brings the day view back.
-    Command_Click(DayForward);
+    Command_Click(DateArrow::DayForward);
 }

@@ -25,7 +25,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     const int n = ledger.RowCount;
-    if (n <= 5) {
+    if (n <= BaseRows) {
         return;
     }
     destroyRow(n);
@@ -82,7 +82,7 @@ void Form1::createRow(int r)
     const int top = r == 1 ? FirstRowTop : Twips(Label[r - 1]->geometry().bottom() + 1) + RowGap;
     auto* label = MakeLabel(client_, QString(), 120, top, 2055, 375, White);
     label->setFont(DesignFont(Face::Gothic, 12, true));
-    label->setAccessibleName(QStringLiteral("%1行目の項目").arg(r));
+    label->setAccessibleDescription(QStringLiteral("%1行目の項目").arg(r));
     connect(label, &CaptionLabel::clicked, this, [this, r] { Label_Click(r); });
     connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
     Label[r] = label;

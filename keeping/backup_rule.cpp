@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <set>
 
 namespace {
@@ -35,14 +34,6 @@ bool AllDigits(const std::string& text)
 }
 
 } // namespace
-
-LocalTime SystemLocalTime()
-{
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&seconds, &local);
-    return { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec };
-}
 
 bool operator<(const LocalTime& a, const LocalTime& b)
 {

@@ -3,24 +3,12 @@
 // each of the last 30 days. Plain values, no files.
 #pragma once
 
+#include "clock.h"
+#include "ledger_name.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-// A local date and time to the second.
-struct LocalTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    bool operator==(const LocalTime&) const = default;
-};
-
-// The local date and time now, by the system's clock.
-LocalTime SystemLocalTime();
 
 // Earlier and later. Written out rather than as a three-way comparison,
 // which the meta-object compiler of the windows cannot read.
@@ -40,9 +28,6 @@ struct BackupVersion {
 
 inline constexpr int KeptNewest = 20;
 inline constexpr int KeptDays = 30;
-
-// The folder beside the ledgers that holds the kept versions.
-inline const std::string BackupFolderName = "バックアップ";
 
 // "名前_YYYYMMDD-HHMMSS": the name both files of a version start with.
 std::string BackupBaseName(const BackupVersion& version);

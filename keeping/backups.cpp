@@ -6,6 +6,7 @@
 #include "ledger_load.h"
 #include "ledger_name.h"
 #include "stored_file.h"
+#include "write_guard.h"
 
 #include <algorithm>
 
@@ -36,6 +37,11 @@ std::expected<void, FileError> CopyInto(
     auto bytes = LoadFile(source.parent_path(), source.filename().string());
     if (!bytes) {
         return std::unexpected(bytes.error());
+    }
+    // Through the guard, so that a backup folder that is a link back to the
+    // ledgers never gets a kept copy under a ledger's name.
+    if (auto target = CheckWriteTarget(source.parent_path(), backups / fileName, Writer::Backup); !target) {
+        return std::unexpected(target.error());
     }
     auto prepared = PrepareReplacement(ops, backups / fileName, *bytes, source);
     if (!prepared) {

@@ -1,11 +1,13 @@
 #include "csv_command_line.h"
 
 #include "backup_rule.h"
+#include "clock.h"
 #include "csv_export.h"
 #include "file_ops.h"
 #include "ledger_load.h"
 #include "ledger_name.h"
 #include "stored_file.h"
+#include "write_guard.h"
 
 #include <expected>
 #include <iostream>
@@ -95,8 +97,12 @@ std::expected<void, FileError> WriteOut(
         }
         return {};
     }
-    const std::filesystem::path file = folder / *order.output;
-    return StoreFile(SystemFileOps(), file.parent_path(), file.filename().string(), bytes);
+    // A script may replace its own output, never a file a ledger lives on.
+    auto target = CheckWriteTarget(folder, *order.output);
+    if (!target) {
+        return std::unexpected(target.error());
+    }
+    return WriteTargetFile(SystemFileOps(), *target, bytes);
 }
 
 // The messages end their lines as the message boxes do; a terminal wants LF.
@@ -151,10 +157,5 @@ int ExportCsvFromCommandLine(int argc, const char* const* argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    return RunCsvExport(args, folder, ThisYear(), std::cout, std::cerr);
-}
-
-int ThisYear()
-{
-    return SystemLocalTime().year;
+    return RunCsvExport(args, folder, SystemClock().Year(), std::cout, std::cerr);
 }

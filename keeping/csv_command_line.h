@@ -24,6 +24,3 @@ int RunCsvExport(const std::vector<std::string>& args, const std::filesystem::pa
 // The export as the program runs it: in the current folder, this year by
 // the local clock, to standard output and standard error.
 int ExportCsvFromCommandLine(int argc, const char* const* argv);
-
-// The year of today's local date.
-int ThisYear();

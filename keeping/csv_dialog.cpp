@@ -1,5 +1,7 @@
 #include "csv_dialog.h"
 
+#include "file_target.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -73,8 +75,8 @@ CsvRequest CsvDialog::request() const
 
 void CsvDialog::Browse()
 {
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("CSVに書き出す"), fileBox->text(), QStringLiteral("CSVファイル (*.csv)"));
+    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("CSVに書き出す"), fileBox->text(),
+        QStringLiteral("CSVファイル (*.csv)"), nullptr, SaveDialogOptions);
     if (!chosen.isEmpty()) {
         fileBox->setText(chosen);
     }

@@ -33,14 +33,6 @@ std::string WeekdayText(int year, int month, int day)
     return WeekdayNames[std::chrono::weekday(std::chrono::sys_days(date)).c_encoding()];
 }
 
-std::string ItemNameOf(const Ledger& ledger, int code)
-{
-    if (code < 1 || static_cast<std::size_t>(code) > ledger.ItemList.size()) {
-        return {};
-    }
-    return ledger.ItemList[static_cast<std::size_t>(code - 1)];
-}
-
 int DaysOf(int year, int month)
 {
     return month == 2 && !IsLeapYear(year) ? 28 : DaysOfMonth[static_cast<std::size_t>(month)];
@@ -123,7 +115,7 @@ std::vector<CsvRow> MonthTableRows(const Ledger& ledger)
         rows.push_back(std::move(row));
     }
     CsvRow totals { "合計" };
-    for (int m = 1; m <= 13; ++m) {
+    for (int m = 1; m <= MonthsAndYear; ++m) {
         const ItemTotals& column = m <= 12 ? table.month[m] : table.year;
         totals.push_back(SumOfShown({ column.begin() + 1, column.begin() + 1 + items }));
     }

@@ -2,16 +2,14 @@
 
 #include "csv_command_line.h"
 #include "design.h"
-#include "file_ops.h"
+#include "file_target.h"
 #include "form1.h"
 #include "memo_search_window.h"
-#include "stored_file.h"
 
 #include <QAction>
 
 ExportCommands::ExportCommands(Form1& form)
     : QObject(&form)
-    , thisYear(ThisYear)
     , form_(form)
 {
     askExport = [this](const CsvRequest& proposed) { return AskCsvExport(&form_, proposed); };
@@ -33,10 +31,10 @@ ExportCommands::ExportCommands(Form1& form)
 void ExportCommands::ExportCsv_Click()
 {
     // What the rows and the memo window show is part of the ledger written.
-    form_.CommitShownAmounts();
+    form_.openLedger.AsItStands();
     form_.StoreOpenMemo();
     CsvRequest proposed;
-    proposed.choice.year = thisYear();
+    proposed.choice.year = form_.clock.Year();
     proposed.file = form_.workFolder.filePath(Q(form_.ledger.LedgerName + ".csv"));
     const std::optional<CsvRequest> request = askExport(proposed);
     if (!request) {
@@ -49,10 +47,8 @@ void ExportCommands::ExportCsv_Click()
         form_.ShowError(Q(bytes.error().message));
         return;
     }
-    const std::filesystem::path folder
-        = file.is_absolute() ? file.parent_path() : form_.FolderPath() / file.parent_path();
-    if (auto stored = StoreFile(SystemFileOps(), folder, fileName, *bytes); !stored) {
-        form_.ShowError(Q(stored.error().message));
+    const auto target = ChooseWriteTarget(form_.boxes, &form_, form_.workFolder, request->file);
+    if (!target || !WriteChosenTarget(form_.boxes, &form_, *target, *bytes)) {
         return;
     }
     form_.boxes.Show(&form_, QStringLiteral("ファイル「") + Q(fileName) + QStringLiteral("」に書き出しました"),

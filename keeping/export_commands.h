@@ -26,8 +26,6 @@ public:
 
     // Asks what to write and where; tests answer for the user.
     std::function<std::optional<CsvRequest>(const CsvRequest& proposed)> askExport;
-    // This year, the default year of the dates; tests fix it.
-    std::function<int()> thisYear;
 
     void ExportCsv_Click();
     void FindMemo_Click();

@@ -9,7 +9,6 @@
 
 KeepingCommands::KeepingCommands(Form1& form)
     : QObject(&form)
-    , now(SystemLocalTime)
     , fileOps(&SystemFileOps())
     , form_(form)
 {
@@ -36,7 +35,7 @@ KeepingCommands::KeepingCommands(Form1& form)
 
 void KeepingCommands::KeepBeforeSave()
 {
-    const LocalTime at = now();
+    const LocalTime at = form_.clock.Now();
     const auto kept = KeepVersion(form_.FolderPath(), form_.ledger.LedgerName, at, *fileOps);
     if (!kept) {
         // Told once, not at every save while the disk stays full.
@@ -49,19 +48,4 @@ void KeepingCommands::KeepBeforeSave()
     }
     keepFailureShown_ = false;
     PruneVersions(form_.FolderPath(), form_.ledger.LedgerName, at);
-}
-
-bool KeepingCommands::OfferToSave()
-{
-    if (form_.ledger.DataChanged) {
-        const Answer answer = form_.boxes.Show(&form_, QStringLiteral("内容が変更されています\r\n保存しますか？"),
-            QStringLiteral("保存確認"), Buttons::YesNo, Icon::Question);
-        if (answer == Answer::Yes) {
-            form_.CommitShownAmounts();
-            if (!form_.SaveLedgerData()) {
-                return false;
-            }
-        }
-    }
-    return !form_.ledger.SettingsChanged || form_.SaveLedgerSettings();
 }

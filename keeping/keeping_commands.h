@@ -1,7 +1,7 @@
 // The commands that keep the records of the day book's ledger: a kept
 // version before every save, going back to one, and next year's ledger.
 // It owns its menu actions and connects them to the window; the window
-// itself knows nothing of it.
+// knows it only as the hook it runs before each save.
 #pragma once
 
 #include <QObject>
@@ -26,15 +26,13 @@ public:
     QAction* nextYearAction = nullptr; // "来年の帳簿を作る…"
     BackupWindow* backupWindow = nullptr; // created on first use
 
-    // The local time of now; tests fix it.
-    std::function<LocalTime()> now;
     // Asks the name of next year's ledger, offering one; nullopt when the
     // user cancels. Tests answer it.
     std::function<std::optional<QString>(const QString& offered)> askName;
     // The system calls the kept versions are written with; tests make them fail.
     FileOps* fileOps = nullptr;
 
-    // Keeps the ledger's files as they are on disk (backups.cpp).
+    // Keeps the ledger's files as they are on disk, before a save.
     void KeepBeforeSave();
     // Lists the kept versions (restore.cpp).
     void RestoreClicked();
@@ -44,10 +42,6 @@ public:
     void NextYearClicked();
 
 private:
-    // Saves the changed ledger first if the user wants it; false when a
-    // wanted save failed.
-    bool OfferToSave();
-
     Form1& form_;
     bool keepFailureShown_ = false;
 };

@@ -3,8 +3,8 @@
 #include "disk_name.h"
 #include "ledger_name.h"
 #include "ledger_save.h"
+#include "write_guard.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -27,9 +27,19 @@ std::string Increased(std::string digits)
     return "1" + digits;
 }
 
-bool FileThere(const std::filesystem::path& folder, const std::string& fileName)
+// Each file of the new ledger must be a new name, as the writer guard
+// decides; a name that is taken tells the user that the ledger exists.
+std::expected<void, FileError> NewFile(
+    const std::filesystem::path& folder, const std::string& ledgerName, const std::string& fileName)
 {
-    return AnythingAt(folder / DiskFileName(folder, fileName));
+    if (auto target = CheckWriteTarget(folder, fileName, Writer::NewLedger); !target) {
+        if (AnythingAt(folder / DiskFileName(folder, fileName))) {
+            return std::unexpected(
+                FileError { "帳簿「" + ledgerName + "」はもうあります。\r\n別の名前を付けてください。" });
+        }
+        return std::unexpected(target.error());
+    }
+    return {};
 }
 
 } // namespace
@@ -72,9 +82,10 @@ std::expected<void, FileError> CreateNextYearLedger(
     if (auto checked = CheckNewLedgerName(name); !checked) {
         return std::unexpected(checked.error());
     }
-    if (std::ranges::any_of(
-            LedgerFileTable(), [&](const LedgerFileRow& row) { return FileThere(folder, row.fileName(name)); })) {
-        return std::unexpected(FileError { "帳簿「" + name + "」はもうあります。\r\n別の名前を付けてください。" });
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        if (auto fresh = NewFile(folder, name, row.fileName(name)); !fresh) {
+            return fresh;
+        }
     }
     auto next = std::make_unique<Ledger>(NextYearLedger(from, name, year));
     return SaveLedgerFiles(*next, folder, BothFiles);

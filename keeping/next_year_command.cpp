@@ -12,27 +12,27 @@ void KeepingCommands::NextYearClicked()
     if (form_.ledger.LedgerOpen != 1) {
         return;
     }
-    const int nextYear = now().year + 1;
+    const int nextYear = form_.clock.Year() + 1;
     const auto answer = askName(Q(NextYearName(form_.ledger.LedgerName, nextYear)));
     if (!answer) {
         return;
     }
     const std::string name = S(*answer);
     // The shown day's amounts belong to the ledger the new one is made from.
-    form_.CommitShownAmounts();
-    if (auto made = CreateNextYearLedger(form_.ledger, form_.FolderPath(), name, nextYear); !made) {
+    const Ledger& current = form_.openLedger.AsItStands();
+    if (auto made = CreateNextYearLedger(current, form_.FolderPath(), name, nextYear); !made) {
         form_.ShowError(Q(made.error().message));
         return;
     }
     const Answer open = form_.boxes.Show(&form_,
         QStringLiteral("来年の帳簿「") + Q(name) + QStringLiteral("」を作りました。\r\n今すぐ開きますか？"),
         QStringLiteral("来年の帳簿"), Buttons::YesNo, Icon::Question);
-    if (open != Answer::Yes || !OfferToSave()) {
+    if (open != Answer::Yes || !form_.openLedger.OfferToSave(OpenLedger::Asking::Replacing)) {
         return;
     }
-    const std::string previous = form_.LoadName;
-    form_.LoadName = name;
+    const std::string previous = form_.openLedger.LoadName;
+    form_.openLedger.LoadName = name;
     if (!form_.LoadLedger()) {
-        form_.LoadName = previous;
+        form_.openLedger.LoadName = previous;
     }
 }

@@ -41,12 +41,12 @@ void KeepingCommands::RestoreClicked()
 
 void KeepingCommands::Restore(const BackupVersion& version)
 {
-    if (!OfferToSave()) {
+    if (!form_.openLedger.OfferToSave(OpenLedger::Asking::Replacing)) {
         return;
     }
     const bool same = form_.ledger.LedgerOpen == 1 && form_.ledger.LedgerName == version.ledgerName;
     std::optional<LedgerLock> lock;
-    if (!form_.ledgerLock.Holds(version.ledgerName)) {
+    if (!form_.openLedger.lock.Holds(version.ledgerName)) {
         lock = LedgerLock::Take(form_.workFolder, version.ledgerName);
         if (!lock) {
             form_.ShowError(QStringLiteral("帳簿「") + Q(version.ledgerName)
@@ -67,10 +67,10 @@ void KeepingCommands::Restore(const BackupVersion& version)
                                   : StampOfFile(folder / DiskFileName(folder, row.fileName(version.ledgerName)));
     }
     if (lock) {
-        form_.ledgerLock = std::move(*lock);
+        form_.openLedger.lock = std::move(*lock);
     }
     emit form_.ledgerReplacing();
-    form_.LoadName = version.ledgerName;
+    form_.openLedger.LoadName = version.ledgerName;
     form_.ShowReadLedger(std::move(*read), *count);
     for (const LedgerFileRow& row : LedgerFileTable()) {
         form_.ledger.*row.changed = true;

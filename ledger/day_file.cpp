@@ -96,7 +96,7 @@ std::expected<void, YearFault> ReadYear(const FileText& text, QuoteRule rule, st
 {
     RecordReader reader(text.Text(), rule, text.Bytes());
     days.clear();
-    days.reserve(366);
+    days.reserve(DaysInYearFile);
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             auto day = ReadDay(reader, m, d);
@@ -148,7 +148,7 @@ std::string DataFileName(const std::string& name)
 std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std::string_view fileName)
 {
     RecordWriter writer;
-    writer.Reserve(366 * 2 * EmptyDayBytes);
+    writer.Reserve(DaysInYearFile * 2 * EmptyDayBytes);
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
             if (auto written = WriteDay(writer, ledger, m, d); !written) {

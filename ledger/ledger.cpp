@@ -2,7 +2,7 @@
 
 void SetStartValues(Ledger& ledger, Calculator& calculator)
 {
-    ledger.RowCount = 5;
+    ledger.RowCount = BaseRows;
     ledger.CurrentRow = 1;
     ledger.LastItemIndex = 1;
     calculator = Calculator {};
@@ -13,6 +13,14 @@ void SetStartValues(Ledger& ledger, Calculator& calculator)
     for (int m = 1; m < MonthSlots; ++m) {
         ledger.MonthDays[m] = DaysOfMonth[m];
     }
+}
+
+std::string ItemNameOf(const LedgerSettings& ledger, int code)
+{
+    if (code < 1 || static_cast<std::size_t>(code) > ledger.ItemList.size()) {
+        return {};
+    }
+    return ledger.ItemList[static_cast<std::size_t>(code - 1)];
 }
 
 Byte MonthLength(const Ledger& ledger, int m)

@@ -20,6 +20,9 @@ inline constexpr int MonthSlots = 13; // month 0..12, slot 0 is scratch
 inline constexpr int DaySlots = 32; // day 0..31, day 0 is the scratch day of the totals views
 inline constexpr int RowSlots = 11; // row 0..10, row 0 is never used
 inline constexpr int MaxItems = 10;
+inline constexpr int BaseRows = 5; // the rows always shown; the remove-row command stops at them
+inline constexpr int DaysInYearFile = 366; // day records of the day data file, February with 29
+inline constexpr int MonthsAndYear = 13; // the columns of a year table: the 12 months, then the year
 inline constexpr Integer True = -1;
 inline constexpr Integer False = 0;
 
@@ -94,6 +97,10 @@ struct Calculator {
     Integer MinusPending = 0;
     Single PendingOperand = 0;
 };
+
+// The item list's name of item code k (entry k-1), "" when the list has no
+// such entry.
+std::string ItemNameOf(const LedgerSettings& ledger, int code);
 
 // The main window's load sets these start values before reading "M_sys".
 void SetStartValues(Ledger& ledger, Calculator& calculator);

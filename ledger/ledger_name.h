@@ -22,5 +22,8 @@ std::expected<void, FileError> CheckLedgerName(const std::string& name);
 // over the file system's 255 bytes are refused.
 std::expected<void, FileError> CheckNewLedgerName(const std::string& name);
 
+// The folder beside the ledgers that holds their kept versions.
+inline const std::string BackupFolderName = "バックアップ";
+
 // The hidden lock file beside the ledger's files that marks it as open.
 std::string LockFileName(const std::string& name);

@@ -20,7 +20,7 @@ namespace {
 // a second window can neither set up nor open the same name and save over it.
 bool LockNewLedger(Form1& main, Form2& window, const std::string& name)
 {
-    if (main.ledgerLock.Holds(name)) {
+    if (main.openLedger.lock.Holds(name)) {
         return true;
     }
     auto lock = LedgerLock::Take(main.workFolder, name);
@@ -29,7 +29,7 @@ bool LockNewLedger(Form1& main, Form2& window, const std::string& name)
             + QStringLiteral("」は別のウィンドウで開かれています。\r\n別の名前を付けてください。"));
         return false;
     }
-    main.ledgerLock = std::move(*lock);
+    main.openLedger.lock = std::move(*lock);
     return true;
 }
 
@@ -56,7 +56,7 @@ void Form2::Command1_Click()
     close();
     main.money[1]->setFocus();
     ledger.LedgerOpen = 1;
-    ledger.SettingsChanged = true;
+    main.openLedger.MarkSettingsChanged();
 }
 
 // Each refusal leaves the window as the user left it.

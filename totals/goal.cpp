@@ -35,7 +35,7 @@ void TotalsCommands::Label4_Change()
     Paint(form.Label4, GoalIsAllMoney(ledger) && OverGoal(ledger, form.Label4->caption()));
     // The all-money goal has no item name, so only rows without an item can
     // match it; they show red once an item is chosen for them.
-    const QString goalItem = form.ItemName(ledger.TargetItem + 1);
+    const QString goalItem = Q(ItemNameOf(form.ledger, ledger.TargetItem + 1));
     for (int i = 1; i <= ledger.RowCount; ++i) {
         Paint(form.Label[i], OverGoal(ledger, form.money[i]->text()) && form.Label[i]->caption() == goalItem);
     }

@@ -30,6 +30,6 @@ void TotalsCommands::ShowItemTotals()
         // each new grand total still sees this row's label empty.
         form.money[b]->setText(Q(AmountText(ItemTotal[b])));
         ItemTotal[b] = 0;
-        form.Label[b]->setCaption(form.ItemName(b));
+        form.Label[b]->setCaption(Q(ItemNameOf(form.ledger, b)));
     }
 }

@@ -26,7 +26,7 @@ void TotalsCommands::menu02_Click()
     }
     // Amounts just typed count in the totals about to be chosen. In a totals
     // view this stores the shown totals into day 0, which is no date.
-    form.CommitShownAmounts();
+    form.openLedger.AsItStands();
 }
 
 void TotalsCommands::menu2_Click()

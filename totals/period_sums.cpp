@@ -23,15 +23,9 @@ bool GoalIsAllMoney(const Ledger& ledger)
     return static_cast<int>(ledger.TargetItem) == static_cast<int>(ledger.LastItemIndex) + 1;
 }
 
-std::string ItemWord(const Ledger& ledger, int code)
-{
-    const auto index = static_cast<std::size_t>(code - 1);
-    return code >= 1 && index < ledger.ItemList.size() ? ledger.ItemList[index] : std::string();
-}
-
 std::string LedgerGoalSentence(const Ledger& ledger)
 {
-    const std::string word = GoalIsAllMoney(ledger) ? AllMoneyWord : ItemWord(ledger, ledger.TargetItem + 1);
+    const std::string word = GoalIsAllMoney(ledger) ? AllMoneyWord : ItemNameOf(ledger, ledger.TargetItem + 1);
     return GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText);
 }
 

@@ -45,8 +45,5 @@ double ShownAmount(Single total);
 // The goal names all money rather than one item.
 bool GoalIsAllMoney(const Ledger& ledger);
 
-// The item list's name of item code k, "" when the list has no such entry.
-std::string ItemWord(const Ledger& ledger, int code);
-
 // The goal line's sentence for the ledger's goal.
 std::string LedgerGoalSentence(const Ledger& ledger);

@@ -105,7 +105,7 @@ protected:
             }
             break;
         case Change::Load:
-            form->LoadName = "家計";
+            form->openLedger.LoadName = "家計";
             form->LoadLedger();
             break;
         case Change::NewLedger:

@@ -3,7 +3,9 @@
 // the closing-day periods, the period arrows, the hover text and the image.
 #include "chart_window.h"
 #include "charts_fixture.h"
+#include "table_rows.h"
 
+#include <QAccessible>
 #include <QBarSet>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -174,6 +176,26 @@ TEST_F(ChartWindowTest, ArrowsAndBarClicksChooseTheDonutsPeriod)
     EXPECT_EQ(window->periodLabel->text(), QStringLiteral("6月"));
 }
 
+TEST_F(ChartWindowTest, LabelsSpeakTheirTextAndTellTheirPlace)
+{
+    SetGoal(0, 0, 900);
+    program->totals.ShowGoalLine();
+    Open(6);
+    const std::pair<QLabel*, const char16_t*> labels[] = {
+        { window->periodLabel, u"円グラフの期間" },
+        { window->refundsLabel, u"円グラフの期間の返金・払い戻し" },
+        { window->goalLabel, u"目標" },
+    };
+    for (const auto& [label, place] : labels) {
+        SCOPED_TRACE(QString::fromUtf16(place).toStdString());
+        ASSERT_FALSE(label->text().isEmpty());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), label->text());
+        EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf16(place));
+    }
+}
+
 TEST_F(ChartWindowTest, HoverNamesItemPeriodAndAmount)
 {
     Open();
@@ -219,5 +241,45 @@ TEST_F(ChartWindowTest, AnImageThatCannotBeWrittenIsReported)
     window->saveImageButton->click();
     EXPECT_EQ(boxes.shown.size(), 1U);
 }
+
+struct ImageTargetCase : NamedRow {
+    const char* file; // there before, holding "old"
+    std::optional<Answer> overwrite; // the answer to the question, if asked
+    bool written;
+};
+
+class ImageTargetTest : public ChartWindowTest, public testing::WithParamInterface<ImageTargetCase> { };
+
+// The picture never replaces a ledger's file, and replaces another file only
+// when the user says so.
+TEST_P(ImageTargetTest, RefusesLedgerFilesAndAsksBeforeReplacing)
+{
+    const ImageTargetCase& row = GetParam();
+    const QString file = FilePath(QString::fromUtf8(row.file));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    if (row.overwrite) {
+        boxes.Reply(*row.overwrite);
+    }
+    Open();
+    window->askImagePath = [&](QWidget*, const QString&) { return file; };
+    window->saveImageButton->click();
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_EQ(boxes.shown[0].title, row.overwrite ? QStringLiteral("確認") : QStringLiteral("エラー"));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(
+        row.overwrite ? QStringLiteral("ファイル「") : QStringLiteral("「") + QString::fromUtf8(row.file)))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(QImage(file).isNull(), !row.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ImageTargetTest,
+    testing::Values(ImageTargetCase { { "DayFile" }, "家計.ekb", std::nullopt, false },
+        ImageTargetCase { { "SettingsFile" }, "家計_L", std::nullopt, false },
+        ImageTargetCase { { "OtherFileKept" }, "前の.png", Answer::No, false },
+        ImageTargetCase { { "OtherFileReplaced" }, "前の.png", Answer::Yes, true }),
+    RowName());
 
 } // namespace

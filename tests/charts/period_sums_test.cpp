@@ -62,7 +62,7 @@ TEST_P(SumsAgreeTest, ChartSumsAreWhatTheTotalsViewShows)
     ShowRows(c.rowsShown);
     ShowDay(c.period, 15);
     // Opening the menu stores the shown day's amounts; the sums see them too.
-    form->CommitShownAmounts();
+    form->openLedger.AsItStands();
     const PeriodSums sums = SumPeriod(ledger, c.period, c.kind);
 
     program->totals.menu02_Click();

@@ -8,6 +8,8 @@
 #include "program_fixture.h"
 #include "qt_texts_guard.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -254,6 +256,47 @@ TEST_F(PrintTest, PreviewToolbarSpeaksJapanese)
     for (const char16_t* wanted : { u"次のページ", u"拡大", u"印刷", u"ページ設定" }) {
         EXPECT_TRUE(tips.contains(QString::fromUtf16(wanted))) << QString::fromUtf16(wanted).toStdString();
     }
+}
+
+// "Print to file" into a ledger's own file is refused and the file kept; into
+// another file the PDF is written whole, without a second question after
+// the print dialog's own.
+TEST_F(PrintTest, PrintingToAFileGoesThroughTheWriterGuard)
+{
+    const QString day = FilePath(QStringLiteral("わが家2026.ekb"));
+    {
+        QFile file(day);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("day file");
+    }
+    const PrintChoice choice = ShownPrintChoice(*form);
+    const PrintFolder folder { boxes, QDir(FilePath(QString())) };
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, ledger);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(day);
+    PrintPageFor(form, printer, ledger, choice, folder);
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("「わが家2026.ekb」は帳簿が使うファイルなので、書き出しませんでした。"),
+            QStringLiteral("エラー"), Icon::Exclamation }));
+    QFile kept(day);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("day file"));
+
+    const QString pdf = FilePath(QStringLiteral("印刷.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    printer.setOutputFileName(pdf);
+    PrintPageFor(form, printer, ledger, choice, folder);
+    EXPECT_EQ(boxes.shown.size(), 1U);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    EXPECT_EQ(printer.outputFileName(), pdf);
 }
 
 } // namespace

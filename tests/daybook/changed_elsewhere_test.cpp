@@ -33,7 +33,7 @@ protected:
         stored.EntryAmount[5][12][1] = 480;
         ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
         ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
-        form->LoadName = "家計";
+        form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ShowDay(5, 12);
     }

@@ -161,7 +161,7 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(form->Frame1->isVisible());
     EXPECT_EQ(form->focusWidget(), form->money[1]);
-    EXPECT_EQ(form->LoadName, "うちの家計");
+    EXPECT_EQ(form->openLedger.LoadName, "うちの家計");
     EXPECT_EQ(ledger.LedgerName, "うちの家計");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.RowCount, 7);
@@ -258,7 +258,7 @@ TEST_F(LedgerCommandsTest, YenWordsGiveTheYenTotalCaption)
 TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
 {
     SetUpUnsavedLedger("今の帳簿");
-    form->LoadName = "今の帳簿";
+    form->openLedger.LoadName = "今の帳簿";
     ShowDay(5, 12);
     ledger.EntryItem[5][12][1] = 1;
     ShowDay(5, 12);
@@ -272,7 +272,7 @@ TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("壊れた_L")));
     EXPECT_TRUE(form->Frame1->isVisible());
-    EXPECT_EQ(form->LoadName, "今の帳簿");
+    EXPECT_EQ(form->openLedger.LoadName, "今の帳簿");
     EXPECT_EQ(ledger.LedgerName, "今の帳簿");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
     EXPECT_EQ(form->Combo1->count(), 2);
@@ -390,7 +390,7 @@ TEST_F(LedgerCommandsTest, DoubleClickOrEnterOnAFileOpensIt)
         c.open(list, list->visualItemRect(found[0]));
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_FALSE(form->Frame1->isVisible());
-        EXPECT_EQ(form->LoadName, c.ledgerName);
+        EXPECT_EQ(form->openLedger.LoadName, c.ledgerName);
         EXPECT_EQ(ledger.RowCount, 7);
         EXPECT_EQ(Amount(1), QStringLiteral("480"));
     }

@@ -119,14 +119,14 @@ TEST_F(LedgerLockTest, TheLockFollowsTheLedgerThroughOpenAndNew)
 
     // The first window turns to another ledger: the first one is free.
     OpenIn(*form, QStringLiteral("別の帳簿.ekb"));
-    ASSERT_EQ(form->LoadName, "別の帳簿");
+    ASSERT_EQ(form->openLedger.LoadName, "別の帳簿");
     OpenIn(*other, QStringLiteral("家計.ekb"));
     EXPECT_EQ(otherLedger->LedgerOpen, 1);
     EXPECT_EQ(other->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
 
     // Now the first window is refused the ledger the second one holds.
     OpenIn(*form, QStringLiteral("家計.ekb"));
-    EXPECT_EQ(form->LoadName, "別の帳簿");
+    EXPECT_EQ(form->openLedger.LoadName, "別の帳簿");
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown.back().text.startsWith(Refused));
 
@@ -134,7 +134,7 @@ TEST_F(LedgerLockTest, TheLockFollowsTheLedgerThroughOpenAndNew)
     otherBoxes.Reply(Answer::Yes);
     other->menu1->trigger();
     OpenIn(*form, QStringLiteral("家計.ekb"));
-    EXPECT_EQ(form->LoadName, "家計");
+    EXPECT_EQ(form->openLedger.LoadName, "家計");
     EXPECT_EQ(ledger.LedgerName, "家計");
 }
 

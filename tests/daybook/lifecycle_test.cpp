@@ -178,7 +178,7 @@ TEST_F(StartupTest, CancelledCloseStillWritesTheStartupFile)
 {
     ledger.DataChanged = true;
     ledger.AutoLoad = 1;
-    form->LoadName = "old";
+    form->openLedger.LoadName = "old";
     ledger.LedgerName = "new"; // a ledger set up in this run keeps the earlier name in the file
     boxes.Reply(Answer::Cancel);
     EXPECT_FALSE(form->close());

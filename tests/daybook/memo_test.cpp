@@ -103,7 +103,7 @@ TEST_F(MemoTest, TwoLinesSurviveNavigationSaveAndReload)
 
     ledger = Ledger {};
     Open();
-    form->LoadName = "家計";
+    form->openLedger.LoadName = "家計";
     ASSERT_TRUE(form->LoadLedger());
     ShowDay(3, 5);
     Click(form->Command4);

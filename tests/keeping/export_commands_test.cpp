@@ -4,6 +4,7 @@
 #include "ledger_save.h"
 #include "memo_search_window.h"
 #include "program_fixture.h"
+#include "table_rows.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +15,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <fstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,7 +27,6 @@ protected:
     {
         ProgramTest::SetUp();
         exporting = &program->exporting;
-        exporting->thisYear = [] { return 2025; };
         exporting->askExport = [this](const CsvRequest& proposed) {
             this->proposed = proposed;
             return answer;
@@ -35,7 +38,7 @@ protected:
         Ledger written = stored;
         ASSERT_TRUE(SaveLedgerData(written, folder.path().toStdString()).has_value());
         ASSERT_TRUE(SaveLedgerSettings(written, folder.path().toStdString()).has_value());
-        form->LoadName = "家計";
+        form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ledger.LedgerName = "家計";
     }
@@ -230,5 +233,68 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortcutTest,
         ShortcutCase { "End", Qt::Key_Q, [](Form1& f, ExportCommands&) { return f.end; }, false },
         ShortcutCase { "FindMemo", Qt::Key_F, [](Form1&, ExportCommands& e) { return e.findAction; }, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct DialogTargetCase : NamedRow {
+    const char* file; // made before the export with the bytes "old"
+    std::optional<Answer> overwrite; // the answer to the question, if asked
+    bool written;
+};
+
+class ExportTargetDialogTest : public ExportCommandsTest, public testing::WithParamInterface<DialogTargetCase> { };
+
+// A ledger's own file is refused as such; another file that is there is
+// replaced only after the question, and only on はい.
+TEST_P(ExportTargetDialogTest, RefusesLedgerFilesAndAsksBeforeReplacing)
+{
+    LoadFixture();
+    const DialogTargetCase& row = GetParam();
+    const QString file = QString::fromUtf8(row.file);
+    const std::string before = QFile::exists(FilePath(file)) ? FileBytes(file) : "old";
+    if (!QFile::exists(FilePath(file))) {
+        std::ofstream(FilePath(file).toStdString(), std::ios::binary) << before;
+    }
+    if (row.overwrite) {
+        boxes.Reply(*row.overwrite);
+    }
+    answer = CsvRequest { { 2025 }, FilePath(file) };
+    exporting->exportAction->trigger();
+
+    ASSERT_FALSE(boxes.shown.empty());
+    if (row.overwrite) {
+        EXPECT_TRUE(IsBox(boxes.shown[0],
+            { QStringLiteral("ファイル「") + file + QStringLiteral("」はもうあります。上書きしますか？"),
+                QStringLiteral("確認"), Icon::Question, Buttons::YesNo }));
+    } else {
+        EXPECT_TRUE(IsBox(boxes.shown[0],
+            { QStringLiteral("「") + file + QStringLiteral("」は帳簿が使うファイルなので、書き出しませんでした。"),
+                QStringLiteral("エラー"), Icon::Exclamation }));
+    }
+    EXPECT_EQ(boxes.shown.size(), row.written ? 2U : 1U);
+    EXPECT_EQ(FileBytes(file) != before, row.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ExportTargetDialogTest,
+    testing::Values(DialogTargetCase { { "DayFile" }, "家計.ekb", std::nullopt, false },
+        DialogTargetCase { { "SettingsFileInCapitals" }, "家計_L", std::nullopt, false },
+        DialogTargetCase { { "StartupFile" }, "M_sys", std::nullopt, false },
+        DialogTargetCase { { "OtherFileKept" }, "前の.csv", Answer::No, false },
+        DialogTargetCase { { "OtherFileReplaced" }, "前の.csv", Answer::Yes, true }),
+    RowName());
+
+// Nothing is ever written into a pipe: the user is told, and the pipe stays.
+TEST_F(ExportCommandsTest, APipeIsRefusedNamingIt)
+{
+    LoadFixture();
+    ASSERT_EQ(mkfifo(FilePath(QStringLiteral("パイプ")).toLocal8Bit().constData(), 0644), 0);
+    answer = CsvRequest { { 2025 }, FilePath(QStringLiteral("パイプ")) };
+    exporting->exportAction->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1U);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("ファイル「パイプ」を保存できませんでした。\r\n普通のファイルではなく、名前付きパイプです。"),
+            QStringLiteral("エラー"), Icon::Exclamation }));
+    struct stat status { };
+    ASSERT_EQ(lstat(FilePath(QStringLiteral("パイプ")).toLocal8Bit().constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
 
 } // namespace

@@ -18,7 +18,6 @@ void KeepingTest::OpenWithCommands()
 {
     Open();
     commands = new KeepingCommands(*form);
-    commands->now = [this] { return time; };
     commands->askName = [this](const QString& offered) {
         offeredNames.push_back(offered);
         return nameAnswer ? nameAnswer : std::optional(offered);
@@ -41,7 +40,7 @@ void KeepingTest::StoreLedger(const std::string& name, float amount)
 void KeepingTest::LoadStoredLedger(const std::string& name, float amount)
 {
     StoreLedger(name, amount);
-    form->LoadName = name;
+    form->openLedger.LoadName = name;
     ASSERT_TRUE(form->LoadLedger());
     ShowDay(5, 12);
 }

@@ -33,7 +33,7 @@ protected:
     std::vector<std::string> BackupFiles() const;
 
     KeepingCommands* commands = nullptr; // owned by the window
-    LocalTime time { 2025, 5, 12, 9, 30, 5 };
+    LocalTime& time = clock.time; // 12 May 2025, 09:30:05 unless a test moves it
     std::vector<QString> offeredNames;
     std::optional<QString> nameAnswer;
 };

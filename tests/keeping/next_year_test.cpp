@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
         ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
         std::ofstream(FilePath("M_sys").toStdString(), std::ios::binary) << "1,\"家計2027\",600,900\r\n";
-        form->LoadName = "家計2027";
+        form->openLedger.LoadName = "家計2027";
         ASSERT_TRUE(form->LoadLedger());
     }
 

@@ -101,7 +101,7 @@ TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
 {
     SaveTwice();
     StoreLedger("旅行", 3000);
-    form->LoadName = "旅行";
+    form->openLedger.LoadName = "旅行";
     ASSERT_TRUE(form->LoadLedger());
     time = { 2025, 5, 13, 8, 0, 0 };
     form->money[1]->setFocus();
@@ -121,10 +121,10 @@ TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
     ShowDay(5, 12);
     EXPECT_EQ(Amount(1), QStringLiteral("3000"));
     EXPECT_EQ(ledger.LedgerName, "旅行");
-    EXPECT_EQ(form->LoadName, "旅行");
+    EXPECT_EQ(form->openLedger.LoadName, "旅行");
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_TRUE(ledger.DataChanged);
-    EXPECT_TRUE(form->ledgerLock.Holds("旅行"));
+    EXPECT_TRUE(form->openLedger.lock.Holds("旅行"));
 }
 
 TEST_F(RestoreTest, NoVersionIsToldAndNoWindowOpens)

@@ -124,7 +124,7 @@ TEST_F(ApplyTest, FirstSetUpKeepsTheCurrencyTheBoxShows)
 
     ledger = Ledger {};
     Open();
-    form->LoadName = "家計";
+    form->openLedger.LoadName = "家計";
     ASSERT_TRUE(form->LoadLedger());
     EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
     EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
@@ -185,7 +185,7 @@ TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "光熱費", "交通費" }));
     EXPECT_EQ(ledger.LastItemIndex, 1);
     EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
-    EXPECT_EQ(form->ItemName(1), QStringLiteral("光熱費"));
+    EXPECT_EQ(ItemNameOf(ledger, 1), "光熱費");
 }
 
 struct NewNameCase : NamedRow {

@@ -94,7 +94,7 @@ TEST_F(FirstSetUpTest, ReopenedByOpenInAFreshWindow)
     EXPECT_FALSE(form->Frame1->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.LedgerName, "うちの家計");
-    EXPECT_EQ(form->LoadName, "うちの家計");
+    EXPECT_EQ(form->openLedger.LoadName, "うちの家計");
     EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
     EXPECT_EQ(Amount(1), QStringLiteral("1200"));
     EXPECT_EQ(Total(), QStringLiteral("1200"));
@@ -115,7 +115,7 @@ TEST_F(FirstSetUpTest, ReopenedByTheLoadAtStart)
     SetUpAndSave();
     ledger = Ledger {};
     Open();
-    form->LoadName = "うちの家計";
+    form->openLedger.LoadName = "うちの家計";
     ASSERT_TRUE(form->LoadLedger());
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));

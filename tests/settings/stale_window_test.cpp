@@ -46,7 +46,7 @@ TEST_F(StaleWindowTest, LoadingAnotherLedgerClosesTheWindowOfTheFirst)
     SaveLedger("家計B", { "交通費", "趣味", "本" }, 200);
     const QByteArray fileA = FileBytes(QStringLiteral("家計A.ekb"));
     const QByteArray settingsA = FileBytes(QStringLiteral("家計A_L"));
-    form->LoadName = "家計A";
+    form->openLedger.LoadName = "家計A";
     ASSERT_TRUE(form->LoadLedger());
 
     QPointer<Form2> stale = EditGoalAmount(QStringLiteral("999"));
@@ -69,7 +69,7 @@ TEST_F(StaleWindowTest, LoadingAnotherLedgerClosesTheWindowOfTheFirst)
 TEST_F(StaleWindowTest, NewClosesTheOpenLedgersWindowBeforeEmptyingTheModel)
 {
     SaveLedger("家計A", { "食費", "光熱費" }, 100);
-    form->LoadName = "家計A";
+    form->openLedger.LoadName = "家計A";
     ASSERT_TRUE(form->LoadLedger());
     QPointer<Form2> stale = EditGoalAmount(QStringLiteral("999"));
 
