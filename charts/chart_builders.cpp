@@ -1,6 +1,7 @@
 #include "chart_builders.h"
 
 #include "numbers.h"
+#include "palette.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -22,8 +23,6 @@ constexpr int Periods = 12;
 const std::array<QColor, MaxItems> ItemColours { QColor(0x4e, 0x79, 0xa7), QColor(0xf2, 0x8e, 0x2b),
     QColor(0x59, 0xa1, 0x4f), QColor(0xb0, 0x7a, 0xa1), QColor(0x76, 0xb7, 0xb2), QColor(0xed, 0xc9, 0x48),
     QColor(0x9c, 0x75, 0x5f), QColor(0xba, 0xb0, 0xac), QColor(0xff, 0x9d, 0xa7), QColor(0x2f, 0x4b, 0x7c) };
-
-const QColor OverGoal { 255, 0, 0 };
 
 QString Q(const std::string& text)
 {
@@ -87,7 +86,7 @@ void AddGoalLine(QChart* chart, const Ledger& ledger)
     line->setName(QStringLiteral("目標 ") + AmountWithCurrency(ledger, ledger.TargetAmount));
     line->append(-0.5, ledger.TargetAmount);
     line->append(Periods - 0.5, ledger.TargetAmount);
-    line->setPen(QPen(OverGoal, 2, Qt::DashLine));
+    line->setPen(QPen(GoalRed, 2, Qt::DashLine));
     chart->addSeries(line);
 }
 
@@ -147,7 +146,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
     for (int k = 1; k <= items; ++k) {
         auto* set = new QBarSet(Q(ItemNameOf(ledger, k)));
         set->setColor(ItemColours[k - 1]);
-        set->setSelectedColor(OverGoal);
+        set->setSelectedColor(GoalRed);
         bars->append(set);
     }
     const bool monthlyGoal = ledger.TargetPeriod == GoalPerMonth;
@@ -162,7 +161,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
             const double amount = ShownAmount(sums.totals[k]);
             bars->barSets()[k - 1]->append(amount);
             (amount < 0 ? below : above) += amount;
-            if (sums.totalOverGoal || sums.overGoalItem == k) {
+            if (sums.marks.total || sums.marks.row[static_cast<std::size_t>(k)]) {
                 bars->barSets()[k - 1]->selectBar(p - 1);
             }
         }

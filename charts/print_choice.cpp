@@ -36,16 +36,17 @@ PrintChoice ShownPrintChoice(const Form1& window)
 {
     PrintChoice choice;
     choice.period = ShownPeriodOf(window);
+    const GoalMarks& marks = window.ShownGoalMarks();
     for (int k = 1; k <= window.ledger.RowCount; ++k) {
         const QString item = window.Label[k]->caption();
         const QString amount = window.money[k]->text();
         if (item.isEmpty() && amount.isEmpty()) {
             continue;
         }
-        choice.rows.push_back({ item, amount, window.Label[k]->foreColor() == Red });
+        choice.rows.push_back({ item, amount, marks.row[static_cast<std::size_t>(k)] });
     }
     choice.total = window.Label4->caption();
-    choice.totalOverGoal = window.Label4->foreColor() == Red;
+    choice.totalOverGoal = marks.total;
     choice.goalLine = window.Label7->caption();
     if (choice.period.view == ShownView::Day && choice.period.month >= 0 && choice.period.month < MonthSlots
         && choice.period.day >= 0 && choice.period.day < DaySlots) {

@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "ledger.h"
+#include "palette.h"
 #include "print_charts.h"
 
 #include <QFontMetricsF>
@@ -14,7 +15,6 @@ namespace {
 constexpr double MmPerInch = 25.4;
 const QColor TableRule { 128, 128, 128 };
 const QColor HeaderBack { 224, 224, 224 };
-const QColor OverGoal { 255, 0, 0 };
 
 // The IPA fonts: proportional for words, fixed-width for amounts, so that
 // the digits of a column line up.
@@ -170,7 +170,7 @@ QRectF DrawTable(Page& page, const Ledger& ledger, const PrintChoice& choice)
         QFont itemFont = words;
         itemFont.setBold(row.overGoal);
         TableRow(page, columns, y, row.item, WithCurrency(row.amount, ledger), itemFont, digits,
-            row.overGoal ? OverGoal : Qt::black);
+            row.overGoal ? GoalRed : Qt::black);
         y += columns.rowHeight;
     }
     QFont totalDigits = PageFont(11, true, true);
@@ -180,7 +180,7 @@ QRectF DrawTable(Page& page, const Ledger& ledger, const PrintChoice& choice)
         // The total itself is what went over an all-money goal.
         QPainter& p = page.Painter();
         p.setFont(totalDigits);
-        p.setPen(OverGoal);
+        p.setPen(GoalRed);
         p.drawText(QRectF(columns.itemWidth + columns.padding, y, columns.amountWidth - 2 * columns.padding,
                        columns.rowHeight),
             Qt::AlignRight | Qt::AlignVCenter, WithCurrency(choice.total, ledger));

@@ -8,7 +8,8 @@
 // behaviour live in one file: layout.cpp (the layout), form1.cpp (what the
 // handlers share), lifecycle.cpp, navigation.cpp, rows.cpp, amount_keys.cpp,
 // memo.cpp, new_ledger.cpp, file_panel.cpp (Open), save_ledger.cpp,
-// load_ledger.cpp, ledger_files.cpp, default_items.cpp, period_panel.cpp.
+// load_ledger.cpp, ledger_files.cpp, default_items.cpp, period_panel.cpp,
+// goal_colours.cpp.
 //
 // The window does not own the totals and settings commands: they are objects
 // built beside it that connect themselves to its menus, buttons and the
@@ -18,6 +19,7 @@
 
 #include "caption_label.h"
 #include "clock.h"
+#include "goal_marks.h"
 #include "ledger.h"
 #include "ledger_save.h"
 #include "message_boxes.h"
@@ -217,6 +219,15 @@ public:
     void Text6_KeyPress(int& keyAscii);
     void Command10_Click();
 
+    // The goal's red marks on the item labels and the total line
+    // (goal_colours.cpp): the window paints the marks the totals rule or the
+    // day-view check gave it last, and the printed page reads the same.
+    void ShowGoalMarks(const GoalMarks& marks);
+    const GoalMarks& ShownGoalMarks() const
+    {
+        return goalMarks_;
+    }
+
     // Shared helpers.
     int ShownMonth() const;
     int ShownDay() const;
@@ -295,4 +306,5 @@ private:
     bool memoOpen_ = false; // the memo window's state; the memo button's caption follows it
     int clientHeight_ = 0; // twips
     std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
+    GoalMarks goalMarks_;
 };

@@ -74,10 +74,7 @@ void Form1::ReturnToDayView()
         }
         ledger.StartRows = ledger.RowCount;
     }
-    Label4->setForeColor(Black);
-    for (int r = 1; r <= ledger.RowCount; ++r) {
-        Label[r]->setForeColor(Black);
-    }
+    ShowGoalMarks({});
 }
 
 void Form1::CommitShownAmounts()

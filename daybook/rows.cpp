@@ -108,4 +108,6 @@ void Form1::destroyRow(int r)
     delete money[r];
     Label[r] = nullptr;
     money[r] = nullptr;
+    // A row made again later starts black.
+    goalMarks_.row[static_cast<std::size_t>(r)] = false;
 }

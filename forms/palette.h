@@ -15,6 +15,9 @@ inline const QColor Highlight { 155, 155, 255 };
 inline const QColor LightGrey { 224, 224, 224 };
 inline const QColor Grey { 192, 192, 192 };
 inline const QColor TotalBack { 255, 224, 192 };
+// What went over the spending goal, wherever it is shown: the window's labels,
+// the chart's bars and goal line, the printed page.
+inline const QColor GoalRed = Red;
 
 // A check box or other plain control: its background and text, the text
 // greyed while the control is disabled.

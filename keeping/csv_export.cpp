@@ -1,9 +1,9 @@
 #include "csv_export.h"
 
 #include "cp932.h"
-#include "month_table.h"
 #include "next_year.h"
 #include "numbers.h"
+#include "period_sums.h"
 
 #include <algorithm>
 #include <array>
@@ -57,14 +57,18 @@ void AddDayRows(const Ledger& ledger, int year, int m, int d, std::vector<CsvRow
     }
 }
 
-// The month view's total line: the shown totals read back and added.
-std::string SumOfShown(const std::vector<Single>& totals)
+// Every stored row counts, whatever number of rows the window shows.
+constexpr int AllRows = RowSlots - 1;
+
+// The twelve months' totals, then the year's, as the totals views show them.
+std::vector<PeriodSums> MonthColumns(const Ledger& ledger)
 {
-    double sum = 0;
-    for (const Single total : totals) {
-        sum += LeadingNumber(AmountText(total));
+    std::vector<PeriodSums> columns;
+    for (int m = 1; m <= 12; ++m) {
+        columns.push_back(SumRanges(ledger, PeriodDays(ledger, m, PeriodKind::Month), AllRows));
     }
-    return NumberText(sum);
+    columns.push_back(SumYear(ledger, AllRows));
+    return columns;
 }
 
 std::expected<std::string, FileError> EncodeCp932(std::string_view utf8, std::string_view fileName)
@@ -98,7 +102,7 @@ std::vector<CsvRow> EntryRows(const Ledger& ledger, int year)
 
 std::vector<CsvRow> MonthTableRows(const Ledger& ledger)
 {
-    const MonthTable table = YearMonthTable(ledger);
+    const std::vector<PeriodSums> columns = MonthColumns(ledger);
     CsvRow header { "項目" };
     for (int m = 1; m <= 12; ++m) {
         header.push_back(std::to_string(m) + "月");
@@ -108,16 +112,16 @@ std::vector<CsvRow> MonthTableRows(const Ledger& ledger)
     const int items = static_cast<int>(std::min<std::size_t>(ledger.ItemList.size(), MaxItems));
     for (int k = 1; k <= items; ++k) {
         CsvRow row { ItemNameOf(ledger, k) };
-        for (int m = 1; m <= 12; ++m) {
-            row.push_back(AmountText(table.month[m][k]));
+        for (const PeriodSums& column : columns) {
+            row.push_back(AmountText(column.totals[k]));
         }
-        row.push_back(AmountText(table.year[k]));
         rows.push_back(std::move(row));
     }
+    // The total line in the amount text of the item cells: a sum of amounts
+    // each written to seven digits is no more exact than they are.
     CsvRow totals { "合計" };
-    for (int m = 1; m <= MonthsAndYear; ++m) {
-        const ItemTotals& column = m <= 12 ? table.month[m] : table.year;
-        totals.push_back(SumOfShown({ column.begin() + 1, column.begin() + 1 + items }));
+    for (const PeriodSums& column : columns) {
+        totals.push_back(AmountText(static_cast<Single>(column.grandTotal)));
     }
     rows.push_back(std::move(totals));
     return rows;

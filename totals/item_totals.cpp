@@ -3,7 +3,6 @@
 // shows the table once at the end.
 #include "totals_commands.h"
 
-#include "accumulate.h"
 #include "design.h"
 #include "numbers.h"
 
@@ -14,22 +13,29 @@ void TotalsCommands::SumDays(int firstDay, int lastDay, int month)
         form.money[k]->setText(QString());
         form.Label[k]->setCaption(QString());
     }
+    Summing.rows = shown;
+    AddDays(ledger, { firstDay, lastDay, month }, Summing);
     // The add-row button leaves an added row blank while the day box is
-    // blank, as it is in every totals view.
-    AccumulateDays(ledger, firstDay, lastDay, month, ItemTotal, [this] { form.Command1_Click(); });
+    // blank, as it is in every totals view. Added rows are not scanned by
+    // this run, so adding them once its sums are done shows the same window.
+    const int missing = Summing.rows - shown;
+    for (int i = 0; i < missing; ++i) {
+        form.Command1_Click();
+    }
 }
 
 void TotalsCommands::ShowItemTotals()
 {
-    const int shown = ledger.RowCount;
-    for (int b = 1; b <= shown; ++b) {
-        if (ItemTotal[b] == 0) {
+    FinishSums(Summing);
+    shown_ = Summing;
+    Summing = {};
+    for (int b = 1; b <= shown_.rows; ++b) {
+        if (shown_.totals[b] == 0) {
             continue;
         }
         // The amount goes in before the name: the goal check that runs with
         // each new grand total still sees this row's label empty.
-        form.money[b]->setText(Q(AmountText(ItemTotal[b])));
-        ItemTotal[b] = 0;
-        form.Label[b]->setCaption(Q(ItemNameOf(form.ledger, b)));
+        form.money[b]->setText(Q(AmountText(shown_.totals[b])));
+        form.Label[b]->setCaption(Q(ItemNameOf(ledger, b)));
     }
 }

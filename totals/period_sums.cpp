@@ -17,6 +17,11 @@ double ShownAmount(Single total)
     return total == 0 ? 0 : LeadingNumber(AmountText(total));
 }
 
+bool OverGoal(const Ledger& ledger, double shown)
+{
+    return static_cast<Single>(shown) > ledger.TargetAmount;
+}
+
 bool GoalIsAllMoney(const Ledger& ledger)
 {
     // Compared as whole numbers: a byte would wrap one past the tenth item.
@@ -29,29 +34,85 @@ std::string LedgerGoalSentence(const Ledger& ledger)
     return GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText);
 }
 
-PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind)
+void AddDays(const Ledger& ledger, const DayRange& days, PeriodSums& sums)
 {
-    PeriodSums sums;
-    sums.rows = ledger.RowCount;
-    for (const DayRange& range : PeriodDays(ledger, period, kind)) {
-        AccumulateRows(ledger, range.firstDay, range.lastDay, range.month, sums.totals, sums.rows);
-    }
-    // The total line adds the rows' texts one by one, writing each step back
-    // as text, as the day-total rule does with the amount boxes.
+    AccumulateRows(ledger, days.firstDay, days.lastDay, days.month, sums.totals, sums.rows);
+}
+
+void FinishSums(PeriodSums& sums)
+{
+    // Each step is written back as text and read again, as the day-total
+    // rule does with the amount boxes.
+    sums.grandTotal = 0;
     for (int r = 1; r <= sums.rows; ++r) {
         sums.grandTotal = LeadingNumber(NumberText(sums.grandTotal + ShownAmount(sums.totals[r])));
     }
-    if (ledger.TargetPeriod != GoalPerMonth) {
-        return sums;
+}
+
+PeriodSums SumRanges(const Ledger& ledger, const std::vector<DayRange>& ranges, int rowsShown)
+{
+    PeriodSums sums;
+    sums.rows = rowsShown;
+    for (const DayRange& days : ranges) {
+        AddDays(ledger, days, sums);
     }
-    const auto over = [&](double shown) { return static_cast<Single>(shown) > ledger.TargetAmount; };
-    if (GoalIsAllMoney(ledger)) {
-        sums.totalOverGoal = over(sums.grandTotal);
-        return sums;
-    }
-    const int k = ledger.TargetItem + 1;
-    if (k <= sums.rows && over(ShownAmount(sums.totals[k]))) {
-        sums.overGoalItem = k;
-    }
+    FinishSums(sums);
     return sums;
+}
+
+GoalMarks TotalsGoalMarks(const Ledger& ledger, int viewMode, const PeriodSums& sums)
+{
+    GoalMarks marks;
+    const bool monthGoalShown = ledger.TargetPeriod == GoalPerMonth && viewMode == MonthView;
+    const bool yearGoalShown = ledger.TargetPeriod == GoalPerYear && viewMode == YearView;
+    if (!monthGoalShown && !yearGoalShown) {
+        return marks;
+    }
+    if (GoalIsAllMoney(ledger)) {
+        marks.total = OverGoal(ledger, sums.grandTotal);
+        return marks;
+    }
+    // Row k shows item k; a row not shown had no entries.
+    const int k = ledger.TargetItem + 1;
+    if (k <= sums.rows) {
+        marks.row[static_cast<std::size_t>(k)] = OverGoal(ledger, ShownAmount(sums.totals[k]));
+    }
+    return marks;
+}
+
+PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind)
+{
+    PeriodSums sums = SumRanges(ledger, PeriodDays(ledger, period, kind), ledger.RowCount);
+    sums.marks = TotalsGoalMarks(ledger, MonthView, sums);
+    return sums;
+}
+
+PeriodSums SumYear(const Ledger& ledger, int rowsShown)
+{
+    std::vector<DayRange> months;
+    for (int m = 1; m <= 12; ++m) {
+        months.push_back({ 1, MonthLength(ledger, m), m });
+    }
+    PeriodSums sums = SumRanges(ledger, months, rowsShown);
+    sums.marks = TotalsGoalMarks(ledger, YearView, sums);
+    return sums;
+}
+
+bool DayGoalApplies(const Ledger& ledger)
+{
+    return ledger.TargetPeriod == GoalPerDay && ledger.ViewMode == DayView;
+}
+
+std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const std::vector<ShownRow>& rows, double total)
+{
+    if (!DayGoalApplies(ledger)) {
+        return std::nullopt;
+    }
+    GoalMarks marks;
+    marks.total = GoalIsAllMoney(ledger) && OverGoal(ledger, total);
+    const std::string goalItem = ItemNameOf(ledger, ledger.TargetItem + 1);
+    for (std::size_t i = 0; i < rows.size() && i + 1 < marks.row.size(); ++i) {
+        marks.row[i + 1] = OverGoal(ledger, rows[i].amount) && rows[i].item == goalItem;
+    }
+    return marks;
 }

@@ -1,12 +1,18 @@
-// The per-item sums of one month or closing-day period, exactly as the totals
-// view would show them if its command ran now: the chart draws these, so the
-// chart and the month totals can never disagree. No widgets.
+// The one totals rule: what a totals view shows for its runs of days. Row k
+// holds the total of item k, the view adds rows up to the highest item code
+// it meets, the total line adds the rows' amounts as the day-total rule adds
+// the amount boxes, and the spending goal marks what went over it. The month,
+// year, closing-day and chosen-period totals show these sums, the chart
+// window draws them and the CSV month table writes them, so none of them can
+// disagree with another. No widgets.
 #pragma once
 
 #include "accumulate.h"
+#include "goal_marks.h"
 #include "ledger.h"
 #include "period.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,24 +29,64 @@ std::vector<DayRange> PeriodDays(const Ledger& ledger, int period, PeriodKind ki
 struct PeriodSums {
     // Entry k: the total of item k, as row k of the totals view holds it.
     ItemTotals totals {};
-    // The rows the totals view shows afterwards: it starts from the rows shown
-    // now and adds rows up to the highest item code it meets.
+    // The rows the totals view shows: it starts from the rows shown and adds
+    // rows up to the highest item code it meets.
     int rows = 0;
-    // The total line under the rows, added up from the rows' texts.
+    // The total line under the rows.
     double grandTotal = 0;
-    // Red marks of a monthly goal (both kinds of period are month views):
-    // the goal item's code when its total is over the goal, else 0; and
-    // whether the grand total is over an all-money goal.
-    int overGoalItem = 0;
-    bool totalOverGoal = false;
+    // What the goal marks red in this view.
+    GoalMarks marks;
 };
 
+// A totals command adds its runs of days one after another into the same
+// sums, each run scanning the rows shown when it starts (sums.rows), then
+// finishes them once: the total line adds the rows' amounts one by one.
+void AddDays(const Ledger& ledger, const DayRange& days, PeriodSums& sums);
+void FinishSums(PeriodSums& sums);
+
+// The sums of the runs of days in their order, starting from rowsShown rows.
+// No marks: the view decides which goal applies.
+PeriodSums SumRanges(const Ledger& ledger, const std::vector<DayRange>& ranges, int rowsShown);
+
+// The marks of the totals shown in view mode viewMode: a monthly goal marks
+// the month and closing-day totals (MonthView), a yearly goal the year totals
+// (YearView); the goal item's row when its total is over the goal, or the
+// total line for an all-money goal. A daily goal marks no totals.
+GoalMarks TotalsGoalMarks(const Ledger& ledger, int viewMode, const PeriodSums& sums);
+
 // The sums of period p (1..12), starting from ledger.RowCount rows shown as
-// the totals command would. Only entries in those rows count, as there.
+// the month or closing-day totals would, with their marks. Only entries in
+// those rows count, as there.
 PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind);
+
+// The year's sums, months 1 to 12 in order, starting from rowsShown rows,
+// with the marks of the year totals.
+PeriodSums SumYear(const Ledger& ledger, int rowsShown);
+
+// One entry row as the day view shows it: its amount box read as a number
+// and its item label's text.
+struct ShownRow {
+    double amount = 0;
+    std::string item;
+};
+
+// The day-view check runs at each change of the total line, and does
+// something only with a daily goal in the day view; otherwise the marks stay
+// as they are.
+bool DayGoalApplies(const Ledger& ledger);
+
+// The day-view check: the total line is over an all-money goal, and a row is
+// over when its amount is and its label names the goal item. The all-money
+// goal has no item name, so only rows without a label can match it. No value
+// when the check does not apply.
+std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const std::vector<ShownRow>& rows, double total);
 
 // An item total read back from the text its amount box shows ("" for 0).
 double ShownAmount(Single total);
+
+// A shown amount is over the goal when it is more than the goal amount; the
+// goal amount itself keeps within it.
+bool OverGoal(const Ledger& ledger, double shown);
 
 // The goal names all money rather than one item.
 bool GoalIsAllMoney(const Ledger& ledger);

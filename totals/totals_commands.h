@@ -10,7 +10,6 @@
 #include "period_sums.h"
 
 #include <QObject>
-#include <array>
 
 class TotalsCommands : public QObject {
     Q_OBJECT
@@ -25,7 +24,8 @@ public:
     // The chosen-period panel's "集計" (period_totals.cpp).
     void Command9_Click();
 
-    // The totals view (item_totals.cpp).
+    // The totals view (item_totals.cpp): the sums come from the totals rule
+    // (period_sums.h), run after run of days, and are shown once.
     void SumDays(int firstDay, int lastDay, int month);
     void ShowItemTotals();
 
@@ -34,8 +34,8 @@ public:
     void Label4_Change();
     void MarkTotalsOverTarget();
 
-    // Each item's total while a totals command sums its days.
-    std::array<Single, RowSlots> ItemTotal {};
+    // The sums while a totals command adds its days; empty between commands.
+    PeriodSums Summing;
 
 private:
     // Sums the days of month or closing-day period p (month_totals.cpp).
@@ -43,4 +43,6 @@ private:
 
     Form1& form;
     Ledger& ledger;
+    // The sums the rows show since the last totals command.
+    PeriodSums shown_;
 };

@@ -1,6 +1,7 @@
-// The sums the charts draw against the totals view's own rows: for every
-// period the month or closing-day totals, run on the same ledger, show the
-// same amounts, rows, total line and red marks.
+// The totals rule against the totals views' own rows: for every period the
+// month, closing-day, year and chosen-period totals, run on the same ledger,
+// show the amounts, rows, total line and red marks the rule gives, which the
+// charts draw and the CSV month table writes.
 #include "charts_fixture.h"
 #include "numbers.h"
 #include "period_sums.h"
@@ -19,7 +20,7 @@ struct SumsCase {
     Single goalAmount;
 };
 
-class SumsAgreeTest : public ChartsTest, public testing::WithParamInterface<SumsCase> {
+class SumsTest : public ChartsTest {
 protected:
     // Entries on the edges the rules cut at: February 28 and 29, the closing
     // days 20 and 28 and the days around them, the year's ends, refunds, item
@@ -50,7 +51,23 @@ protected:
         Put(6, 11, 2, 2, -1500);
         Put(6, 12, 1, 1, 700);
     }
+
+    // The rows, amounts, total line and marks the window shows are the sums'.
+    void ExpectShown(const PeriodSums& sums)
+    {
+        ASSERT_EQ(sums.rows, ledger.RowCount);
+        for (int k = 1; k <= ledger.RowCount; ++k) {
+            const QString expected
+                = sums.totals[k] == 0 ? QString() : QString::fromStdString(AmountText(sums.totals[k]));
+            EXPECT_EQ(Amount(k), expected) << "row " << k;
+            EXPECT_EQ(form->Label[k]->foreColor() == Red, sums.marks.row[static_cast<std::size_t>(k)]) << "row " << k;
+        }
+        EXPECT_EQ(LeadingNumber(Total().toStdString()), sums.grandTotal);
+        EXPECT_EQ(form->Label4->foreColor() == Red, sums.marks.total);
+    }
 };
+
+class SumsAgreeTest : public SumsTest, public testing::WithParamInterface<SumsCase> { };
 
 TEST_P(SumsAgreeTest, ChartSumsAreWhatTheTotalsViewShows)
 {
@@ -72,14 +89,7 @@ TEST_P(SumsAgreeTest, ChartSumsAreWhatTheTotalsViewShows)
         program->totals.menu8_Click();
     }
 
-    ASSERT_EQ(sums.rows, ledger.RowCount);
-    for (int k = 1; k <= ledger.RowCount; ++k) {
-        const QString expected = sums.totals[k] == 0 ? QString() : QString::fromStdString(AmountText(sums.totals[k]));
-        EXPECT_EQ(Amount(k), expected) << "row " << k;
-        EXPECT_EQ(form->Label[k]->foreColor() == Red, sums.overGoalItem == k) << "row " << k;
-    }
-    EXPECT_EQ(LeadingNumber(Total().toStdString()), sums.grandTotal);
-    EXPECT_EQ(form->Label4->foreColor() == Red, sums.totalOverGoal);
+    ExpectShown(sums);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SumsAgreeTest,
@@ -98,5 +108,76 @@ INSTANTIATE_TEST_SUITE_P(Table, SumsAgreeTest,
         SumsCase { "monthly_all_money_goal_kept", PeriodKind::Month, 6, 0, 20, 5, 1, 10, 1000 },
         SumsCase { "yearly_goal_marks_no_month", PeriodKind::Month, 2, 0, 20, 5, 2, 10, 1 }),
     [](const testing::TestParamInfo<SumsCase>& info) { return std::string(info.param.name); });
+
+struct WholeCase {
+    const char* name;
+    int rowsShown;
+    Byte goalPeriod;
+    Byte goalItem;
+    Single goalAmount;
+};
+
+class YearSumsTest : public SumsTest, public testing::WithParamInterface<WholeCase> { };
+
+TEST_P(YearSumsTest, YearSumsAreWhatTheYearTotalsShow)
+{
+    const WholeCase& c = GetParam();
+    FillLedger();
+    SetGoal(c.goalPeriod, c.goalItem, c.goalAmount);
+    ShowRows(c.rowsShown);
+    ShowDay(3, 5);
+    form->openLedger.AsItStands();
+    const PeriodSums sums = SumYear(ledger, ledger.RowCount);
+
+    program->totals.menu02_Click();
+    program->totals.menu5_Click();
+
+    ExpectShown(sums);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, YearSumsTest,
+    testing::Values(WholeCase { "five_rows_no_goal", 5, 0, 0, 0 }, WholeCase { "seven_rows_no_goal", 7, 0, 0, 0 },
+        WholeCase { "yearly_goal_on_food_gone_over", 5, 2, 0, 3000 },
+        WholeCase { "yearly_goal_on_food_kept", 5, 2, 0, 9000 },
+        WholeCase { "yearly_all_money_goal_gone_over", 5, 2, 10, 20000 },
+        WholeCase { "monthly_goal_marks_no_year", 5, 1, 10, 1 }),
+    [](const testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
+
+struct ChosenCase {
+    const char* name;
+    int fromMonth;
+    int fromDay;
+    int toMonth;
+    int toDay;
+};
+
+class ChosenSumsTest : public SumsTest, public testing::WithParamInterface<ChosenCase> { };
+
+// The chosen period runs no totals marking: a monthly goal that the month
+// totals would mark leaves it black.
+TEST_P(ChosenSumsTest, ChosenSumsAreWhatTheChosenPeriodShows)
+{
+    const ChosenCase& c = GetParam();
+    FillLedger();
+    SetGoal(1, 0, 1);
+    ShowDay(6, 1);
+    const auto ranges = PeriodRanges(ledger, c.fromMonth, c.fromDay, c.toMonth, c.toDay);
+    ASSERT_TRUE(ranges.has_value());
+    const PeriodSums sums = SumRanges(ledger, *ranges, ledger.RowCount);
+
+    form->menu9_Click();
+    form->Text3->setText(QString::number(c.fromMonth));
+    form->Text4->setText(QString::number(c.fromDay));
+    form->Text5->setText(QString::number(c.toMonth));
+    form->Text6->setText(QString::number(c.toDay));
+    Click(form->Command9);
+
+    ExpectShown(sums);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChosenSumsTest,
+    testing::Values(ChosenCase { "within_march", 3, 5, 3, 28 }, ChosenCase { "february_to_march", 2, 20, 3, 21 },
+        ChosenCase { "over_the_years_end", 12, 19, 1, 20 }, ChosenCase { "the_whole_year", 1, 1, 12, 31 }),
+    [](const testing::TestParamInfo<ChosenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

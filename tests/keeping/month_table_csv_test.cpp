@@ -31,7 +31,8 @@ class MonthTableCsvTest : public testing::TestWithParam<TableCase> { };
 
 // One row per item and the totals row, one column per month and the year's:
 // 29 February counts only with the leap-year setting, the 31st of April
-// never, and row 7 as every other row.
+// never, and row 7 as every other row. The totals row is written as the item
+// cells are, seven digits at most.
 TEST_P(MonthTableCsvTest, ReadsAsTheMonthTotals)
 {
     Ledger ledger = FixtureLedger();
@@ -48,14 +49,14 @@ INSTANTIATE_TEST_SUITE_P(LeapYear, MonthTableCsvTest,
                         { Row("食費", { "1200" }, "1200"), Row("日用品", { "350.5" }, "350.5"),
                             Row("交通費", { "880", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
                                 "1.234656E+07"),
-                            Row("合計", { "2430.5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "12345680" },
-                                "12348110.5") } },
+                            Row("合計", { "2430.5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
+                                "1.234811E+07") } },
         TableCase { "LeapYear", 1,
             { Row("食費", { "1200", "500" }, "1700"), Row("日用品", { "350.5" }, "350.5"),
                 Row("交通費", { "880", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
                     "1.234656E+07"),
-                Row("合計", { "2430.5", "500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "12345680" },
-                    "12348610.5") } }),
+                Row("合計", { "2430.5", "500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
+                    "1.234861E+07") } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_P(MonthTableTest, ShowsItemKInRowK)
         }
     }
     EXPECT_EQ(Total(), QString::fromUtf8(c.total));
-    for (Single total : program->totals.ItemTotal) {
+    for (Single total : program->totals.Summing.totals) {
         EXPECT_EQ(total, 0.0f);
     }
 }
