@@ -3,7 +3,7 @@
 
 #include "design.h"
 #include "ledger_load.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 
 #include <QFile>
 #include <functional>
@@ -26,12 +26,7 @@ protected:
         stored.EntryAmount[5][12][1] = 480;
         stored.EntryAmount[5][12][3] = 120;
         stored.DefaultItem[1] = 2;
-        ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
-        ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
-        if (fileName != storedName) {
-            ASSERT_TRUE(QFile::rename(FilePath(Q(storedName + ".ekb")), FilePath(Q(fileName + ".ekb"))));
-            ASSERT_TRUE(QFile::rename(FilePath(Q(storedName + "_L")), FilePath(Q(fileName + "_L"))));
-        }
+        ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored, fileName));
     }
 
     void ChooseFile(int row)

@@ -3,6 +3,7 @@
 #include "settings_fixture.h"
 
 #include "design.h"
+#include "ledger_on_disk.h"
 
 #include <QPointer>
 
@@ -10,13 +11,16 @@ namespace {
 
 class StaleWindowTest : public SettingsTest {
 protected:
-    // Writes a ledger's two files as a save does, and leaves nothing open.
+    // Writes a ledger's files as a save does, and leaves nothing open.
     void SaveLedger(const std::string& name, const std::vector<std::string>& items, Single goal)
     {
-        OpenLedger(name, items);
-        ledger.TargetAmount = goal;
-        ASSERT_TRUE(form->SaveLedgerData());
-        ASSERT_TRUE(form->SaveLedgerSettings());
+        Ledger stored;
+        stored.LedgerName = name;
+        stored.ItemList = items;
+        stored.StartRows = 5;
+        stored.ClosingDay = 20;
+        stored.TargetAmount = goal;
+        ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
     }
 
     // "一般の設定" with a new goal amount typed and the focus still in its box.
