@@ -102,6 +102,10 @@ struct Calculator {
 // such entry.
 std::string ItemNameOf(const LedgerSettings& ledger, int code);
 
+// What an amount in a row without an item is shown under, in the day view
+// and in the totals; no item may be named so.
+inline constexpr const char* NoItemWord = "（項目なし）";
+
 // The main window's load sets these start values before reading "M_sys".
 void SetStartValues(Ledger& ledger, Calculator& calculator);
 
