@@ -2,6 +2,7 @@
 // of every day filled, a memo on every third day, and "M_sys" naming the
 // ledger with its load-at-start flag set. Usage: full_year_folder FOLDER
 #include "ledger_save.h"
+#include "shown_day.h"
 #include "startup_file.h"
 
 #include <cstdio>
@@ -14,8 +15,8 @@ int main(int argc, char* argv[])
     }
     const std::filesystem::path folder = argv[1];
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     ledger.LedgerName = "家計";
     ledger.ItemList = { "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養", "衣服", "雑費" };
     ledger.StartRows = 10;

@@ -42,7 +42,7 @@ void Form1::Form_Load()
     Frame2->move(Px(120), Px(960));
     Text1->setText(QString::number(clock.Month()));
     Text2->setText(QString::number(clock.Day()));
-    SetStartValues(ledger, calculator);
+    SetStartValues(ledger, shown);
     RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + RowGap);
 
     // Without a readable "M_sys" the start goes on as if it held flag 0 and

@@ -6,6 +6,7 @@
 #include "file_ops.h"
 #include "ledger_load.h"
 #include "ledger_name.h"
+#include "shown_day.h"
 #include "stored_file.h"
 #include "write_guard.h"
 
@@ -81,8 +82,8 @@ std::expected<void, FileError> ReadNamedLedger(
     if (auto checked = CheckLedgerName(name); !checked) {
         return checked;
     }
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     return ReadLedger(ledger, folder, name);
 }
 

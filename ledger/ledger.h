@@ -82,7 +82,6 @@ struct Ledger : LedgerSettings, LedgerFileStates {
     std::array<std::array<std::string, DaySlots>, MonthSlots> DayMemo {}; // UTF-8, CR LF line breaks
 
     // Program state, not stored in a ledger file.
-    Byte CurrentRow = 0;
     Byte RowCount = 0;
     Byte LastItemIndex = 0;
     Byte ViewMode = 0; // DayView, MonthView or YearView; 0 before the first day is shown
@@ -106,14 +105,6 @@ std::string ItemNameOf(const LedgerSettings& ledger, int code);
 // and in the totals; no item may be named so.
 inline constexpr const char* NoItemWord = "（項目なし）";
 
-// The main window's load sets these start values before reading "M_sys".
-void SetStartValues(Ledger& ledger, Calculator& calculator);
-
 // Length of month m as navigation and totals use it: 28 for February unless
 // LeapYear is set. The file, ClearLedger and the month digest use MonthDays.
 Byte MonthLength(const Ledger& ledger, int m);
-
-// Empties the year model for a new ledger. Slot-0 cells, cells past MonthDays,
-// DefaultItem, ClosingDay, CurrencyText, the item list, RowCount, ViewMode,
-// StartRows and both changed flags are left as they are.
-void ClearLedger(Ledger& ledger, Calculator& calculator);

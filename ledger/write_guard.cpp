@@ -1,6 +1,7 @@
 #include "write_guard.h"
 
 #include "disk_name.h"
+#include "ledger_files.h"
 #include "ledger_name.h"
 #include "stored_file.h"
 
@@ -180,4 +181,19 @@ std::expected<WriteTarget, FileError> CheckWriteTarget(const fs::path& workFolde
 std::expected<void, FileError> WriteTargetFile(FileOps& ops, const WriteTarget& target, std::string_view bytes)
 {
     return StoreFile(ops, target.folder, target.fileName, bytes);
+}
+
+std::expected<void, FileError> CheckNewLedgerFiles(const fs::path& folder, const std::string& ledgerName)
+{
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        const std::string fileName = row.fileName(ledgerName);
+        if (auto target = CheckWriteTarget(folder, fileName, Writer::NewLedger); !target) {
+            if (AnythingAt(folder / DiskFileName(folder, fileName))) {
+                return std::unexpected(
+                    FileError { "帳簿「" + ledgerName + "」はもうあります。\r\n別の名前を付けてください。" });
+            }
+            return std::unexpected(target.error());
+        }
+    }
+    return {};
 }

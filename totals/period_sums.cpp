@@ -130,16 +130,17 @@ bool DayGoalApplies(const Ledger& ledger)
     return ledger.TargetPeriod == GoalPerDay && ledger.ViewMode == DayView;
 }
 
-std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const std::vector<ShownRow>& rows, double total)
+std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const ShownDayModel& shown)
 {
     if (!DayGoalApplies(ledger)) {
         return std::nullopt;
     }
     GoalMarks marks;
-    marks.total = GoalIsAllMoney(ledger) && OverGoal(ledger, total);
+    marks.total = GoalIsAllMoney(ledger) && OverGoal(ledger, LeadingNumber(shown.dayTotal));
     const std::string goalItem = ItemNameOf(ledger, ledger.TargetItem + 1);
-    for (std::size_t i = 0; i < rows.size() && i + 1 < marks.row.size(); ++i) {
-        marks.row[i + 1] = OverGoal(ledger, rows[i].amount) && rows[i].item == goalItem;
+    for (int r = 1; r <= ledger.RowCount && r < RowSlots; ++r) {
+        const ShownRow& row = shown.rows[static_cast<std::size_t>(r)];
+        marks.row[static_cast<std::size_t>(r)] = OverGoal(ledger, LeadingNumber(row.amount)) && row.item == goalItem;
     }
     return marks;
 }

@@ -13,6 +13,7 @@
 #include "goal_marks.h"
 #include "ledger.h"
 #include "period.h"
+#include "shown_day.h"
 
 #include <optional>
 #include <string>
@@ -68,13 +69,6 @@ PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind);
 // with the marks of the year totals.
 PeriodSums SumYear(const Ledger& ledger, int rowsShown);
 
-// One entry row as the day view shows it: its amount box read as a number
-// and its item label's text.
-struct ShownRow {
-    double amount = 0;
-    std::string item;
-};
-
 // The day-view check runs at each change of the total line, and does
 // something only with a daily goal in the day view; otherwise the marks stay
 // as they are.
@@ -84,7 +78,8 @@ bool DayGoalApplies(const Ledger& ledger);
 // over when its amount is and its label names the goal item. The all-money
 // goal has no item name, so only rows without a label can match it. No value
 // when the check does not apply.
-std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const std::vector<ShownRow>& rows, double total);
+// The rows checked are the rows shown, 1..RowCount, read from the shown day.
+std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const ShownDayModel& shown);
 
 // The row that lists the amounts without an item, the one after the last
 // item; 0 when ten items leave no row for it.

@@ -5,7 +5,7 @@
 #include "day_file.h"
 #include "design.h"
 #include "ledger_load.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 
 #include <QFile>
 #include <fstream>
@@ -31,8 +31,7 @@ protected:
         stored.ItemList = { "食費", "光熱費" };
         stored.EntryItem[5][12][1] = 1;
         stored.EntryAmount[5][12][1] = 480;
-        ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
-        ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
+        ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
         form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ShowDay(5, 12);

@@ -3,7 +3,7 @@
 #include "day_book_fixture.h"
 
 #include "day_file.h"
-#include "settings_file.h"
+#include "ledger_on_disk.h"
 
 #include <filesystem>
 #include <fstream>
@@ -47,8 +47,7 @@ protected:
         stored.ItemList = { "食費", "光熱費" };
         stored.EntryItem[5][12][1] = 1;
         stored.EntryAmount[5][12][1] = 480;
-        Put(Kakei + ".ekb", EncodeLedgerData(stored, "").value());
-        Put(Kakei + "_L", EncodeLedgerSettings(stored, "").value());
+        ASSERT_TRUE(WriteLedgerFiles(Folder(), stored, Kakei));
     }
 
     std::set<std::string> Names() const

@@ -3,7 +3,7 @@
 
 #include "design.h"
 #include "ledger_load.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 
 #include <QFile>
 #include <functional>
@@ -26,12 +26,7 @@ protected:
         stored.EntryAmount[5][12][1] = 480;
         stored.EntryAmount[5][12][3] = 120;
         stored.DefaultItem[1] = 2;
-        ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
-        ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
-        if (fileName != storedName) {
-            ASSERT_TRUE(QFile::rename(FilePath(Q(storedName + ".ekb")), FilePath(Q(fileName + ".ekb"))));
-            ASSERT_TRUE(QFile::rename(FilePath(Q(storedName + "_L")), FilePath(Q(fileName + "_L"))));
-        }
+        ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored, fileName));
     }
 
     void ChooseFile(int row)
@@ -166,7 +161,7 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.RowCount, 7);
     EXPECT_EQ(ledger.LastItemIndex, 2);
-    EXPECT_EQ(ledger.CurrentRow, 1);
+    EXPECT_EQ(form->shown.CurrentRow, 1);
     ASSERT_EQ(form->Combo1->count(), 3);
     EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("支出項目"));
     EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));

@@ -2,7 +2,7 @@
 
 #include "design.h"
 #include "ledger_load.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 #include "startup_file.h"
 
 #include <QFile>
@@ -43,8 +43,7 @@ protected:
         stored.ItemList = { "食費", "光熱費" };
         stored.EntryItem[5][12][1] = 1;
         stored.EntryAmount[5][12][1] = amount;
-        ASSERT_TRUE(::SaveLedgerData(stored, Folder()).has_value());
-        ASSERT_TRUE(::SaveLedgerSettings(stored, Folder()).has_value());
+        ASSERT_TRUE(WriteLedgerFiles(Folder(), stored));
     }
     // The second window, started like the first: it reads "M_sys" and loads
     // the ledger named there.

@@ -83,7 +83,7 @@ TEST_F(PlusKeyBoxTest, UsKeyboardAddsWithTheEqualsKeyOnly)
     TypeInto(1, QStringLiteral("50"));
     QTest::keyClick(form->money[1], Qt::Key_Semicolon, Qt::NoModifier);
     EXPECT_EQ(Amount(1), QStringLiteral("50;"));
-    EXPECT_EQ(form->calculator.PlusPending, False);
+    EXPECT_EQ(form->shown.calculator.PlusPending, False);
 
     form->money[1]->setText(QStringLiteral("50"));
     QTest::keyClick(form->money[1], Qt::Key_Plus, Qt::ShiftModifier);
@@ -98,7 +98,7 @@ TEST_F(PlusKeyBoxTest, JapaneseKeyboardAddsWithTheSemicolonKey)
     ShowDay(5, 12);
     TypeInto(1, QStringLiteral("50"));
     QTest::keyClick(form->money[1], Qt::Key_Semicolon, Qt::NoModifier);
-    EXPECT_EQ(form->calculator.PlusPending, True);
+    EXPECT_EQ(form->shown.calculator.PlusPending, True);
     form->money[1]->setText(QStringLiteral("7"));
     Key(1, Qt::Key_Return);
     EXPECT_EQ(Amount(1), QStringLiteral("57"));

@@ -5,6 +5,7 @@
 
 #include "backups.h"
 #include "ledger_load.h"
+#include "ledger_on_disk.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,11 +35,14 @@ TEST_F(KeepingTest, SaveKeepsTheReplacedFilesAsTheyWereWithTheirPermissions)
     EXPECT_TRUE(Errors().empty());
 }
 
-// A version on disk under base, with the day file's bytes marking which it is.
+// A version on disk under base, with its first day's memo marking which it is.
 void PutVersion(const fs::path& backups, const std::string& base)
 {
-    std::ofstream(backups / (base + ".ekb"), std::ios::binary) << base;
-    std::ofstream(backups / (base + "_L"), std::ios::binary) << base;
+    Ledger version;
+    version.ClosingDay = 20;
+    version.ItemList = { "食費" };
+    version.DayMemo[1][1] = base;
+    ASSERT_TRUE(WriteLedgerFiles(backups, version, base));
 }
 
 TEST_F(KeepingTest, SavePrunesTheLedgersOwnVersionsToTheRule)

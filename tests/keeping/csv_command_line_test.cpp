@@ -1,6 +1,6 @@
 #include "csv_command_line.h"
 #include "csv_fixture.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,8 +25,7 @@ protected:
         folder = dir.path().toStdString();
         Ledger stored = FixtureLedger();
         stored.LeapYear = 1;
-        ASSERT_TRUE(SaveLedgerData(stored, folder).has_value());
-        ASSERT_TRUE(SaveLedgerSettings(stored, folder).has_value());
+        ASSERT_TRUE(WriteLedgerFiles(folder, stored));
     }
     int Run(const std::vector<std::string>& args)
     {

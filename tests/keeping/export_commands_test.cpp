@@ -1,7 +1,7 @@
 #include "csv_fixture.h"
 #include "design.h"
 #include "export_commands.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 #include "memo_search_window.h"
 #include "program_fixture.h"
 #include "table_rows.h"
@@ -34,10 +34,7 @@ protected:
     }
     void LoadFixture()
     {
-        const Ledger stored = FixtureLedger();
-        Ledger written = stored;
-        ASSERT_TRUE(SaveLedgerData(written, folder.path().toStdString()).has_value());
-        ASSERT_TRUE(SaveLedgerSettings(written, folder.path().toStdString()).has_value());
+        ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), FixtureLedger()));
         form->openLedger.LoadName = "家計";
         ASSERT_TRUE(form->LoadLedger());
         ledger.LedgerName = "家計";

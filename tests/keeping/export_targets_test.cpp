@@ -3,7 +3,7 @@
 // through a link; an ordinary file is replaced without a question.
 #include "csv_command_line.h"
 #include "csv_fixture.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 #include "table_rows.h"
 
 #include <QTemporaryDir>
@@ -65,8 +65,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         folder = dir.path().toStdString();
         Ledger stored = FixtureLedger();
-        ASSERT_TRUE(SaveLedgerData(stored, folder).has_value());
-        ASSERT_TRUE(SaveLedgerSettings(stored, folder).has_value());
+        ASSERT_TRUE(WriteLedgerFiles(folder, stored));
         Put(folder / "M_sys", "家計\r\n");
         Put(folder / ".家計.lock", "4242\nmokuren\nhost\n");
         fs::create_directory(folder / "バックアップ");

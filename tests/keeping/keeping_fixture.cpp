@@ -1,5 +1,5 @@
 #include "keeping_fixture.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 
 #include <QAction>
 
@@ -33,8 +33,7 @@ void KeepingTest::StoreLedger(const std::string& name, float amount)
     stored.ItemList = { "食費", "光熱費" };
     stored.EntryItem[5][12][1] = 1;
     stored.EntryAmount[5][12][1] = amount;
-    ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
-    ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
+    ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
 }
 
 void KeepingTest::LoadStoredLedger(const std::string& name, float amount)

@@ -4,7 +4,7 @@
 #include "table_rows.h"
 
 #include "day_file.h"
-#include "ledger_save.h"
+#include "ledger_on_disk.h"
 #include "next_year.h"
 #include "settings_file.h"
 
@@ -53,8 +53,7 @@ protected:
         stored.EntryItem[3][4][1] = 2;
         stored.EntryAmount[3][4][1] = 1200;
         stored.DayMemo[12][31] = "大掃除";
-        ASSERT_TRUE(::SaveLedgerData(stored, folder.path().toStdString()).has_value());
-        ASSERT_TRUE(::SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
+        ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
         std::ofstream(FilePath("M_sys").toStdString(), std::ios::binary) << "1,\"家計2027\",600,900\r\n";
         form->openLedger.LoadName = "家計2027";
         ASSERT_TRUE(form->LoadLedger());

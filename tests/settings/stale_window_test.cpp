@@ -3,6 +3,7 @@
 #include "settings_fixture.h"
 
 #include "design.h"
+#include "ledger_on_disk.h"
 
 #include <QPointer>
 
@@ -10,13 +11,16 @@ namespace {
 
 class StaleWindowTest : public SettingsTest {
 protected:
-    // Writes a ledger's two files as a save does, and leaves nothing open.
+    // Writes a ledger's files as a save does, and leaves nothing open.
     void SaveLedger(const std::string& name, const std::vector<std::string>& items, Single goal)
     {
-        OpenLedger(name, items);
-        ledger.TargetAmount = goal;
-        ASSERT_TRUE(form->SaveLedgerData());
-        ASSERT_TRUE(form->SaveLedgerSettings());
+        Ledger stored;
+        stored.LedgerName = name;
+        stored.ItemList = items;
+        stored.StartRows = 5;
+        stored.ClosingDay = 20;
+        stored.TargetAmount = goal;
+        ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
     }
 
     // "一般の設定" with a new goal amount typed and the focus still in its box.
@@ -82,6 +86,25 @@ TEST_F(StaleWindowTest, NewClosesTheOpenLedgersWindowBeforeEmptyingTheModel)
     Form2* fresh = Settings();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->Text3->isEnabled());
+}
+
+// "一般の設定" while the window is open brings that window forward with what
+// was typed in it; nothing is applied or thrown away.
+TEST_F(StaleWindowTest, SettingsMenuBringsTheOpenWindowForward)
+{
+    SaveLedger("家計A", { "食費", "光熱費" }, 100);
+    form->openLedger.LoadName = "家計A";
+    ASSERT_TRUE(form->LoadLedger());
+    QPointer<Form2> first = EditGoalAmount(QStringLiteral("999"));
+    form->activateWindow();
+
+    program->settings.menu6_Click();
+    EXPECT_EQ(Settings(), first.data());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->Text2->text(), QStringLiteral("999"));
+    EXPECT_EQ(ledger.TargetAmount, 100.0f);
+    EXPECT_EQ(form->findChildren<Form2*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // What a screen reader reads from the labels that show data: the shown text
 // as the name and the label's place as the description, after a load, a day
 // step and a totals view alike.
-#include "day_file.h"
 #include "day_steps.h"
-#include "settings_file.h"
+#include "ledger_on_disk.h"
 #include "totals_fixture.h"
 
 #include <QAccessible>
@@ -50,8 +49,7 @@ TEST_F(SpokenTextTest, LabelsSpeakTheirDataAndTellTheirPlace)
     stored.EntryAmount[5][13][1] = 800;
     stored.EntryItem[5][20][1] = 2;
     stored.EntryAmount[5][20][1] = 300;
-    ASSERT_TRUE(SaveLedgerData(stored, folder.path().toStdString()).has_value());
-    ASSERT_TRUE(SaveLedgerSettings(stored, folder.path().toStdString()).has_value());
+    ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), stored));
     form->openLedger.LoadName = stored.LedgerName;
     ASSERT_TRUE(form->LoadLedger()) << (boxes.shown.empty() ? "" : boxes.shown.back().text.toStdString());
     ShowDay(5, 12);

@@ -1,0 +1,35 @@
+// Putting a ledger on disk for a test, as the program's own save writes it:
+// every file of the table of the ledger's files, under a chosen name, with
+// nothing in the ledger's flags or stamps changed, so that the window or
+// the command under test meets the files as it would after another run.
+#pragma once
+
+#include "ledger.h"
+#include "ledger_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// Writes the files of ledger in folder under fileName (the ledger's own
+// name unless given: a copy of a ledger keeps the name it was saved under).
+[[nodiscard]] inline testing::AssertionResult WriteLedgerFiles(
+    const std::filesystem::path& folder, const Ledger& ledger, const std::string& fileName = {})
+{
+    const std::string name = fileName.empty() ? ledger.LedgerName : fileName;
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        const std::string file = row.fileName(name);
+        auto bytes = row.encode(ledger, file);
+        if (!bytes) {
+            return testing::AssertionFailure() << bytes.error().message;
+        }
+        std::ofstream out(folder / file, std::ios::binary);
+        out << *bytes;
+        if (!out.flush()) {
+            return testing::AssertionFailure() << "could not write " << file;
+        }
+    }
+    return testing::AssertionSuccess();
+}
