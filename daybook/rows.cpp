@@ -92,6 +92,7 @@ void Form1::createRow(int r)
     auto* box = MakeTextBox(client_, 2280, boxTop, 1935, 375, DesignFont(Face::PGothic, 12, true));
     box->setAlignment(Qt::AlignRight);
     box->setTypingLimit(7);
+    box->setMinusKeyTypesMinus(true);
     box->setAccessibleName(QStringLiteral("%1行目の金額").arg(r));
     box->setInputMethodOn(false);
     box->onKeyDown = [this, r](int keyCode, int shift) { money_KeyDown(r, keyCode, shift); };

@@ -37,13 +37,6 @@ std::optional<Identity> IdentityOf(const fs::path& path)
     return Identity { status.st_dev, status.st_ino };
 }
 
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return lowered;
-}
-
 // The given path and every link after it, up to the file it stands for.
 std::expected<std::vector<fs::path>, int> NamesPassed(const fs::path& file)
 {
@@ -133,7 +126,7 @@ std::expected<bool, FileError> RegularOrNew(const fs::path& path, const std::str
 
 bool IsLedgerFileName(std::string_view fileName)
 {
-    const std::string name = Lowered(fileName);
+    const std::string name = AsciiLowered(fileName);
     constexpr std::array<std::string_view, 3> ledgerEnds { ".ekb", "_l", "_m.json" };
     constexpr std::array<std::string_view, 3> hiddenEnds { ".lock", ".tmp", ".saving" };
     const auto endsWith = [&name](std::string_view end) { return name.ends_with(end); };
