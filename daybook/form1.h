@@ -118,6 +118,10 @@ public:
     QAction* haihun3 = nullptr;
     QAction* menu11 = nullptr;
 
+    // The font the window and its controls are drawn in unless they say
+    // otherwise.
+    static QFont WindowFont();
+
     // The designed client area and rows, in twips.
     static constexpr int ClientWidth = 4335;
     static constexpr int ClientHeight = 5430;

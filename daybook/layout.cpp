@@ -47,7 +47,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     SetAccessibleRole(this, QAccessible::Window);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(DesignFont(Face::Gothic, 9));
+    setFont(WindowFont());
 
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -269,4 +269,9 @@ void Form1::closeEvent(QCloseEvent* event)
     }
     event->accept();
     Form_Unload();
+}
+
+QFont Form1::WindowFont()
+{
+    return DesignFont(Face::Gothic, 9);
 }
