@@ -3,6 +3,7 @@
 #include "disk_name.h"
 #include "ledger_name.h"
 #include "ledger_save.h"
+#include "side_members.h"
 #include "write_guard.h"
 
 #include <memory>
@@ -73,6 +74,7 @@ Ledger NextYearLedger(const Ledger& from, const std::string& name, int year)
     // The ledger the program opens at start stays the user's choice.
     next.AutoLoad = 0;
     static_cast<LedgerFileStates&>(next) = {};
+    next.Side = CarriedToNextYear(from.Side, year);
     return next;
 }
 
