@@ -10,7 +10,20 @@
 #include "settings_commands.h"
 #include "totals_commands.h"
 
+#include <QFont>
+
 class Program {
+    // Qt's line edits lay out their empty text in the application's font as
+    // they are made, before the window's own font reaches them. While the
+    // window is built the application's font is the window's, so no other
+    // face is opened and sorted for that; the font is given back once the
+    // window stands, and every other window sees the application's font as
+    // before.
+    struct WindowFontWhileBuilt {
+        WindowFontWhileBuilt();
+        QFont application;
+    } buildFont_;
+
 public:
     Program(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir& workFolder);
 

@@ -5,6 +5,7 @@
 // and 2,000 imported statement rows.
 // Usage: full_year_folder FOLDER [--side-file]
 #include "ledger_save.h"
+#include "shown_day.h"
 #include "side_members.h"
 #include "startup_file.h"
 
@@ -47,8 +48,8 @@ int main(int argc, char* argv[])
     }
     const std::filesystem::path folder = argv[1];
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     ledger.LedgerName = "家計";
     ledger.ItemList = { "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養", "衣服", "雑費" };
     ledger.StartRows = 10;

@@ -4,6 +4,7 @@
 #include "day_file.h"
 #include "ledger_load.h"
 #include "ledger_save.h"
+#include "shown_day.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +24,8 @@ namespace {
 Ledger FullLedger()
 {
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     ledger.LedgerName = "家計";
     int day = 0;
     for (int m = 1; m <= 12; ++m) {

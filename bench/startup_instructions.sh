@@ -22,10 +22,11 @@ mkdir "$work/none" "$work/full" "$work/side"
 "$build/bench/full_year_folder" "$work/full"
 "$build/bench/full_year_folder" "$work/side" --side-file
 
-# Prints the instructions one start took.
+# Prints the instructions one start took. Without a session bus a thread of
+# Qt forks to start one; that child's count is not the program's.
 count() {
     (cd "$work/$2" && FIRST_PAINT_EXIT=1 FIRST_PAINT_MARK=$work/mark LD_PRELOAD=$mark \
-        valgrind --tool=callgrind --callgrind-out-file="$work/counts" "$1" 2>&1) |
+        valgrind --tool=callgrind --child-silent-after-fork=yes --callgrind-out-file="$work/counts" "$1" 2>&1) |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 

@@ -8,15 +8,15 @@ namespace {
 ShownPeriod ShownPeriodOf(const Form1& window)
 {
     const Ledger& ledger = window.ledger;
-    if (!window.Frame3->isHidden() && window.ChosenPeriodShown) {
-        const auto& [fromMonth, fromDay, toMonth, toDay] = window.ChosenPeriod;
+    if (!window.Frame3->isHidden() && window.shown.ChosenPeriodShown) {
+        const auto& [fromMonth, fromDay, toMonth, toDay] = window.shown.ChosenPeriod;
         return { ShownView::ChosenPeriod, fromMonth, fromDay, toMonth, toDay };
     }
     switch (ledger.ViewMode) {
     case YearView:
         return { ShownView::Year };
     case MonthView:
-        return { window.ClosingDayShown ? ShownView::ClosingDay : ShownView::Month, window.ShownMonth() };
+        return { window.shown.ClosingDayShown ? ShownView::ClosingDay : ShownView::Month, window.ShownMonth() };
     default:
         return { ShownView::Day, window.ShownMonth(), window.ShownDay() };
     }
@@ -36,10 +36,11 @@ PrintChoice ShownPrintChoice(const Form1& window)
 {
     PrintChoice choice;
     choice.period = ShownPeriodOf(window);
-    const GoalMarks& marks = window.ShownGoalMarks();
+    const GoalMarks& marks = window.shown.goalMarks;
     for (int k = 1; k <= window.ledger.RowCount; ++k) {
-        const QString item = window.Label[k]->caption();
-        const QString amount = window.money[k]->text();
+        const ShownRow& row = window.shown.rows[static_cast<std::size_t>(k)];
+        const QString item = Q(row.item);
+        const QString amount = Q(row.amount);
         if (item.isEmpty() && amount.isEmpty()) {
             continue;
         }

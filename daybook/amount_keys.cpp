@@ -1,5 +1,5 @@
 // The amount boxes: Enter and the arrow keys move between rows, plus and
-// minus work a small running calculator, and the day total follows every
+// minus work a small running shown.calculator, and the day total follows every
 // change of any box.
 #include "form1.h"
 
@@ -30,9 +30,9 @@ void Form1::money_KeyDown(int index, int keyCode, int shift)
         if (index == 1) {
             return;
         }
-        if (OperationPending(calculator)) {
-            CompletePending(box, calculator);
-            EndOperation(calculator);
+        if (OperationPending(shown.calculator)) {
+            CompletePending(box, shown.calculator);
+            EndOperation(shown.calculator);
         }
         money[index - 1]->selectAllAndFocus();
         return;
@@ -40,9 +40,9 @@ void Form1::money_KeyDown(int index, int keyCode, int shift)
         if (index >= ledger.RowCount) {
             return;
         }
-        if (OperationPending(calculator)) {
-            CompletePending(box, calculator);
-            EndOperation(calculator);
+        if (OperationPending(shown.calculator)) {
+            CompletePending(box, shown.calculator);
+            EndOperation(shown.calculator);
         }
         money[index + 1]->selectAllAndFocus();
         return;
@@ -52,10 +52,10 @@ void Form1::money_KeyDown(int index, int keyCode, int shift)
     case VirtualKey::OemMinus:
         // A waiting operation completes first, so operations chain from left
         // to right.
-        if (OperationPending(calculator)) {
-            CompletePending(box, calculator);
+        if (OperationPending(shown.calculator)) {
+            CompletePending(box, shown.calculator);
         }
-        StartOperation(calculator, IsPlusKey(keyCode) ? Operation::Plus : Operation::Minus, S(box.text()));
+        StartOperation(shown.calculator, IsPlusKey(keyCode) ? Operation::Plus : Operation::Minus, S(box.text()));
         box.setText(QString());
         return;
     default:
@@ -82,9 +82,9 @@ void Form1::money_KeyPress(int index, int& keyAscii)
     if (keyAscii != VirtualKey::Return) {
         return;
     }
-    if (OperationPending(calculator)) {
-        CompletePending(*money[index], calculator);
-        EndOperation(calculator);
+    if (OperationPending(shown.calculator)) {
+        CompletePending(*money[index], shown.calculator);
+        EndOperation(shown.calculator);
     } else if (index > 0 && index < ledger.RowCount) {
         money[index + 1]->selectAllAndFocus();
     }
@@ -93,13 +93,6 @@ void Form1::money_KeyPress(int index, int& keyAscii)
 
 void Form1::money_Change(int)
 {
-    Label4->setCaption(QString());
-    const int rows = ledger.RowCount;
-    for (int r = 1; r <= rows; ++r) {
-        if (money[r] == nullptr) {
-            continue; // rows still being made when the window is built
-        }
-        const double sum = LeadingNumber(S(Label4->caption())) + LeadingNumber(S(money[r]->text()));
-        Label4->setCaption(Q(NumberText(sum)));
-    }
+    shown.dayTotal = DayTotalText(shown, ledger.RowCount);
+    Label4->setCaption(Q(shown.dayTotal));
 }

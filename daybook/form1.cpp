@@ -22,12 +22,12 @@ void Form1::moveTotalLine(int byTwips)
 
 int Form1::ShownMonth() const
 {
-    return WholeNumberOf(S(Text1->text()));
+    return ShownMonthOf(shown);
 }
 
 int Form1::ShownDay() const
 {
-    return WholeNumberOf(S(Text2->text()));
+    return ShownDayOf(shown);
 }
 
 void Form1::SetItemList(const std::vector<std::string>& names)

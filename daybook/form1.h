@@ -25,6 +25,7 @@
 #include "message_boxes.h"
 #include "open_ledger.h"
 #include "palette.h"
+#include "shown_day.h"
 #include "text_box.h"
 
 #include <QCheckBox>
@@ -117,6 +118,10 @@ public:
     QAction* haihun3 = nullptr;
     QAction* menu11 = nullptr;
 
+    // The font the window and its controls are drawn in unless they say
+    // otherwise.
+    static QFont WindowFont();
+
     // The designed client area and rows, in twips.
     static constexpr int ClientWidth = 4335;
     static constexpr int ClientHeight = 5430;
@@ -127,15 +132,9 @@ public:
     Integer RowPitch = 0;
     Integer SavedLeft = 0;
     Integer SavedTop = 0;
-    Calculator calculator;
+    // What the window shows: its boxes and labels report every edit here.
+    ShownDayModel shown;
     Form3* memoWindow = nullptr; // created on first use
-    // What the totals commands leave in the rows beyond ViewMode: whether a
-    // month-mode view is the closing-day period's, and the chosen period last
-    // totalled while its panel is up (from-month, from-day, to-month, to-day,
-    // rounded), since the boxes may be typed into afterwards.
-    bool ClosingDayShown = false;
-    bool ChosenPeriodShown = false;
-    std::array<int, 4> ChosenPeriod {};
 
     // Lifecycle (lifecycle.cpp).
     void Form_Load();
@@ -221,12 +220,9 @@ public:
 
     // The goal's red marks on the item labels and the total line
     // (goal_colours.cpp): the window paints the marks the totals rule or the
-    // day-view check gave it last, and the printed page reads the same.
+    // day-view check gave it last and keeps them in the shown day, where the
+    // printed page reads them.
     void ShowGoalMarks(const GoalMarks& marks);
-    const GoalMarks& ShownGoalMarks() const
-    {
-        return goalMarks_;
-    }
 
     // Shared helpers.
     int ShownMonth() const;
@@ -306,5 +302,4 @@ private:
     bool memoOpen_ = false; // the memo window's state; the memo button's caption follows it
     int clientHeight_ = 0; // twips
     std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
-    GoalMarks goalMarks_;
 };

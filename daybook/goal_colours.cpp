@@ -4,12 +4,12 @@
 
 void Form1::ShowGoalMarks(const GoalMarks& marks)
 {
-    goalMarks_ = {};
-    goalMarks_.total = marks.total;
+    shown.goalMarks = {};
+    shown.goalMarks.total = marks.total;
     Label4->setForeColor(marks.total ? GoalRed : Black);
     for (int r = 1; r <= ledger.RowCount; ++r) {
         const bool over = marks.row[static_cast<std::size_t>(r)];
-        goalMarks_.row[static_cast<std::size_t>(r)] = over;
+        shown.goalMarks.row[static_cast<std::size_t>(r)] = over;
         Label[r]->setForeColor(over ? GoalRed : Black);
     }
 }

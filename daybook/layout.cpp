@@ -38,7 +38,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     SetAccessibleRole(this, QAccessible::Window);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(DesignFont(Face::Gothic, 9));
+    setFont(WindowFont());
 
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -69,12 +69,14 @@ void Form1::createTopStrip(QWidget* client)
     };
     Text1 = makeDateBox(600);
     Text1->setAccessibleName(QStringLiteral("表示している月"));
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { shown.monthText = S(text); });
     Label1 = MakeLabel(client, QStringLiteral("月"), 1200, 240, 255, 255);
     Label1->setFont(unitFont);
     Command[2] = MakeButton(client, QStringLiteral("→"), 1560, 120, 375, 375);
     Command[3] = MakeButton(client, QStringLiteral("←"), 2160, 120, 375, 375);
     Text2 = makeDateBox(2640);
     Text2->setAccessibleName(QStringLiteral("表示している日"));
+    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) { shown.dayText = S(text); });
     Label2 = MakeLabel(client, QStringLiteral("日"), 3240, 240, 255, 255);
     Label2->setFont(unitFont);
     Command[4] = MakeButton(client, QStringLiteral("→"), 3600, 120, 375, 375);
@@ -239,4 +241,9 @@ void Form1::closeEvent(QCloseEvent* event)
     }
     event->accept();
     Form_Unload();
+}
+
+QFont Form1::WindowFont()
+{
+    return DesignFont(Face::Gothic, 9);
 }

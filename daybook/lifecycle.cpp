@@ -2,8 +2,10 @@
 #include "form1.h"
 
 #include "accessible_role.h"
+#include "cp932.h"
 #include "day_file.h"
 #include "design.h"
+#include "file_text.h"
 #include "ledger_name.h"
 #include "settings_file.h"
 #include "startup_file.h"
@@ -34,6 +36,19 @@ std::string NameToLoadAtStart(const Ledger& ledger, const QDir& folder, const st
     return saved ? name : loadName;
 }
 
+// A help.txt written on a Japanese Windows system is in code page 932; one
+// that is not UTF-8 is read so, and one that is neither is shown as UTF-8
+// with its stray bytes marked.
+QString HelpText(const QByteArray& bytes)
+{
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string decoded;
+    if (!IsUtf8(text) && Cp932Decoder().Append(text, decoded)) {
+        return QString::fromStdString(decoded);
+    }
+    return QString::fromUtf8(bytes);
+}
+
 } // namespace
 
 void Form1::Form_Load()
@@ -42,7 +57,7 @@ void Form1::Form_Load()
     Frame2->move(Px(120), Px(960));
     Text1->setText(QString::number(clock.Month()));
     Text2->setText(QString::number(clock.Day()));
-    SetStartValues(ledger, calculator);
+    SetStartValues(ledger, shown);
     RowPitch = static_cast<Integer>(Twips(Label[1]->height()) + RowGap);
 
     // Without a readable "M_sys" the start goes on as if it held flag 0 and
@@ -206,7 +221,7 @@ void Form1::ShowHelpWindow(const QString& path)
     view->setAccessibleName(QStringLiteral("ヘルプ"));
     view->setReadOnly(true);
     view->setFont(DesignFont(Face::Gothic, 10.5));
-    view->setPlainText(QString::fromUtf8(file.readAll()));
+    view->setPlainText(HelpText(file.readAll()));
     view->resize(Px(9000), Px(9000));
     view->show();
     view->activateWindow();

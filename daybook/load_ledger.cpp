@@ -88,7 +88,7 @@ void Form1::ShowReadLedger(Ledger&& read, int itemCount)
     ClearShownLedger();
     SetItemList(std::vector<std::string>(ledger.ItemList));
     setWindowTitle(QStringLiteral("もくれん帳　[") + Q(openLedger.LoadName) + QStringLiteral("]"));
-    ledger.CurrentRow = 1;
+    shown.CurrentRow = 1;
     ledger.LastItemIndex = static_cast<Byte>(itemCount - 1);
     ledger.RowCount = BaseRows;
     const int added = ledger.StartRows - BaseRows;

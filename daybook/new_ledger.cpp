@@ -16,7 +16,7 @@ void Form1::menu1_Click()
         Label[r]->setCaption(QString());
         money[r]->setText(QString());
     }
-    ClearLedger(ledger, calculator);
+    ClearLedger(ledger, shown);
     emit ledgerChanged();
     openLedger.lock = LedgerLock();
     emit settingsWindowAsked();

@@ -64,7 +64,7 @@ void Form1::menu9_Click()
     Frame3->move(Px(120), Px(120));
     Frame3->show();
     Frame3->raise();
-    ChosenPeriodShown = false;
+    shown.ChosenPeriodShown = false;
     // The panel covers the date boxes; the other totals would blank them
     // under it.
     menu2->setEnabled(false);
@@ -100,7 +100,7 @@ void Form1::Text6_KeyPress(int& keyAscii)
 void Form1::Command10_Click()
 {
     Frame3->hide();
-    ChosenPeriodShown = false;
+    shown.ChosenPeriodShown = false;
     menu2->setEnabled(true);
     menu5->setEnabled(true);
     menu8->setEnabled(true);

@@ -33,7 +33,7 @@ void Form1::Command2_Click()
     setClientHeight(clientHeight_ - RowPitch);
     ledger.RowCount = static_cast<Byte>(n - 1);
     money_Change(1);
-    ledger.CurrentRow = ledger.RowCount;
+    shown.CurrentRow = ledger.RowCount;
 }
 
 void Form1::SelectRow(int r)
@@ -42,7 +42,7 @@ void Form1::SelectRow(int r)
         Label[i]->setBackColor(White);
     }
     Label[r]->setBackColor(Highlight);
-    ledger.CurrentRow = static_cast<Byte>(r);
+    shown.CurrentRow = static_cast<Byte>(r);
     money[r]->selectAllAndFocus();
 }
 
@@ -70,7 +70,7 @@ void Form1::Combo1_Click()
             return;
         }
     }
-    const int row = ledger.CurrentRow;
+    const int row = shown.CurrentRow;
     Label[row]->setCaption(chosen);
     ledger.EntryItem[ShownMonth()][ShownDay()][row] = static_cast<Byte>(k + 1);
     money[row]->selectAllAndFocus();
@@ -85,18 +85,23 @@ void Form1::createRow(int r)
     label->setAccessibleDescription(QStringLiteral("%1行目の項目").arg(r));
     connect(label, &CaptionLabel::clicked, this, [this, r] { Label_Click(r); });
     connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
+    connect(label, &CaptionLabel::captionChanged, this, [this, r] { shown.rows[r].item = S(Label[r]->caption()); });
     Label[r] = label;
 
     const int boxTop = r == 1 ? FirstRowTop : Twips(money[r - 1]->geometry().bottom() + 1) + RowGap;
     auto* box = MakeTextBox(client_, 2280, boxTop, 1935, 375, DesignFont(Face::PGothic, 12, true));
     box->setAlignment(Qt::AlignRight);
     box->setTypingLimit(7);
+    box->setMinusKeyTypesMinus(true);
     box->setAccessibleName(QStringLiteral("%1行目の金額").arg(r));
     box->setInputMethodOn(false);
     box->onKeyDown = [this, r](int keyCode, int shift) { money_KeyDown(r, keyCode, shift); };
     box->onKeyPress = [this, r](int& keyAscii) { money_KeyPress(r, keyAscii); };
     box->onChordEdit = [this, r] { money_ChordEdit(r); };
-    connect(box, &QLineEdit::textChanged, this, [this, r] { money_Change(r); });
+    connect(box, &QLineEdit::textChanged, this, [this, r](const QString& text) {
+        shown.rows[r].amount = S(text);
+        money_Change(r);
+    });
     money[r] = box;
     label->show();
     box->show();
@@ -108,6 +113,7 @@ void Form1::destroyRow(int r)
     delete money[r];
     Label[r] = nullptr;
     money[r] = nullptr;
+    shown.rows[r] = ShownRow {};
     // A row made again later starts black.
-    goalMarks_.row[static_cast<std::size_t>(r)] = false;
+    shown.goalMarks.row[static_cast<std::size_t>(r)] = false;
 }

@@ -17,6 +17,11 @@ void TextBox::setTypingLimit(int characters)
     typingLimit_ = characters;
 }
 
+void TextBox::setMinusKeyTypesMinus(bool on)
+{
+    minusKeyTypesMinus_ = on;
+}
+
 void TextBox::setInputMethodOn(bool on)
 {
     inputMethodOn_ = on;
@@ -66,9 +71,23 @@ bool TextBox::exceedsLimit(const QString& typed) const
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    const int keyCode = VirtualKeyOf(*event);
     if (onKeyDown) {
-        onKeyDown(VirtualKeyOf(*event), ShiftStateOf(*event));
+        onKeyDown(keyCode, ShiftStateOf(*event));
     }
+    if (minusKeyTypesMinus_ && keyCode == VirtualKey::OemMinus && event->text() != QStringLiteral("-")) {
+        QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, event->modifiers() & ~Qt::ShiftModifier, QStringLiteral("-"),
+            event->isAutoRepeat());
+        typeKey(&minus);
+        event->setAccepted(minus.isAccepted());
+        return;
+    }
+    typeKey(event);
+}
+
+// The key-press handler, then the box itself, after the key-down handler.
+void TextBox::typeKey(QKeyEvent* event)
+{
     QString typed = event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         typed = QStringLiteral("\r");

@@ -27,6 +27,9 @@ public:
     std::function<void()> onLostFocus;
 
     void setTypingLimit(int characters);
+    // The main keyboard's minus key types "-" here whatever Shift makes it
+    // type elsewhere ("_" or "="), as a box that takes signed numbers wants.
+    void setMinusKeyTypesMinus(bool on);
     void setInputMethodOn(bool on);
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // Selects the whole text and takes the focus.
@@ -40,7 +43,9 @@ protected:
 
 private:
     bool exceedsLimit(const QString& typed) const;
+    void typeKey(QKeyEvent* event);
 
     int typingLimit_ = 0;
+    bool minusKeyTypesMinus_ = false;
     bool inputMethodOn_ = true;
 };

@@ -8,9 +8,10 @@
 
 namespace {
 
-// The X server's keyboard map: the second symbol of a key is the one it
-// types with Shift. Latin-1 symbols are their own characters.
-std::optional<char32_t> ShiftedOnX11(const QKeyEvent& event)
+// The X server's keyboard map: the first symbol of a key is the one it
+// types alone, the second the one it types with Shift. Latin-1 symbols are
+// their own characters.
+std::optional<KeyCharacters> CharactersOnX11(const QKeyEvent& event)
 {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 == nullptr || event.nativeScanCode() == 0) {
@@ -24,29 +25,39 @@ std::optional<char32_t> ShiftedOnX11(const QKeyEvent& event)
     if (reply == nullptr || reply->keysyms_per_keycode < 2) {
         return std::nullopt;
     }
-    const xcb_keysym_t shifted = xcb_get_keyboard_mapping_keysyms(reply.get())[1];
-    return shifted >= 0x20 && shifted <= 0xff ? static_cast<char32_t>(shifted) : U'\0';
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply.get());
+    const auto character
+        = [](xcb_keysym_t symbol) { return symbol >= 0x20 && symbol <= 0xff ? static_cast<char32_t>(symbol) : U'\0'; };
+    return KeyCharacters { character(symbols[0]), character(symbols[1]) };
 }
 
-ShiftedCharacterLookup& ShiftedCharacter()
+KeyCharactersLookup& Characters()
 {
-    static ShiftedCharacterLookup lookup = ShiftedOnX11;
+    static KeyCharactersLookup lookup = CharactersOnX11;
     return lookup;
 }
 
 bool IsMainPlusKey(const QKeyEvent& event)
 {
-    if (const auto shifted = ShiftedCharacter()(event)) {
-        return *shifted == U'+';
+    if (const auto characters = Characters()(event)) {
+        return characters->shifted == U'+';
     }
     return event.key() == Qt::Key_Semicolon || !event.modifiers().testFlag(Qt::ShiftModifier);
 }
 
+bool IsMainMinusKey(const QKeyEvent& event)
+{
+    if (const auto characters = Characters()(event)) {
+        return characters->plain == U'-';
+    }
+    return event.modifiers().testFlag(Qt::ShiftModifier);
+}
+
 } // namespace
 
-void SetShiftedCharacterLookup(ShiftedCharacterLookup lookup)
+void SetKeyCharactersLookup(KeyCharactersLookup lookup)
 {
-    ShiftedCharacter() = lookup ? std::move(lookup) : ShiftedOnX11;
+    Characters() = lookup ? std::move(lookup) : CharactersOnX11;
 }
 
 int VirtualKeyOf(const QKeyEvent& event)
@@ -58,9 +69,17 @@ int VirtualKeyOf(const QKeyEvent& event)
         return keypad ? VirtualKey::Add : VirtualKey::OemPlus;
     case Qt::Key_Minus:
         return keypad ? VirtualKey::Subtract : VirtualKey::OemMinus;
+    case Qt::Key_Underscore:
+        return !keypad && IsMainMinusKey(event) ? VirtualKey::OemMinus : 0;
     case Qt::Key_Semicolon:
     case Qt::Key_Equal:
-        return !keypad && IsMainPlusKey(event) ? VirtualKey::OemPlus : 0;
+        if (keypad) {
+            return 0;
+        }
+        if (key == Qt::Key_Equal && IsMainMinusKey(event)) {
+            return VirtualKey::OemMinus;
+        }
+        return IsMainPlusKey(event) ? VirtualKey::OemPlus : 0;
     case Qt::Key_Up:
         return VirtualKey::Up;
     case Qt::Key_Down:

@@ -40,14 +40,22 @@ int VirtualKeyOf(const QKeyEvent& event);
 int ShiftStateOf(const QKeyEvent& event);
 
 // The main keyboard's plus key is the key that types "+" with Shift: ";" on
-// a Japanese layout, "=" on a US-style one. The keyboard layout tells which:
-// the lookup answers what the key of an event types with Shift held (0 for
-// nothing printable), or nothing where the platform cannot tell; then the
-// Japanese layout is assumed for ";", and "=" typed without Shift counts,
-// as only a US-style layout types it so.
-using ShiftedCharacterLookup = std::function<std::optional<char32_t>(const QKeyEvent& event)>;
+// a Japanese layout, "=" on a US-style one. Its minus key is the key that
+// types "-" without Shift, whatever it types with Shift ("_" on a US-style
+// layout, "=" on a Japanese one). The keyboard layout tells which: the
+// lookup answers what the key of an event types without and with Shift held
+// (0 for nothing printable), or nothing where the platform cannot tell; then
+// the Japanese layout is assumed for ";", "=" typed without Shift is the plus
+// key, as only a US-style layout types it so, and "_" or "=" typed with
+// Shift is the minus key, as a US-style layout types "+" with Shift and "="
+// and a Japanese one "_" only on its own key beside the right Shift.
+struct KeyCharacters {
+    char32_t plain;
+    char32_t shifted;
+};
+using KeyCharactersLookup = std::function<std::optional<KeyCharacters>(const QKeyEvent& event)>;
 // Replaces the layout's answer; an empty lookup restores the platform's.
-void SetShiftedCharacterLookup(ShiftedCharacterLookup lookup);
+void SetKeyCharactersLookup(KeyCharactersLookup lookup);
 
 // Hands the character a key types to a key-press handler. Returns false when
 // the handler swallowed it (set it to 0); the key then goes no further.

@@ -2,6 +2,7 @@
 // it was, and a read one saves and reads back to the same days.
 #include "day_file.h"
 #include "fuzz_check.h"
+#include "shown_day.h"
 
 #include <cstdint>
 
@@ -17,8 +18,8 @@ bool SameDays(const Ledger& a, const Ledger& b)
 Ledger MarkedLedger()
 {
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     ledger.EntryItem[6][15][3] = 7;
     ledger.EntryAmount[6][15][3] = 1234.5f;
     ledger.DayMemo[6][15] = "before";

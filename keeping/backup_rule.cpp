@@ -33,25 +33,8 @@ bool AllDigits(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-} // namespace
-
-bool operator<(const LocalTime& a, const LocalTime& b)
-{
-    const int left[] = { a.year, a.month, a.day, a.hour, a.minute, a.second };
-    const int right[] = { b.year, b.month, b.day, b.hour, b.minute, b.second };
-    return std::lexicographical_compare(std::begin(left), std::end(left), std::begin(right), std::end(right));
-}
-
-std::string BackupBaseName(const BackupVersion& version)
-{
-    const LocalTime& t = version.savedAt;
-    char stamp[32];
-    std::snprintf(
-        stamp, sizeof stamp, "_%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    return version.ledgerName + stamp;
-}
-
-std::optional<BackupVersion> ParseBackupBaseName(const std::string& baseName)
+// "名前_YYYYMMDD-HHMMSS" without a count.
+std::optional<BackupVersion> ParseStampedName(const std::string& baseName)
 {
     if (baseName.size() <= StampLength) {
         return std::nullopt;
@@ -70,21 +53,70 @@ std::optional<BackupVersion> ParseBackupBaseName(const std::string& baseName)
     return BackupVersion { baseName.substr(0, baseName.size() - StampLength), t };
 }
 
-std::vector<LocalTime> VersionsToRemove(std::vector<LocalTime> versions, const LocalTime& today)
+} // namespace
+
+bool operator<(const LocalTime& a, const LocalTime& b)
 {
-    std::sort(versions.begin(), versions.end(), std::greater<> {});
-    const long todayNumber = DayNumber(today.year, today.month, today.day);
+    const int left[] = { a.year, a.month, a.day, a.hour, a.minute, a.second };
+    const int right[] = { b.year, b.month, b.day, b.hour, b.minute, b.second };
+    return std::lexicographical_compare(std::begin(left), std::end(left), std::begin(right), std::end(right));
+}
+
+bool NewerVersion(const BackupVersion& a, const BackupVersion& b)
+{
+    return a.savedAt != b.savedAt ? a.savedAt > b.savedAt : a.sequence > b.sequence;
+}
+
+std::string BackupBaseName(const BackupVersion& version)
+{
+    const LocalTime& t = version.savedAt;
+    char stamp[32];
+    std::snprintf(
+        stamp, sizeof stamp, "_%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    const std::string count = version.sequence > 1 ? "-" + std::to_string(version.sequence) : std::string();
+    return version.ledgerName + stamp + count;
+}
+
+std::optional<BackupVersion> ParseBackupBaseName(const std::string& baseName)
+{
+    if (auto plain = ParseStampedName(baseName)) {
+        return plain;
+    }
+    // A count of 2 or more, written without leading zeros, after the stamp.
+    const std::size_t dash = baseName.rfind('-');
+    if (dash == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string count = baseName.substr(dash + 1);
+    if (count.empty() || count.size() > 3 || count[0] == '0' || !AllDigits(count)) {
+        return std::nullopt;
+    }
+    auto version = ParseStampedName(baseName.substr(0, dash));
+    if (!version || std::stoi(count) < 2 || std::stoi(count) > MostVersionsInASecond) {
+        return std::nullopt;
+    }
+    version->sequence = std::stoi(count);
+    return version;
+}
+
+std::vector<BackupVersion> VersionsToRemove(std::vector<BackupVersion> versions, const LocalTime& now)
+{
+    std::sort(versions.begin(), versions.end(), NewerVersion);
+    const long today = DayNumber(now.year, now.month, now.day);
     std::set<long> daysSeen;
-    std::vector<LocalTime> removed;
-    for (std::size_t i = 0; i < versions.size(); ++i) {
-        const LocalTime& v = versions[i];
-        const long day = DayNumber(v.year, v.month, v.day);
+    std::vector<BackupVersion> removed;
+    int past = 0;
+    for (const BackupVersion& v : versions) {
+        if (v.savedAt > now) {
+            continue;
+        }
+        const long day = DayNumber(v.savedAt.year, v.savedAt.month, v.savedAt.day);
         // Newest first, so the first version met on a day is that day's newest.
-        const bool newestOfRecentDay
-            = todayNumber - day < KeptDays && todayNumber - day >= 0 && daysSeen.insert(day).second;
-        if (i >= static_cast<std::size_t>(KeptNewest) && !newestOfRecentDay) {
+        const bool newestOfRecentDay = today - day < KeptDays && daysSeen.insert(day).second;
+        if (past >= KeptNewest && !newestOfRecentDay) {
             removed.push_back(v);
         }
+        ++past;
     }
     return removed;
 }

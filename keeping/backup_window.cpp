@@ -16,8 +16,10 @@ QString RowText(const BackupRow& row, bool showLedgerName)
                              .arg(t.hour, 2, 10, QLatin1Char('0'))
                              .arg(t.minute, 2, 10, QLatin1Char('0'))
                              .arg(t.second, 2, 10, QLatin1Char('0'));
+    // A second version of the same second shows its count.
+    const QString count = row.version.sequence > 1 ? QStringLiteral("（%1）").arg(row.version.sequence) : QString();
     const QString days = QStringLiteral("記入のある日 %1日").arg(row.daysWithEntries);
-    const QString line = when + QStringLiteral("　") + days;
+    const QString line = when + count + QStringLiteral("　") + days;
     return showLedgerName ? QString::fromStdString(row.version.ledgerName) + QStringLiteral("　") + line : line;
 }
 

@@ -59,13 +59,56 @@ std::expected<void, FileError> MakeBackupFolder(const fs::path& backups)
 {
     std::error_code error;
     fs::create_directory(backups, error);
-    if (error) {
-        return KeepFailure("", SystemReason(error.value()));
+    if (!error && fs::is_directory(backups, error)) {
+        return {};
     }
-    if (!fs::is_directory(backups, error)) {
-        return KeepFailure("", SystemReason(ENOTDIR));
+    if (AnythingAt(backups) && !fs::is_directory(backups, error)) {
+        return std::unexpected(FileError {
+            "「" + BackupFolderName + "」という名前のファイルがあるため、バックアップを作れませんでした。" });
     }
-    return {};
+    return KeepFailure("", SystemReason(error ? error.value() : ENOTDIR));
+}
+
+// The kept file fileName is of a version of ledgerName.
+bool KeptFileOf(const std::string& fileName, const std::string& ledgerName)
+{
+    return std::ranges::any_of(LedgerFileTable(), [&](const LedgerFileRow& row) {
+        const std::string ending = row.fileName("");
+        if (!fileName.ends_with(ending)) {
+            return false;
+        }
+        const auto version = ParseBackupBaseName(fileName.substr(0, fileName.size() - ending.size()));
+        return version && version->ledgerName == ledgerName;
+    });
+}
+
+// What a kill during an earlier backup of this ledger left: only its window
+// backs the ledger up, so no other save is writing them.
+void RemoveLeftTemporaries(const fs::path& backups, const std::string& ledgerName)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(backups, error), end; !error && it != end; it.increment(error)) {
+        const auto target = TemporaryTarget(it->path().filename().string());
+        std::error_code ignored;
+        if (target && KeptFileOf(*target, ledgerName) && it->is_regular_file(ignored) && !it->is_symlink(ignored)) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+// The first name of savedAt no file of the folder has: a second save in the
+// same second is kept as a version of its own.
+std::optional<std::string> FreeBaseName(
+    const fs::path& backups, const std::string& ledgerName, const LocalTime& savedAt)
+{
+    for (int sequence = 1; sequence <= MostVersionsInASecond; ++sequence) {
+        std::string base = BackupBaseName({ ledgerName, savedAt, sequence });
+        if (std::ranges::none_of(LedgerFileTable(),
+                [&](const LedgerFileRow& row) { return AnythingAt(backups / row.fileName(base)); })) {
+            return base;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -76,24 +119,28 @@ std::expected<void, FileError> KeepVersion(
     if (auto name = CheckLedgerName(ledgerName); !name) {
         return std::unexpected(name.error());
     }
-    std::vector<std::pair<fs::path, std::string>> copies;
-    const std::string base = BackupBaseName({ ledgerName, savedAt });
+    std::vector<std::pair<fs::path, const LedgerFileRow*>> sources;
     for (const LedgerFileRow& row : LedgerFileTable()) {
         fs::path source = folder / DiskFileName(folder, row.fileName(ledgerName));
         if (AnythingAt(source)) {
-            copies.emplace_back(std::move(source), row.fileName(base));
+            sources.emplace_back(std::move(source), &row);
         }
     }
-    if (copies.empty()) {
+    if (sources.empty()) {
         return {};
     }
     const fs::path backups = folder / BackupFolderName;
     if (auto made = MakeBackupFolder(backups); !made) {
         return made;
     }
-    if (std::ranges::any_of(
-            LedgerFileTable(), [&](const LedgerFileRow& row) { return AnythingAt(backups / row.fileName(base)); })) {
+    RemoveLeftTemporaries(backups, ledgerName);
+    const std::optional<std::string> base = FreeBaseName(backups, ledgerName, savedAt);
+    if (!base) {
         return {};
+    }
+    std::vector<std::pair<fs::path, std::string>> copies;
+    for (const auto& [source, row] : sources) {
+        copies.emplace_back(source, row->fileName(*base));
     }
     for (std::size_t i = 0; i < copies.size(); ++i) {
         if (auto copied = CopyInto(ops, copies[i].first, backups, copies[i].second); !copied) {
@@ -125,20 +172,16 @@ std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::strin
         }
     }
     std::sort(versions.begin(), versions.end(), [](const BackupVersion& a, const BackupVersion& b) {
-        return a.savedAt != b.savedAt ? a.savedAt > b.savedAt : a.ledgerName < b.ledgerName;
+        return a.savedAt != b.savedAt || a.sequence != b.sequence ? NewerVersion(a, b) : a.ledgerName < b.ledgerName;
     });
     return versions;
 }
 
-void PruneVersions(const fs::path& folder, const std::string& ledgerName, const LocalTime& today)
+void PruneVersions(const fs::path& folder, const std::string& ledgerName, const LocalTime& now)
 {
-    std::vector<LocalTime> stamps;
-    for (const BackupVersion& version : KeptVersions(folder, ledgerName)) {
-        stamps.push_back(version.savedAt);
-    }
     const fs::path backups = folder / BackupFolderName;
-    for (const LocalTime& stamp : VersionsToRemove(stamps, today)) {
-        const std::string base = BackupBaseName({ ledgerName, stamp });
+    for (const BackupVersion& version : VersionsToRemove(KeptVersions(folder, ledgerName), now)) {
+        const std::string base = BackupBaseName(version);
         std::error_code error;
         for (const LedgerFileRow& row : LedgerFileTable()) {
             fs::remove(backups / row.fileName(base), error);

@@ -17,7 +17,8 @@
 
 // Copies the files of ledgerName in folder as the version of savedAt. A
 // ledger that has no file yet has nothing to keep; a version of the same
-// second already kept stays as it is.
+// second already kept stays as it is, and this one is kept beside it.
+// Temporaries that a killed backup of the ledger left are removed first.
 std::expected<void, FileError> KeepVersion(
     const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops);
 
@@ -26,7 +27,7 @@ std::expected<void, FileError> KeepVersion(
 std::vector<BackupVersion> KeptVersions(const std::filesystem::path& folder, const std::string& ledgerName);
 
 // Removes the files of the versions of ledgerName that the rule keeps no more.
-void PruneVersions(const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& today);
+void PruneVersions(const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& now);
 
 // Reads a kept version into scratch as a load would, and gives the number of
 // its item names. When either file cannot be read, scratch is left half read:

@@ -6,9 +6,12 @@
 #include "file_ops.h"
 #include "ledger_load.h"
 #include "ledger_name.h"
+#include "shown_day.h"
 #include "stored_file.h"
 #include "write_guard.h"
 
+#include <algorithm>
+#include <array>
 #include <expected>
 #include <iostream>
 #include <optional>
@@ -24,6 +27,33 @@ struct CsvOrder {
     CsvChoice choice;
     std::optional<std::filesystem::path> output;
 };
+
+// Qt's own options, which a desktop or a script may hand any Qt program
+// (mokuren -platform offscreen --export-csv 家計): the export takes no
+// window and leaves them be. Qt reads them with one dash or two, and the
+// valued ones also as -option=value. The answer is how many arguments the
+// option at i takes up, 0 for one that is not Qt's.
+std::size_t QtOptionLength(const std::vector<std::string>& args, std::size_t i)
+{
+    static constexpr std::array<std::string_view, 14> valued { "platform", "platformpluginpath", "platformtheme",
+        "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display",
+        "geometry", "title", "name" };
+    static constexpr std::array<std::string_view, 6> flags { "reverse", "widgetcount", "nograb", "dograb", "sync",
+        "testability" };
+    std::string_view option = args[i];
+    if (!option.starts_with('-')) {
+        return 0;
+    }
+    option.remove_prefix(option.starts_with("--") ? 2 : 1);
+    if (std::ranges::find(flags, option) != flags.end()) {
+        return 1;
+    }
+    const std::string_view key = option.substr(0, option.find('='));
+    if (std::ranges::find(valued, key) == valued.end()) {
+        return 0;
+    }
+    return key.size() < option.size() ? 1 : 2;
+}
 
 std::optional<int> YearOf(std::string_view text)
 {
@@ -65,6 +95,11 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
             order.choice.table = CsvTable::ByMonth;
         } else if (arg == "-o") {
             order.output = args[++i];
+        } else if (const std::size_t taken = QtOptionLength(args, i); taken > 0) {
+            if (i + taken > args.size()) {
+                return std::unexpected("「" + arg + "」のあとに値がありません。\n" + Usage);
+            }
+            i += taken - 1;
         } else {
             return std::unexpected("「" + arg + "」は使えない指定です。\n" + Usage);
         }
@@ -81,8 +116,8 @@ std::expected<void, FileError> ReadNamedLedger(
     if (auto checked = CheckLedgerName(name); !checked) {
         return checked;
     }
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     return ReadLedger(ledger, folder, name);
 }
 

@@ -28,21 +28,6 @@ std::string Increased(std::string digits)
     return "1" + digits;
 }
 
-// Each file of the new ledger must be a new name, as the writer guard
-// decides; a name that is taken tells the user that the ledger exists.
-std::expected<void, FileError> NewFile(
-    const std::filesystem::path& folder, const std::string& ledgerName, const std::string& fileName)
-{
-    if (auto target = CheckWriteTarget(folder, fileName, Writer::NewLedger); !target) {
-        if (AnythingAt(folder / DiskFileName(folder, fileName))) {
-            return std::unexpected(
-                FileError { "帳簿「" + ledgerName + "」はもうあります。\r\n別の名前を付けてください。" });
-        }
-        return std::unexpected(target.error());
-    }
-    return {};
-}
-
 } // namespace
 
 std::string NextYearName(const std::string& name, int nextYear)
@@ -84,10 +69,8 @@ std::expected<void, FileError> CreateNextYearLedger(
     if (auto checked = CheckNewLedgerName(name); !checked) {
         return std::unexpected(checked.error());
     }
-    for (const LedgerFileRow& row : LedgerFileTable()) {
-        if (auto fresh = NewFile(folder, name, row.fileName(name)); !fresh) {
-            return fresh;
-        }
+    if (auto fresh = CheckNewLedgerFiles(folder, name); !fresh) {
+        return fresh;
     }
     auto next = std::make_unique<Ledger>(NextYearLedger(from, name, year));
     return SaveLedgerFiles(*next, folder, BothFiles);

@@ -148,6 +148,19 @@ void AbandonReplacement(FileOps& ops, const Replacement& replacement)
     ops.Remove(replacement.temporary);
 }
 
+std::optional<std::string> TemporaryTarget(const std::string& name)
+{
+    constexpr std::size_t around = 2 + RandomDigits + TemporarySuffix.size();
+    if (name.size() <= around || name[0] != '.') {
+        return std::nullopt;
+    }
+    std::string target = name.substr(1, name.size() - around);
+    if (!IsTemporaryOf(name, target)) {
+        return std::nullopt;
+    }
+    return target;
+}
+
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName)
 {
     std::error_code error;

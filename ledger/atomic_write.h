@@ -9,6 +9,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ std::expected<Replacement, int> PrepareReplacement(FileOps& ops, const std::file
 // that no slow step stands between them.
 SystemResult CommitReplacement(FileOps& ops, const Replacement& replacement);
 void AbandonReplacement(FileOps& ops, const Replacement& replacement);
+
+// The name of the file a hidden temporary of a save was to replace, when
+// name is such a temporary.
+std::optional<std::string> TemporaryTarget(const std::string& name);
 
 // Removes the hidden files that a save of fileName killed half-way left in
 // folder, and nothing else.

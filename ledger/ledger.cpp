@@ -1,11 +1,13 @@
 #include "ledger.h"
 
-void SetStartValues(Ledger& ledger, Calculator& calculator)
+#include "shown_day.h"
+
+void SetStartValues(Ledger& ledger, ShownDayModel& shown)
 {
     ledger.RowCount = BaseRows;
-    ledger.CurrentRow = 1;
+    shown.CurrentRow = 1;
     ledger.LastItemIndex = 1;
-    calculator = Calculator {};
+    shown.calculator = Calculator {};
     ledger.ViewMode = DayView;
     ledger.DataChanged = false;
     ledger.LedgerOpen = 0;
@@ -31,11 +33,11 @@ Byte MonthLength(const Ledger& ledger, int m)
     return ledger.MonthDays[m];
 }
 
-void ClearLedger(Ledger& ledger, Calculator& calculator)
+void ClearLedger(Ledger& ledger, ShownDayModel& shown)
 {
-    ledger.CurrentRow = 1;
+    shown.CurrentRow = 1;
     ledger.LastItemIndex = 1;
-    calculator = Calculator {};
+    shown.calculator = Calculator {};
     ledger.LedgerName.clear();
     ledger.LeapYear = 0;
     ledger.AutoLoad = 0;

@@ -114,7 +114,6 @@ struct Ledger : LedgerSettings, LedgerFileStates {
     SideData Side;
 
     // Program state, not stored in a ledger file.
-    Byte CurrentRow = 0;
     Byte RowCount = 0;
     Byte LastItemIndex = 0;
     Byte ViewMode = 0; // DayView, MonthView or YearView; 0 before the first day is shown
@@ -134,15 +133,10 @@ struct Calculator {
 // such entry.
 std::string ItemNameOf(const LedgerSettings& ledger, int code);
 
-// The main window's load sets these start values before reading "M_sys".
-void SetStartValues(Ledger& ledger, Calculator& calculator);
+// What an amount in a row without an item is shown under, in the day view
+// and in the totals; no item may be named so.
+inline constexpr const char* NoItemWord = "（項目なし）";
 
 // Length of month m as navigation and totals use it: 28 for February unless
 // LeapYear is set. The file, ClearLedger and the month digest use MonthDays.
 Byte MonthLength(const Ledger& ledger, int m);
-
-// Empties the year model, and what the side file held, for a new ledger.
-// Slot-0 cells, cells past MonthDays, DefaultItem, ClosingDay, CurrencyText,
-// the item list, RowCount, ViewMode, StartRows, the changed flags and the
-// stamps are left as they are.
-void ClearLedger(Ledger& ledger, Calculator& calculator);

@@ -1,6 +1,7 @@
 #include "write_guard.h"
 
 #include "disk_name.h"
+#include "ledger_files.h"
 #include "ledger_name.h"
 #include "stored_file.h"
 
@@ -34,13 +35,6 @@ std::optional<Identity> IdentityOf(const fs::path& path)
         return std::nullopt;
     }
     return Identity { status.st_dev, status.st_ino };
-}
-
-std::string Lowered(std::string_view text)
-{
-    std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return lowered;
 }
 
 // The given path and every link after it, up to the file it stands for.
@@ -132,7 +126,7 @@ std::expected<bool, FileError> RegularOrNew(const fs::path& path, const std::str
 
 bool IsLedgerFileName(std::string_view fileName)
 {
-    const std::string name = Lowered(fileName);
+    const std::string name = AsciiLowered(fileName);
     constexpr std::array<std::string_view, 3> ledgerEnds { ".ekb", "_l", "_m.json" };
     constexpr std::array<std::string_view, 3> hiddenEnds { ".lock", ".tmp", ".saving" };
     const auto endsWith = [&name](std::string_view end) { return name.ends_with(end); };
@@ -180,4 +174,19 @@ std::expected<WriteTarget, FileError> CheckWriteTarget(const fs::path& workFolde
 std::expected<void, FileError> WriteTargetFile(FileOps& ops, const WriteTarget& target, std::string_view bytes)
 {
     return StoreFile(ops, target.folder, target.fileName, bytes);
+}
+
+std::expected<void, FileError> CheckNewLedgerFiles(const fs::path& folder, const std::string& ledgerName)
+{
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        const std::string fileName = row.fileName(ledgerName);
+        if (auto target = CheckWriteTarget(folder, fileName, Writer::NewLedger); !target) {
+            if (AnythingAt(folder / DiskFileName(folder, fileName))) {
+                return std::unexpected(
+                    FileError { "帳簿「" + ledgerName + "」はもうあります。\r\n別の名前を付けてください。" });
+            }
+            return std::unexpected(target.error());
+        }
+    }
+    return {};
 }

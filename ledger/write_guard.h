@@ -42,5 +42,10 @@ std::expected<WriteTarget, FileError> CheckWriteTarget(
 // for; on failure the old file is as it was.
 std::expected<void, FileError> WriteTargetFile(FileOps& ops, const WriteTarget& target, std::string_view bytes);
 
+// Whether a new ledger may be made under ledgerName in folder: each of its
+// files must be a new name, as the guard decides for a new ledger. A name
+// that is taken is refused as a ledger that exists.
+std::expected<void, FileError> CheckNewLedgerFiles(const std::filesystem::path& folder, const std::string& ledgerName);
+
 // The refusal of a ledger's file, naming it as the user gave it.
 FileError LedgerFileRefusal(std::string_view fileName);

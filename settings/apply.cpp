@@ -11,6 +11,7 @@
 #include "ledger_name.h"
 #include "numbers.h"
 #include "startup_file.h"
+#include "write_guard.h"
 
 #include <cmath>
 
@@ -33,6 +34,17 @@ bool LockNewLedger(Form1& main, Form2& window, const std::string& name)
     return true;
 }
 
+// A set-up never takes the name of a ledger that is on disk: its first save
+// would replace that ledger with an empty year.
+bool IsNewLedgerName(const Form1& main, Form2& window, const std::string& name)
+{
+    if (auto fresh = CheckNewLedgerFiles(main.FolderPath(), name); !fresh) {
+        window.ShowError(Q(fresh.error().message));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Form2::Command1_Click()
@@ -40,7 +52,8 @@ void Form2::Command1_Click()
     if (RefusedInput()) {
         return;
     }
-    if (ledger.LedgerOpen == 0 && !LockNewLedger(main, *this, S(Text3->text()))) {
+    if (ledger.LedgerOpen == 0
+        && (!IsNewLedgerName(main, *this, S(Text3->text())) || !LockNewLedger(main, *this, S(Text3->text())))) {
         return;
     }
     StoreFields();

@@ -16,8 +16,17 @@ SettingsCommands::SettingsCommands(Form1& form)
     connect(&form, &Form1::ledgerReplacing, this, &SettingsCommands::CloseSettingsWindow);
 }
 
+// A window already open for this ledger holds what the user typed and has
+// not applied yet: it comes to the front instead of being rebuilt.
 void SettingsCommands::menu6_Click()
 {
+    for (Form2* open : form.findChildren<Form2*>(Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
     OpenSettingsWindow();
 }
 

@@ -18,11 +18,7 @@ void TotalsCommands::Label4_Change()
     if (!DayGoalApplies(ledger)) {
         return;
     }
-    std::vector<ShownRow> rows;
-    for (int i = 1; i <= ledger.RowCount; ++i) {
-        rows.push_back({ LeadingNumber(S(form.money[i]->text())), S(form.Label[i]->caption()) });
-    }
-    if (const auto marks = DayGoalMarks(ledger, rows, LeadingNumber(S(form.Label4->caption())))) {
+    if (const auto marks = DayGoalMarks(ledger, form.shown)) {
         form.ShowGoalMarks(*marks);
     }
 }

@@ -33,7 +33,7 @@ void TotalsCommands::menu2_Click()
 {
     form.Text2->setText(QString());
     ledger.ViewMode = MonthView;
-    form.ClosingDayShown = false;
+    form.shown.ClosingDayShown = false;
     const int m = form.ShownMonth();
     ledger.DayMemo[m][0] = MonthDigest(ledger, m);
     SumPeriodDays(m, PeriodKind::Month);
@@ -68,7 +68,7 @@ void TotalsCommands::menu8_Click()
 {
     form.Text2->setText(QString());
     ledger.ViewMode = MonthView;
-    form.ClosingDayShown = true;
+    form.shown.ClosingDayShown = true;
     SumPeriodDays(form.ShownMonth(), PeriodKind::ClosingDay);
     ShowItemTotals();
     MarkTotalsOverTarget();

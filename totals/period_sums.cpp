@@ -34,18 +34,45 @@ std::string LedgerGoalSentence(const Ledger& ledger)
     return GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText);
 }
 
+int NoItemRow(const Ledger& ledger)
+{
+    const int items = static_cast<int>(ledger.ItemList.size());
+    return items < MaxItems ? items + 1 : 0;
+}
+
+std::string RowWord(const Ledger& ledger, int row)
+{
+    return row == NoItemRow(ledger) ? std::string(NoItemWord) : ItemNameOf(ledger, row);
+}
+
+Single NoItemTotal(const Ledger& ledger, const PeriodSums& sums)
+{
+    Single total = sums.noItem.beyondRows;
+    for (int k = static_cast<int>(ledger.ItemList.size()) + 1; k < RowSlots; ++k) {
+        total = sums.totals[k] + total;
+    }
+    return total;
+}
+
 void AddDays(const Ledger& ledger, const DayRange& days, PeriodSums& sums)
 {
-    AccumulateRows(ledger, days.firstDay, days.lastDay, days.month, sums.totals, sums.rows);
+    sums.noItem.row = NoItemRow(ledger);
+    AccumulateRows(ledger, days.firstDay, days.lastDay, days.month, sums.totals, sums.rows, sums.noItem);
 }
 
 void FinishSums(PeriodSums& sums)
 {
     // Each step is written back as text and read again, as the day-total
-    // rule does with the amount boxes.
+    // rule does with the amount boxes. What has no row comes last.
+    const auto add = [&sums](Single amount) {
+        sums.grandTotal = LeadingNumber(NumberText(sums.grandTotal + ShownAmount(amount)));
+    };
     sums.grandTotal = 0;
     for (int r = 1; r <= sums.rows; ++r) {
-        sums.grandTotal = LeadingNumber(NumberText(sums.grandTotal + ShownAmount(sums.totals[r])));
+        add(sums.totals[r]);
+    }
+    if (sums.noItem.beyondRows != 0) {
+        add(sums.noItem.beyondRows);
     }
 }
 
@@ -103,16 +130,17 @@ bool DayGoalApplies(const Ledger& ledger)
     return ledger.TargetPeriod == GoalPerDay && ledger.ViewMode == DayView;
 }
 
-std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const std::vector<ShownRow>& rows, double total)
+std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const ShownDayModel& shown)
 {
     if (!DayGoalApplies(ledger)) {
         return std::nullopt;
     }
     GoalMarks marks;
-    marks.total = GoalIsAllMoney(ledger) && OverGoal(ledger, total);
+    marks.total = GoalIsAllMoney(ledger) && OverGoal(ledger, LeadingNumber(shown.dayTotal));
     const std::string goalItem = ItemNameOf(ledger, ledger.TargetItem + 1);
-    for (std::size_t i = 0; i < rows.size() && i + 1 < marks.row.size(); ++i) {
-        marks.row[i + 1] = OverGoal(ledger, rows[i].amount) && rows[i].item == goalItem;
+    for (int r = 1; r <= ledger.RowCount && r < RowSlots; ++r) {
+        const ShownRow& row = shown.rows[static_cast<std::size_t>(r)];
+        marks.row[static_cast<std::size_t>(r)] = OverGoal(ledger, LeadingNumber(row.amount)) && row.item == goalItem;
     }
     return marks;
 }

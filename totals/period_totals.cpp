@@ -31,8 +31,8 @@ void TotalsCommands::Command9_Click()
     // The month box, the view mode and the colours stay: the day-view goal
     // check goes on reacting to the grand total.
     form.Text2->setText(QString());
-    form.ChosenPeriodShown = true;
-    form.ChosenPeriod = { Rounded(form.Text3), Rounded(form.Text4), Rounded(form.Text5), Rounded(form.Text6) };
+    form.shown.ChosenPeriodShown = true;
+    form.shown.ChosenPeriod = { Rounded(form.Text3), Rounded(form.Text4), Rounded(form.Text5), Rounded(form.Text6) };
     for (const DayRange& range : *ranges) {
         SumDays(range.firstDay, range.lastDay, range.month);
     }

@@ -47,7 +47,7 @@ TEST_P(CalculatorTest, KeysWorkTheRunningCalculator)
     }
     EXPECT_EQ(box->text(), QString::fromUtf8(c.boxText));
     EXPECT_TRUE(form->money[c.focusRow]->hasFocus());
-    EXPECT_EQ(form->calculator.PlusPending != 0 || form->calculator.MinusPending != 0, c.pending);
+    EXPECT_EQ(form->shown.calculator.PlusPending != 0 || form->shown.calculator.MinusPending != 0, c.pending);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculatorTest,
@@ -88,7 +88,7 @@ TEST_F(AmountKeysTest, PendingOperationCompletesInAnotherBox)
     ShowDay(6, 14);
     TypeInto(1, QStringLiteral("120"));
     Key(1, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_EQ(form->calculator.PendingOperand, 120.0f);
+    EXPECT_EQ(form->shown.calculator.PendingOperand, 120.0f);
     TypeInto(3, QStringLiteral("5"));
     Key(3, Qt::Key_Return);
     EXPECT_EQ(Amount(3), QStringLiteral("125"));

@@ -1,5 +1,6 @@
 // Ledgers that came from elsewhere: one whose file names are code page 932
-// bytes (unpacked from a Windows archive) and one saved in UTF-8.
+// bytes (unpacked from a Windows archive), one whose names are in capitals
+// (copied from a memory stick) and one saved in UTF-8.
 #include "day_book_fixture.h"
 
 #include "day_file.h"
@@ -48,6 +49,31 @@ protected:
         stored.EntryItem[5][12][1] = 1;
         stored.EntryAmount[5][12][1] = 480;
         ASSERT_TRUE(WriteLedgerFiles(Folder(), stored, Kakei));
+    }
+
+    // The ledger named with one entry of the amount on 12 May; its day file
+    // ends in ".EKB" where asked, as a copy from a memory stick does.
+    void PutLedger(const std::string& name, float amount, bool capitalExtension) const
+    {
+        Ledger stored;
+        stored.LedgerName = name;
+        stored.ClosingDay = 20;
+        stored.StartRows = 5;
+        stored.ItemList = { "食費" };
+        stored.EntryItem[5][12][1] = 1;
+        stored.EntryAmount[5][12][1] = amount;
+        ASSERT_TRUE(WriteLedgerFiles(Folder(), stored));
+        if (capitalExtension) {
+            std::filesystem::rename(Folder() / (name + ".ekb"), Folder() / (name + ".EKB"));
+        }
+    }
+
+    void OpenListed(int row)
+    {
+        QListWidget* list = form->File1;
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+        Click(form->Command3);
     }
 
     std::set<std::string> Names() const
@@ -120,6 +146,35 @@ TEST_F(ForeignFilesTest, Utf8LedgerLoadsAndSaysItWillBeSavedInShiftJis)
         QStringLiteral("ファイル「u.ekb」「u_L」は UTF-8 で保存されていたので、UTF-8 として読み込みました。\r\n"
                        "次に保存するときは Shift_JIS で保存します。"));
     EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
+}
+
+TEST_F(ForeignFilesTest, LedgerInCapitalsOpensAndSavesIntoItsOwnFilesBesideItsSmallLetterTwin)
+{
+    PutLedger("KAKEI", 480, true);
+    PutLedger("kakei", 7, false);
+    form->menu4->trigger();
+    ASSERT_EQ(form->File1->count(), 2);
+    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("KAKEI.EKB"));
+    EXPECT_EQ(form->File1->item(1)->text(), QStringLiteral("kakei.ekb"));
+
+    OpenListed(0);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(Amount(1), QStringLiteral("480"));
+    form->money[1]->clear();
+    TypeInto(1, QStringLiteral("650"));
+    Click(form->Command5);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「KAKEI」で保存しました"));
+    EXPECT_EQ(Names(), (std::set<std::string> { "KAKEI.EKB", "KAKEI_L", "kakei.ekb", "kakei_L", ".KAKEI.lock" }));
+    Ledger saved;
+    std::ifstream in(Folder() / "KAKEI.EKB", std::ios::binary);
+    ASSERT_TRUE(DecodeLedgerData(saved, std::string((std::istreambuf_iterator<char>(in)), {}), ""));
+    EXPECT_EQ(saved.EntryAmount[5][12][1], 650.0f);
+
+    form->menu4->trigger();
+    OpenListed(1);
+    EXPECT_EQ(ledger.LedgerName, "kakei");
+    EXPECT_EQ(Amount(1), QStringLiteral("7"));
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.RowCount, 7);
     EXPECT_EQ(ledger.LastItemIndex, 2);
-    EXPECT_EQ(ledger.CurrentRow, 1);
+    EXPECT_EQ(form->shown.CurrentRow, 1);
     ASSERT_EQ(form->Combo1->count(), 3);
     EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("支出項目"));
     EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));

@@ -1,3 +1,4 @@
+#include "cp932.h"
 #include "day_book_fixture.h"
 #include "table_rows.h"
 
@@ -113,6 +114,36 @@ TEST_F(LifecycleTest, HelpThatTheDesktopCannotOpenShowsInAWindowOfItsOwn)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(IsBox(boxes.shown[0],
         { QStringLiteral("ヘルプファイル「help.txt」が見つかりません"), QStringLiteral("エラー"), Icon::Exclamation }));
+}
+
+// A help.txt that is not UTF-8 was written on a Japanese Windows system;
+// the window shows it as code page 932 reads.
+TEST_F(LifecycleTest, HelpWindowReadsAHelpFileThatIsNoUtf8AsCodePage932)
+{
+    const std::string text = "もくれん帳　ヘルプ\n～ 金額は半角で ￥\n";
+    std::string cp932;
+    ASSERT_TRUE(Cp932Encoder().Append(text, cp932));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = { { "utf8", text }, { "code_page_932", cp932 } };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        QFile help(FilePath(QStringLiteral("help.txt")));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.write(file.bytes.data(), static_cast<qint64>(file.bytes.size()));
+        help.close();
+        form->ShowHelpWindow(help.fileName());
+        QPlainTextEdit* view = nullptr;
+        for (QPlainTextEdit* candidate : form->findChildren<QPlainTextEdit*>()) {
+            if (candidate->isWindow() && candidate->isVisible()) {
+                view = candidate;
+            }
+        }
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->toPlainText(), QString::fromStdString(text));
+        view->close();
+    }
 }
 
 } // namespace

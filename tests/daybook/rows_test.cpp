@@ -47,7 +47,7 @@ TEST_F(RowsTest, AddedRowWorksLikeRowOne)
     EXPECT_EQ(Amount(6), QStringLiteral("42"));
     EXPECT_EQ(Total(), QStringLiteral("42"));
     Click(form->Label[6]);
-    EXPECT_EQ(ledger.CurrentRow, 6);
+    EXPECT_EQ(form->shown.CurrentRow, 6);
     EXPECT_EQ(form->Label[6]->backColor(), QColor(155, 155, 255));
 }
 
@@ -60,7 +60,7 @@ TEST_F(RowsTest, AmountInARemovedRowIsLost)
     EXPECT_EQ(Total(), QStringLiteral("150"));
     Click(form->Command2);
     EXPECT_EQ(Total(), QStringLiteral("100"));
-    EXPECT_EQ(ledger.CurrentRow, 5);
+    EXPECT_EQ(form->shown.CurrentRow, 5);
     Click(form->Command[4]);
     EXPECT_EQ(ledger.EntryAmount[6][14][6], 0.0f);
 }
@@ -115,7 +115,7 @@ TEST_F(ItemChoiceTest, ChoosingAnItemShownOnAnotherRowSelectsThatRow)
     Click(form->Label[2]);
     TypeInto(4, QStringLiteral("230"));
     Choose(2);
-    EXPECT_EQ(ledger.CurrentRow, 4);
+    EXPECT_EQ(form->shown.CurrentRow, 4);
     EXPECT_EQ(form->Label[4]->backColor(), QColor(155, 155, 255));
     EXPECT_EQ(form->Label[2]->backColor(), QColor(255, 255, 255));
     EXPECT_TRUE(form->money[4]->hasFocus());
@@ -175,7 +175,7 @@ TEST_F(ItemChoiceTest, DoubleClickTakesTheItemOffAndKeepsTheAmount)
     EXPECT_TRUE(form->Label[3]->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][14][3], 0);
     EXPECT_EQ(Amount(3), QStringLiteral("1200"));
-    EXPECT_EQ(ledger.CurrentRow, 3);
+    EXPECT_EQ(form->shown.CurrentRow, 3);
 }
 
 } // namespace

@@ -36,7 +36,14 @@ class PruneTest : public testing::TestWithParam<PruneCase> { };
 TEST_P(PruneTest, RemovesWhatTheRuleDoesNotKeep)
 {
     const PruneCase& c = GetParam();
-    std::vector<LocalTime> removed = VersionsToRemove(c.versions, c.today);
+    std::vector<BackupVersion> versions;
+    for (const LocalTime& t : c.versions) {
+        versions.push_back({ "家計", t });
+    }
+    std::vector<LocalTime> removed;
+    for (const BackupVersion& version : VersionsToRemove(versions, c.today)) {
+        removed.push_back(version.savedAt);
+    }
     std::sort(removed.begin(), removed.end(), std::greater<> {});
     EXPECT_EQ(removed, c.removed);
 }
@@ -57,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Rule, PruneTest,
         PruneCase { "FewVersionsStayHoweverOld", Burst(2019, 1, 1, 5), May12, {} },
         PruneCase { "PastTheNewestTwentyAnOldDayGoes",
             Joined({ Burst(2024, 12, 24, 1), Burst(2025, 1, 5, 19), Burst(2025, 5, 12, 1) }), May12,
-            { { 2024, 12, 24, 8, 0, 0 } } }),
+            { { 2024, 12, 24, 8, 0, 0 } } },
+        // Made while the clock was a year ahead: kept, but no place taken.
+        PruneCase { "FutureVersionsTakeNoPlace", Joined({ Burst(2026, 1, 1, 20), Burst(2025, 5, 12, 21) }), May12,
+            { { 2025, 5, 12, 8, 0, 0 } } },
+        PruneCase { "FutureVersionsKeepNoOldDayAway",
+            Joined({ Burst(2025, 5, 3, 1), Burst(2026, 1, 1, 25), Burst(2025, 5, 12, 5) }), May12, {} },
+        PruneCase { "LaterTodayIsTheFuture", Joined({ Burst(2025, 5, 12, 21) }), { 2025, 5, 12, 8, 10, 30 }, {} }),
     RowName());
 
 struct NameCase : NamedRow {
@@ -86,7 +99,22 @@ INSTANTIATE_TEST_SUITE_P(Names, BackupNameTest,
         NameCase { "HourTwentyFour", "x_20250512-243005", std::nullopt },
         NameCase { "NoDash", "x_20250512_093005", std::nullopt },
         NameCase { "LetterInDate", "x_2025O512-093005", std::nullopt },
-        NameCase { "FebruaryThirty", "x_20240230-093005", std::nullopt }),
+        NameCase { "FebruaryThirty", "x_20240230-093005", std::nullopt },
+        NameCase {
+            "SecondOfOneSecond", "家計_20250512-093005-2", BackupVersion { "家計", { 2025, 5, 12, 9, 30, 5 }, 2 } },
+        NameCase {
+            "TwelfthOfOneSecond", "家計_20250512-093005-12", BackupVersion { "家計", { 2025, 5, 12, 9, 30, 5 }, 12 } },
+        NameCase { "CountOne", "家計_20250512-093005-1", std::nullopt },
+        NameCase { "CountWithALeadingZero", "家計_20250512-093005-02", std::nullopt },
+        NameCase { "CountWithoutAStamp", "家計-2", std::nullopt }),
     RowName());
+
+// Within one second the later count is the newer version.
+TEST(BackupOrderTest, TheLaterCountOfOneSecondIsNewer)
+{
+    const LocalTime t { 2025, 5, 12, 9, 30, 5 };
+    EXPECT_TRUE(NewerVersion({ "家計", t, 2 }, { "家計", t, 1 }));
+    EXPECT_FALSE(NewerVersion({ "家計", t, 2 }, { "家計", { 2025, 5, 12, 9, 30, 6 }, 1 }));
+}
 
 } // namespace

@@ -145,7 +145,77 @@ TEST_P(FailedBackupTest, TheLedgerIsSavedAndTheFailureToldOnce)
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailedBackupTest,
     testing::Values(FailureCase { "DiskFull", true, false, "「バックアップ/家計_20250512-093005.ekb」" },
-        FailureCase { "FolderNameTakenByAFile", false, true, "「バックアップ/」" }),
+        FailureCase { "FolderNameTakenByAFile", false, true,
+            "「バックアップ」という名前のファイルがあるため、バックアップを作れませんでした。" }),
     RowName());
+
+// Two saves within one second keep two versions, and the list shows both,
+// the later first.
+TEST_F(KeepingTest, TwoSavesInOneSecondKeepTwoVersions)
+{
+    LoadStoredLedger("家計", 480);
+    const std::string first = Bytes("家計.ekb");
+    Retype(1, "999");
+    form->Command5_Click();
+    const std::string second = Bytes("家計.ekb");
+    Retype(1, "1234");
+    form->Command5_Click();
+
+    EXPECT_EQ(BackupFiles(),
+        (std::vector<std::string> { "家計_20250512-093005-2.ekb", "家計_20250512-093005-2_L",
+            "家計_20250512-093005.ekb", "家計_20250512-093005_L" }));
+    EXPECT_EQ(BackupBytes("家計_20250512-093005.ekb"), first);
+    EXPECT_EQ(BackupBytes("家計_20250512-093005-2.ekb"), second);
+    const std::vector<BackupVersion> listed = KeptVersions(folder.path().toStdString(), "家計");
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_EQ(listed[0].sequence, 2);
+    EXPECT_EQ(listed[1].sequence, 1);
+}
+
+// Twenty versions stamped a year ahead keep nothing of today's away.
+TEST_F(KeepingTest, VersionsFromAWrongClockDisplaceNone)
+{
+    LoadStoredLedger("家計", 480);
+    const fs::path backups = fs::path(folder.path().toStdString()) / BackupFolderName;
+    fs::create_directory(backups);
+    for (int i = 0; i < 20; ++i) {
+        PutVersion(backups, BackupBaseName({ "家計", { 2026, 5, 12, 8, i, 0 } }));
+    }
+    for (int i = 0; i < 3; ++i) {
+        Retype(1, QString::number(100 + i));
+        form->Command5_Click();
+        time.second += 1;
+    }
+    const std::vector<BackupVersion> listed = KeptVersions(folder.path().toStdString(), "家計");
+    EXPECT_EQ(listed.size(), 23U);
+    EXPECT_EQ(std::ranges::count_if(listed, [](const BackupVersion& v) { return v.savedAt.year == 2025; }), 3);
+}
+
+// A kill in the middle of a backup leaves its hidden temporary; the next save
+// removes it, and leaves another ledger's and any other file alone.
+TEST_F(KeepingTest, TheNextSaveRemovesWhatAKilledBackupLeft)
+{
+    LoadStoredLedger("家計", 480);
+    const fs::path backups = fs::path(folder.path().toStdString()) / BackupFolderName;
+    fs::create_directory(backups);
+    const std::vector<std::string> left { ".家計_20250510-080000.ekb.0123abcd.tmp",
+        ".家計_20250510-080000_L.89abcdef.tmp" };
+    const std::vector<std::string> others { ".家計2_20250510-080000.ekb.0123abcd.tmp", ".家計_メモ.0123abcd.tmp",
+        "メモ.txt" };
+    for (const std::string& name : left) {
+        std::ofstream(backups / name) << "half";
+    }
+    for (const std::string& name : others) {
+        std::ofstream(backups / name) << "other";
+    }
+    Retype(1, "999");
+    form->Command5_Click();
+    for (const std::string& name : left) {
+        EXPECT_FALSE(fs::exists(backups / name)) << name;
+    }
+    for (const std::string& name : others) {
+        EXPECT_TRUE(fs::exists(backups / name)) << name;
+    }
+}
 
 } // namespace

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Options, CsvCommandLineExportTest,
         ExportCase { "Year", { "--export-csv", "家計", "--year", "2025" }, { 2025 } },
         ExportCase { "Cp932", { "--encoding", "cp932", "--export-csv", "家計" }, { 2024, CsvEncoding::Cp932 } },
         ExportCase { "Utf8Named", { "--export-csv", "家計", "--encoding", "utf-8" }, { 2024 } },
+        ExportCase { "QtOptionsFirst", { "-platform", "offscreen", "--export-csv", "家計", "-reverse" }, { 2024 } },
+        ExportCase { "QtOptionsWithTwoDashesAndEquals",
+            { "--style=Fusion", "--export-csv", "家計", "--platform", "offscreen", "-qwindowtitle", "帳" }, { 2024 } },
         ExportCase { "ByMonth", { "--export-csv", "家計", "--by-month" },
             { 2024, CsvEncoding::Utf8WithMark, CsvTable::ByMonth } }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -104,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, CsvCommandLineFailureTest,
         FailureCase { "YearZero", { "--export-csv", "家計", "--year", "0" }, "年「0」" },
         FailureCase { "UnknownEncoding", { "--export-csv", "家計", "--encoding", "sjis" }, "文字コード「sjis」" },
         FailureCase { "UnknownOption", { "--export-csv", "家計", "--pdf" }, "「--pdf」" },
+        FailureCase { "QtOptionWithoutItsValue", { "--export-csv", "家計", "-platform" }, "「-platform」のあとに値" },
+        FailureCase { "NotQuiteAQtOption", { "-platforms", "x", "--export-csv", "家計" }, "「-platforms」" },
         FailureCase { "OutputInAMissingFolder", { "--export-csv", "家計", "-o", "ない/出力.csv" }, "出力.csv" }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -122,6 +127,13 @@ TEST_F(CsvCommandLineTest, ProgramExportsWithoutAWindow)
         { QStringLiteral("--export-csv"), QStringLiteral("家計"), QStringLiteral("--year"), QStringLiteral("2024") });
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), Expected({ 2024 }));
+
+    program.start(QStringLiteral(MOKUREN_PROGRAM),
+        { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--export-csv"),
+            QStringLiteral("家計"), QStringLiteral("--year"), QStringLiteral("2024") });
+    ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_EQ(program.readAllStandardOutput().toStdString(), Expected({ 2024 }));
 

@@ -1,6 +1,7 @@
 #include "csv_fixture.h"
 
 #include "numbers.h"
+#include "shown_day.h"
 
 #include <algorithm>
 #include <ctime>
@@ -37,8 +38,8 @@ const std::vector<FixtureMemo>& FixtureMemos()
 Ledger FixtureLedger()
 {
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     ledger.LedgerName = "家計";
     ledger.ItemList = { "食費", "日用品", "交通費" };
     ledger.LastItemIndex = 2;

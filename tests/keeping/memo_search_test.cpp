@@ -1,4 +1,5 @@
 #include "memo_search.h"
+#include "shown_day.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,8 @@ class FindMemosTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Calculator calculator;
-        SetStartValues(ledger, calculator);
+        ShownDayModel shown;
+        SetStartValues(ledger, shown);
         ledger.DayMemo[5][10] = "ＡＢＣストア\r\n牛乳";
         ledger.DayMemo[1][3] = "abc 書店";
         ledger.DayMemo[2][29] = "abc うるう日";

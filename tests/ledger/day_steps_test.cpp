@@ -1,4 +1,5 @@
 #include "day_steps.h"
+#include "shown_day.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ TEST_P(StepDateTest, MovesTheBoxesAsTheArrowSays)
 {
     const StepCase& c = GetParam();
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     ledger.LeapYear = c.leapYear;
     const DateStep step = StepDate(ledger, c.shown, c.arrow, c.today);
     EXPECT_EQ(step.boxes.month, c.expected.month);

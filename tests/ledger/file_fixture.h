@@ -4,6 +4,7 @@
 
 #include "file_ops.h"
 #include "ledger.h"
+#include "shown_day.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,8 @@ inline std::set<std::string> FolderNames(const std::filesystem::path& folder)
 inline Ledger StartedLedger()
 {
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     return ledger;
 }
 

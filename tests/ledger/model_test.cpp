@@ -1,4 +1,5 @@
 #include "ledger.h"
+#include "shown_day.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +8,19 @@ namespace {
 TEST(YearModelTest, StartValuesBeforeAnyLedger)
 {
     Ledger ledger;
-    Calculator calculator { True, False, 7 };
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    shown.calculator = Calculator { True, False, 7 };
+    SetStartValues(ledger, shown);
     EXPECT_EQ(ledger.RowCount, 5);
-    EXPECT_EQ(ledger.CurrentRow, 1);
+    EXPECT_EQ(shown.CurrentRow, 1);
     EXPECT_EQ(ledger.LastItemIndex, 1);
     EXPECT_TRUE(ledger.ItemList.empty());
     EXPECT_EQ(ledger.ViewMode, 1);
     EXPECT_EQ(ledger.LedgerOpen, 0);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_FALSE(ledger.SettingsChanged);
-    EXPECT_EQ(calculator.PlusPending, False);
-    EXPECT_EQ(calculator.PendingOperand, 0);
+    EXPECT_EQ(shown.calculator.PlusPending, False);
+    EXPECT_EQ(shown.calculator.PendingOperand, 0);
     const std::array<Byte, MonthSlots> expected { 0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     EXPECT_EQ(ledger.MonthDays, expected);
     for (int m = 0; m < MonthSlots; ++m) {
@@ -35,8 +37,8 @@ TEST(YearModelTest, StartValuesBeforeAnyLedger)
 TEST(YearModelTest, FebruaryLengthFollowsLeapYearButIsStoredAs29)
 {
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     EXPECT_EQ(MonthLength(ledger, 2), 28);
     EXPECT_EQ(MonthLength(ledger, 4), 30);
     EXPECT_EQ(MonthLength(ledger, 0), 0);
@@ -48,8 +50,8 @@ TEST(YearModelTest, FebruaryLengthFollowsLeapYearButIsStoredAs29)
 TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
 {
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= ledger.MonthDays[m]; ++d) {
             for (int r = 1; r <= 10; ++r) {
@@ -79,11 +81,11 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     ledger.TargetItem = 1;
     ledger.TargetAmount = 800;
     ledger.LedgerOpen = 1;
-    ledger.CurrentRow = 4;
+    shown.CurrentRow = 4;
     ledger.LastItemIndex = 5;
-    calculator = Calculator { True, False, 30 };
+    shown.calculator = Calculator { True, False, 30 };
 
-    ClearLedger(ledger, calculator);
+    ClearLedger(ledger, shown);
 
     EXPECT_EQ(ledger.EntryItem[2][29][10], 0);
     EXPECT_EQ(ledger.EntryAmount[2][29][1], 0.0f);
@@ -111,10 +113,10 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     EXPECT_EQ(ledger.TargetItem, 0);
     EXPECT_EQ(ledger.TargetAmount, 0.0f);
     EXPECT_EQ(ledger.LedgerOpen, 0);
-    EXPECT_EQ(ledger.CurrentRow, 1);
+    EXPECT_EQ(shown.CurrentRow, 1);
     EXPECT_EQ(ledger.LastItemIndex, 1);
-    EXPECT_EQ(calculator.PlusPending, False);
-    EXPECT_EQ(calculator.PendingOperand, 0.0f);
+    EXPECT_EQ(shown.calculator.PlusPending, False);
+    EXPECT_EQ(shown.calculator.PendingOperand, 0.0f);
 }
 
 } // namespace

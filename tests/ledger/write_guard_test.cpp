@@ -102,6 +102,10 @@ TEST_F(WriteGuardTest, ANewLedgerTakesOnlyNamesNothingHas)
     fs::create_symlink(elsewhere / "無い", work / "家計2026_L");
     EXPECT_FALSE(CheckWriteTarget(work, "家計2026_L", Writer::NewLedger)) << "a dangling link is taken";
     EXPECT_FALSE(CheckWriteTarget(work, "家計.ekb", Writer::NewLedger));
+    // As on Windows, a name that differs only in the case of its letters is
+    // the same name.
+    Make(work / "KAKEI2026.EKB");
+    EXPECT_FALSE(CheckWriteTarget(work, "kakei2026.ekb", Writer::NewLedger));
 }
 
 TEST_F(WriteGuardTest, ACircleOfLinksOrAMissingFolderIsRefused)

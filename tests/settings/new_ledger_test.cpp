@@ -57,4 +57,36 @@ TEST_F(NewLedgerTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
     EXPECT_TRUE(SettingsShown());
 }
 
+class NewLedgerOnDiskTest : public NewLedgerTest, public testing::WithParamInterface<const char*> { };
+
+// A ledger on disk that is not loaded keeps its files: its name is refused
+// at the apply, and the window stays as the user left it.
+TEST_P(NewLedgerOnDiskTest, SetUpRefusesTheNameOfALedgerOnDisk)
+{
+    const QString file = QString::fromUtf8(GetParam());
+    WriteFile(file, "kept");
+    Form2* w = NewLedger();
+    ASSERT_NE(w, nullptr);
+    FillRequired(w, QStringLiteral("家計"));
+    const std::size_t before = boxes.shown.size();
+    Click(w->Command1);
+    ASSERT_EQ(boxes.shown.size(), before + 1);
+    EXPECT_TRUE(IsBox(boxes.shown.back(),
+        { QStringLiteral("帳簿「家計」はもうあります。\r\n別の名前を付けてください。"), QStringLiteral("エラー"),
+            Icon::Exclamation }));
+    EXPECT_EQ(Settings(), w);
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral(".家計.lock"))));
+    EXPECT_EQ(FileBytes(file), QByteArray("kept"));
+
+    // Another name is taken as before.
+    w->Text3->selectAll();
+    TypeText(w->Text3, QStringLiteral("新しい家計"));
+    Click(w->Command1);
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NewLedgerOnDiskTest, testing::Values("家計.ekb", "家計_L"),
+    [](const auto& info) { return info.index == 0 ? std::string("DayFile") : std::string("SettingsFile"); });
+
 } // namespace

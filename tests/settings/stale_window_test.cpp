@@ -88,4 +88,23 @@ TEST_F(StaleWindowTest, NewClosesTheOpenLedgersWindowBeforeEmptyingTheModel)
     EXPECT_TRUE(fresh->Text3->isEnabled());
 }
 
+// "一般の設定" while the window is open brings that window forward with what
+// was typed in it; nothing is applied or thrown away.
+TEST_F(StaleWindowTest, SettingsMenuBringsTheOpenWindowForward)
+{
+    SaveLedger("家計A", { "食費", "光熱費" }, 100);
+    form->openLedger.LoadName = "家計A";
+    ASSERT_TRUE(form->LoadLedger());
+    QPointer<Form2> first = EditGoalAmount(QStringLiteral("999"));
+    form->activateWindow();
+
+    program->settings.menu6_Click();
+    EXPECT_EQ(Settings(), first.data());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->Text2->text(), QStringLiteral("999"));
+    EXPECT_EQ(ledger.TargetAmount, 100.0f);
+    EXPECT_EQ(form->findChildren<Form2*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
 } // namespace

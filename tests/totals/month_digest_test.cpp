@@ -1,4 +1,5 @@
 #include "month_digest.h"
+#include "shown_day.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ TEST_P(MonthDigestTest, JoinsTheMemosInDayOrder)
 {
     const DigestCase& c = GetParam();
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     for (const auto& [day, memo] : c.memos) {
         ledger.DayMemo[c.month][day] = memo;
     }

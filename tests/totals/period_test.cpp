@@ -1,4 +1,5 @@
 #include "period.h"
+#include "shown_day.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ TEST_P(PeriodTest, GivesTheRangesInSummingOrder)
 {
     const PeriodCase& c = GetParam();
     Ledger ledger;
-    Calculator calculator;
-    SetStartValues(ledger, calculator);
+    ShownDayModel shown;
+    SetStartValues(ledger, shown);
     ledger.LeapYear = c.leapYear;
     EXPECT_EQ(PeriodRanges(ledger, c.fromMonth, c.fromDay, c.toMonth, c.toDay), c.ranges);
 }

@@ -1,0 +1,22 @@
+#include "shown_day.h"
+
+#include "numbers.h"
+
+int ShownMonthOf(const ShownDayModel& shown)
+{
+    return WholeNumberOf(shown.monthText);
+}
+
+int ShownDayOf(const ShownDayModel& shown)
+{
+    return WholeNumberOf(shown.dayText);
+}
+
+std::string DayTotalText(const ShownDayModel& shown, int rowCount)
+{
+    std::string total;
+    for (int r = 1; r <= rowCount; ++r) {
+        total = NumberText(LeadingNumber(total) + LeadingNumber(shown.rows[r].amount));
+    }
+    return total;
+}

@@ -1,0 +1,254 @@
+#include "statement_layouts.h"
+
+#include "statement_fields.h"
+#include "statement_text.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int None = -1;
+// Card data or account data above a header takes a few lines; a header
+// further down is not looked for.
+constexpr std::size_t HeaderSearchLines = 20;
+
+enum class Dateless {
+    Refused,
+    Skipped, // a continuation of the row above, or a total
+};
+
+struct LayoutSpec {
+    Layout layout;
+    std::vector<std::string_view> header; // empty: the layout has none
+    DateForm dateForm = DateForm::Slashed;
+    Dateless dateless = Dateless::Refused;
+    int date = 0;
+    int store = 1;
+    int kind = None;
+    int amount = None; // a card's amount
+    int refund = None; // subtracted from the amount
+    int spending = None; // a bank's two amount columns
+    int income = None;
+    int rowId = None;
+    bool cardLines = false; // lines naming a card number between the rows
+};
+
+const std::array<LayoutSpec, 7>& Specs()
+{
+    static const std::array<LayoutSpec, 7> specs { {
+        { .layout = Layout::RakutenCard,
+            .header = { "利用日", "利用店名・商品名", "利用者", "支払方法", "利用金額", "支払手数料", "支払総額" },
+            .dateless = Dateless::Skipped,
+            .amount = 4 },
+        { .layout = Layout::ViewCard,
+            .header = { "ご利用年月日", "ご利用箇所", "ご利用額", "払戻額" },
+            .amount = 2,
+            .refund = 3,
+            .cardLines = true },
+        { .layout = Layout::PayPayCard,
+            .header
+            = { "利用日/キャンセル日", "利用店名・商品名", "利用者", "決済方法", "支払区分", "利用金額", "手数料" },
+            .amount = 5 },
+        { .layout = Layout::MufgBank,
+            .header = { "日付", "摘要", "摘要内容", "支払い金額", "預かり金額", "差引残高", "メモ", "未資金化区分",
+                "入払区分" },
+            .store = 2,
+            .kind = 1,
+            .spending = 3,
+            .income = 4 },
+        { .layout = Layout::SbiNetBank,
+            .header = { "日付", "内容", "出金金額(円)", "入金金額(円)", "残高(円)", "メモ" },
+            .spending = 2,
+            .income = 3 },
+        { .layout = Layout::JapanPostBank,
+            .header
+            = { "取引日", "入出金明細ＩＤ", "受入金額（円）", "払出金額（円）", "詳細１", "詳細２", "現在（貸付）高" },
+            .dateForm = DateForm::Compact,
+            .store = 5,
+            .kind = 4,
+            .spending = 3,
+            .income = 2,
+            .rowId = 1 },
+        // No header: the first line names the card holder, and the total at the
+        // end has no date.
+        { .layout = Layout::SmbcCard, .header = {}, .dateless = Dateless::Skipped, .amount = 2 },
+    } };
+    return specs;
+}
+
+const LayoutSpec& SpecOf(Layout layout)
+{
+    return *std::ranges::find(Specs(), layout, &LayoutSpec::layout);
+}
+
+bool IsHeader(const CsvRecord& record, const LayoutSpec& spec)
+{
+    if (spec.header.empty() || record.fields.size() < spec.header.size())
+        return false;
+    for (std::size_t i = 0; i < spec.header.size(); ++i) {
+        if (Trimmed(record.fields[i]) != spec.header[i])
+            return false;
+    }
+    return true;
+}
+
+// "山田 花子 様,4980-00**-****-****,カード名"
+bool IsCardHolderLine(const CsvRecord& record)
+{
+    return record.fields.size() >= 3 && Trimmed(record.Field(0)).ends_with("様");
+}
+
+struct Found {
+    Layout layout;
+    std::size_t firstRow; // the index of the record after the header or holder line
+};
+
+std::optional<Found> FindLayout(const std::vector<CsvRecord>& records)
+{
+    const std::size_t searched = std::min(records.size(), HeaderSearchLines);
+    for (std::size_t i = 0; i < searched; ++i) {
+        for (const LayoutSpec& spec : Specs()) {
+            if (IsHeader(records[i], spec))
+                return Found { spec.layout, i + 1 };
+        }
+    }
+    if (!records.empty() && IsCardHolderLine(records.front()))
+        return Found { Layout::SmbcCard, 1 };
+    return std::nullopt;
+}
+
+// "****-****-****-1234 名前": four groups of four digits or stars.
+bool IsCardNumberLine(const CsvRecord& record)
+{
+    const std::string& first = record.Field(0);
+    if (first.size() < 19)
+        return false;
+    for (std::size_t i = 0; i < 19; ++i) {
+        const char c = first[i];
+        const bool ok = i % 5 == 4 ? c == '-' : (c == '*' || (c >= '0' && c <= '9'));
+        if (!ok)
+            return false;
+    }
+    return std::all_of(record.fields.begin() + 1, record.fields.end(), [](const std::string& f) { return f.empty(); });
+}
+
+StatementError Malformed(int line, std::string reason)
+{
+    return { StatementError::Kind::Malformed, line, std::move(reason) };
+}
+
+int LastColumn(const LayoutSpec& spec)
+{
+    return std::max(
+        { spec.date, spec.store, spec.kind, spec.amount, spec.refund, spec.spending, spec.income, spec.rowId });
+}
+
+std::expected<long long, StatementError> Amount(const CsvRecord& record, int column)
+{
+    const std::string& field = record.Field(static_cast<std::size_t>(column));
+    if (Trimmed(field).empty())
+        return 0;
+    if (const auto amount = ParseAmount(field))
+        return *amount;
+    return std::unexpected(Malformed(record.line, "金額が読めません。"));
+}
+
+// A card's amount, less a refund column where the layout has one.
+std::expected<void, StatementError> ReadCardAmount(const CsvRecord& record, const LayoutSpec& spec, StatementRow& row)
+{
+    const auto used = Amount(record, spec.amount);
+    if (!used)
+        return std::unexpected(used.error());
+    const auto refund
+        = spec.refund == None ? std::expected<long long, StatementError> { 0 } : Amount(record, spec.refund);
+    if (!refund)
+        return std::unexpected(refund.error());
+    const bool bothEmpty = Trimmed(record.Field(static_cast<std::size_t>(spec.amount))).empty()
+        && (spec.refund == None || Trimmed(record.Field(static_cast<std::size_t>(spec.refund))).empty());
+    if (bothEmpty)
+        return std::unexpected(Malformed(record.line, "金額がありません。"));
+    row.amount = *used - *refund;
+    return {};
+}
+
+// A bank row has its amount in the spending column or in the income column.
+std::expected<void, StatementError> ReadBankAmount(const CsvRecord& record, const LayoutSpec& spec, StatementRow& row)
+{
+    const bool spent = !Trimmed(record.Field(static_cast<std::size_t>(spec.spending))).empty();
+    const bool received = !Trimmed(record.Field(static_cast<std::size_t>(spec.income))).empty();
+    if (spent == received)
+        return std::unexpected(
+            Malformed(record.line, spent ? "出金と入金の両方に金額があります。" : "金額がありません。"));
+    const auto amount = Amount(record, spent ? spec.spending : spec.income);
+    if (!amount)
+        return std::unexpected(amount.error());
+    row.amount = *amount;
+    row.income = received;
+    return {};
+}
+
+std::expected<StatementRow, StatementError> ReadRow(const CsvRecord& record, const LayoutSpec& spec)
+{
+    if (record.fields.size() <= static_cast<std::size_t>(LastColumn(spec)))
+        return std::unexpected(Malformed(record.line, "欄が足りません。"));
+    StatementRow row;
+    row.line = record.line;
+    const auto date = ParseDate(record.Field(static_cast<std::size_t>(spec.date)), spec.dateForm);
+    if (!date)
+        return std::unexpected(Malformed(record.line, "日付が読めません。"));
+    row.date = *date;
+    row.store = Trimmed(record.Field(static_cast<std::size_t>(spec.store)));
+    if (spec.kind != None)
+        row.kind = Trimmed(record.Field(static_cast<std::size_t>(spec.kind)));
+    if (spec.rowId != None)
+        row.rowId = Trimmed(record.Field(static_cast<std::size_t>(spec.rowId)));
+    auto amount = spec.amount != None ? ReadCardAmount(record, spec, row) : ReadBankAmount(record, spec, row);
+    if (!amount)
+        return std::unexpected(amount.error());
+    return row;
+}
+
+bool Skipped(const CsvRecord& record, const LayoutSpec& spec)
+{
+    if (record.IsBlank())
+        return true;
+    if (spec.cardLines && IsCardNumberLine(record))
+        return true;
+    return spec.dateless == Dateless::Skipped && Trimmed(record.Field(static_cast<std::size_t>(spec.date))).empty();
+}
+
+} // namespace
+
+std::optional<Layout> RecogniseLayout(const std::vector<CsvRecord>& records)
+{
+    if (const auto found = FindLayout(records))
+        return found->layout;
+    return std::nullopt;
+}
+
+std::expected<Statement, StatementError> ReadStatement(std::string_view bytes)
+{
+    const auto text = DecodeStatement(bytes);
+    if (!text)
+        return std::unexpected(text.error());
+    const auto records = ReadCsvRecords(text->utf8);
+    if (!records)
+        return std::unexpected(records.error());
+    const auto found = FindLayout(*records);
+    if (!found)
+        return std::unexpected(StatementError { StatementError::Kind::UnknownLayout, 0, "明細の形式がわかりません。" });
+    const LayoutSpec& spec = SpecOf(found->layout);
+    Statement statement { found->layout, {} };
+    for (std::size_t i = found->firstRow; i < records->size(); ++i) {
+        const CsvRecord& record = (*records)[i];
+        if (Skipped(record, spec))
+            continue;
+        auto row = ReadRow(record, spec);
+        if (!row)
+            return std::unexpected(row.error());
+        statement.rows.push_back(std::move(*row));
+    }
+    return statement;
+}
