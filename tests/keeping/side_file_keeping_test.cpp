@@ -137,6 +137,11 @@ TEST_F(SideFileKeepingTest, NextYearsLedgerTakesWhatTheFeaturesCarry)
     ASSERT_TRUE(ReadLedger(*next, Folder(), "家計2026"));
     EXPECT_EQ(next->Side.Members, (std::map<std::string, std::string> { { "budgets", R"({"食費":30000})" } }));
 
+    // A recorded year is the year the next ledger follows, before the name's.
+    EXPECT_EQ(NextLedgerYear(ledger, 2025), 2026);
+    ASSERT_TRUE(RecordLedgerYear(ledger, 2030));
+    EXPECT_EQ(NextLedgerYear(ledger, 2025), 2031);
+
     // Without side data, next year's ledger has no side file either.
     ledger.Side = {};
     ASSERT_TRUE(CreateNextYearLedger(ledger, Folder(), "家計2027", 2027));
