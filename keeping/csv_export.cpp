@@ -117,6 +117,18 @@ std::vector<CsvRow> MonthTableRows(const Ledger& ledger)
         }
         rows.push_back(std::move(row));
     }
+    // What names no item gets its row as in the totals views, with ten items
+    // as well: the totals row counts it either way.
+    CsvRow noItem { NoItemWord };
+    bool anyNoItem = false;
+    for (const PeriodSums& column : columns) {
+        const Single total = NoItemTotal(ledger, column);
+        anyNoItem = anyNoItem || total != 0;
+        noItem.push_back(AmountText(total));
+    }
+    if (anyNoItem) {
+        rows.push_back(std::move(noItem));
+    }
     // The total line in the amount text of the item cells: a sum of amounts
     // each written to seven digits is no more exact than they are.
     CsvRow totals { "合計" };

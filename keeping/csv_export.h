@@ -30,7 +30,8 @@ using CsvRow = std::vector<std::string>;
 // (29 February outside a leap year) are left out.
 std::vector<CsvRow> EntryRows(const Ledger& ledger, int year);
 
-// One row per item with its twelve month totals and the year's, then the
+// One row per item with its twelve month totals and the year's, a row
+// "（項目なし）" for amounts that name no item when there are any, then the
 // totals row, as the month totals show them.
 std::vector<CsvRow> MonthTableRows(const Ledger& ledger);
 

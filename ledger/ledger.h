@@ -101,6 +101,10 @@ struct Calculator {
 // such entry.
 std::string ItemNameOf(const LedgerSettings& ledger, int code);
 
+// What an amount in a row without an item is shown under, in the day view
+// and in the totals; no item may be named so.
+inline constexpr const char* NoItemWord = "（項目なし）";
+
 // Length of month m as navigation and totals use it: 28 for February unless
 // LeapYear is set. The file, ClearLedger and the month digest use MonthDays.
 Byte MonthLength(const Ledger& ledger, int m);

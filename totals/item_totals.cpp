@@ -1,5 +1,6 @@
 // The totals view: the entry rows become a table in which row k shows the
-// total of item k and its name. Every totals command sums its days first and
+// total of item k and its name, and the row after the last item what was
+// entered without an item. Every totals command sums its days first and
 // shows the table once at the end.
 #include "totals_commands.h"
 
@@ -36,6 +37,11 @@ void TotalsCommands::ShowItemTotals()
         // The amount goes in before the name: the goal check that runs with
         // each new grand total still sees this row's label empty.
         form.money[b]->setText(Q(AmountText(shown_.totals[b])));
-        form.Label[b]->setCaption(Q(ItemNameOf(ledger, b)));
+        form.Label[b]->setCaption(Q(RowWord(ledger, b)));
+    }
+    // With ten items the amounts without an item have no row; the total line
+    // counts them all the same, so that it is the sum of the day totals.
+    if (shown_.noItem.beyondRows != 0) {
+        form.Label4->setCaption(Q(NumberText(shown_.grandTotal)));
     }
 }

@@ -34,18 +34,45 @@ std::string LedgerGoalSentence(const Ledger& ledger)
     return GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText);
 }
 
+int NoItemRow(const Ledger& ledger)
+{
+    const int items = static_cast<int>(ledger.ItemList.size());
+    return items < MaxItems ? items + 1 : 0;
+}
+
+std::string RowWord(const Ledger& ledger, int row)
+{
+    return row == NoItemRow(ledger) ? std::string(NoItemWord) : ItemNameOf(ledger, row);
+}
+
+Single NoItemTotal(const Ledger& ledger, const PeriodSums& sums)
+{
+    Single total = sums.noItem.beyondRows;
+    for (int k = static_cast<int>(ledger.ItemList.size()) + 1; k < RowSlots; ++k) {
+        total = sums.totals[k] + total;
+    }
+    return total;
+}
+
 void AddDays(const Ledger& ledger, const DayRange& days, PeriodSums& sums)
 {
-    AccumulateRows(ledger, days.firstDay, days.lastDay, days.month, sums.totals, sums.rows);
+    sums.noItem.row = NoItemRow(ledger);
+    AccumulateRows(ledger, days.firstDay, days.lastDay, days.month, sums.totals, sums.rows, sums.noItem);
 }
 
 void FinishSums(PeriodSums& sums)
 {
     // Each step is written back as text and read again, as the day-total
-    // rule does with the amount boxes.
+    // rule does with the amount boxes. What has no row comes last.
+    const auto add = [&sums](Single amount) {
+        sums.grandTotal = LeadingNumber(NumberText(sums.grandTotal + ShownAmount(amount)));
+    };
     sums.grandTotal = 0;
     for (int r = 1; r <= sums.rows; ++r) {
-        sums.grandTotal = LeadingNumber(NumberText(sums.grandTotal + ShownAmount(sums.totals[r])));
+        add(sums.totals[r]);
+    }
+    if (sums.noItem.beyondRows != 0) {
+        add(sums.noItem.beyondRows);
     }
 }
 

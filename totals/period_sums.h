@@ -1,7 +1,9 @@
 // The one totals rule: what a totals view shows for its runs of days. Row k
-// holds the total of item k, the view adds rows up to the highest item code
-// it meets, the total line adds the rows' amounts as the day-total rule adds
-// the amount boxes, and the spending goal marks what went over it. The month,
+// holds the total of item k, the row after the last item the amounts of rows
+// without an item ("（項目なし）"), the view adds rows up to the highest of
+// these it meets, the total line adds the rows' amounts as the day-total rule
+// adds the amount boxes (and what has no row, so that it equals the sum of
+// the day totals), and the spending goal marks what went over it. The month,
 // year, closing-day and chosen-period totals show these sums, the chart
 // window draws them and the CSV month table writes them, so none of them can
 // disagree with another. No widgets.
@@ -33,6 +35,9 @@ struct PeriodSums {
     // The rows the totals view shows: it starts from the rows shown and adds
     // rows up to the highest item code it meets.
     int rows = 0;
+    // The amounts of rows without an item: their row, or their sum when ten
+    // items leave no row for them.
+    NoItemSums noItem;
     // The total line under the rows.
     double grandTotal = 0;
     // What the goal marks red in this view.
@@ -75,6 +80,18 @@ bool DayGoalApplies(const Ledger& ledger);
 // when the check does not apply.
 // The rows checked are the rows shown, 1..RowCount, read from the shown day.
 std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const ShownDayModel& shown);
+
+// The row that lists the amounts without an item, the one after the last
+// item; 0 when ten items leave no row for it.
+int NoItemRow(const Ledger& ledger);
+
+// The name a totals view shows on row k: item k's, "（項目なし）" on the
+// no-item row, else "".
+std::string RowWord(const Ledger& ledger, int row);
+
+// Everything of the sums that names no item of the list: the no-item row, or
+// the no-item sum without a row, and the totals of item codes past the list.
+Single NoItemTotal(const Ledger& ledger, const PeriodSums& sums);
 
 // An item total read back from the text its amount box shows ("" for 0).
 double ShownAmount(Single total);

@@ -31,8 +31,9 @@ class MonthTableCsvTest : public testing::TestWithParam<TableCase> { };
 
 // One row per item and the totals row, one column per month and the year's:
 // 29 February counts only with the leap-year setting, the 31st of April
-// never, and row 7 as every other row. The totals row is written as the item
-// cells are, seven digits at most.
+// never, and row 7 as every other row; the amount of 3 March without an item
+// in its own row. The totals row is written as the item cells are, seven
+// digits at most.
 TEST_P(MonthTableCsvTest, ReadsAsTheMonthTotals)
 {
     Ledger ledger = FixtureLedger();
@@ -49,14 +50,64 @@ INSTANTIATE_TEST_SUITE_P(LeapYear, MonthTableCsvTest,
                         { Row("食費", { "1200" }, "1200"), Row("日用品", { "350.5" }, "350.5"),
                             Row("交通費", { "880", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
                                 "1.234656E+07"),
-                            Row("合計", { "2430.5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
-                                "1.234811E+07") } },
+                            Row("（項目なし）", { "0", "0", "42" }, "42"),
+                            Row("合計", { "2430.5", "0", "42", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
+                                "1.234815E+07") } },
         TableCase { "LeapYear", 1,
             { Row("食費", { "1200", "500" }, "1700"), Row("日用品", { "350.5" }, "350.5"),
                 Row("交通費", { "880", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
                     "1.234656E+07"),
-                Row("合計", { "2430.5", "500", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
-                    "1.234861E+07") } }),
+                Row("（項目なし）", { "0", "0", "42" }, "42"),
+                Row("合計", { "2430.5", "500", "42", "0", "0", "0", "0", "0", "0", "0", "0", "1.234568E+07" },
+                    "1.234865E+07") } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An amount entered without an item gets the row "（項目なし）" before the
+// totals row, which counts it; so the year's total is the sum of the daily
+// table's amounts.
+struct NoItemCase {
+    const char* name;
+    int items;
+};
+
+class NoItemMonthTableTest : public testing::TestWithParam<NoItemCase> { };
+
+TEST_P(NoItemMonthTableTest, ListsAmountsWithoutAnItem)
+{
+    Ledger ledger = FixtureLedger();
+    ledger.ItemList.resize(static_cast<std::size_t>(GetParam().items), "予備");
+    ledger.LastItemIndex = static_cast<Byte>(GetParam().items - 1);
+    ledger.EntryAmount[12][31][10] = 0; // no amount past seven digits: the totals are exact
+    ledger.EntryAmount[6][14][2] = 1520;
+    ledger.EntryAmount[6][15][9] = 80;
+    const std::vector<CsvRow> rows = TableOf(ledger);
+    ASSERT_GE(rows.size(), 3U);
+    EXPECT_EQ(rows[rows.size() - 2], Row("（項目なし）", { "0", "0", "42", "0", "0", "1600" }, "1642"));
+    const CsvRow& totals = rows.back();
+    ASSERT_EQ(totals.size(), 14U);
+    EXPECT_EQ(totals[6], "1600");
+
+    const auto entries = ExportCsv(ledger, { 2025, CsvEncoding::Utf8WithMark, CsvTable::Entries }, "家計.csv");
+    ASSERT_TRUE(entries.has_value());
+    double daily = 0;
+    for (const CsvRow& row : ReadCsv(entries->substr(3))) {
+        daily += row[3] == "金額" || row[3].empty() ? 0 : std::stod(row[3]);
+    }
+    EXPECT_EQ(std::stod(totals[13]), daily);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, NoItemMonthTableTest,
+    testing::Values(NoItemCase { "three_items", 3 }, NoItemCase { "ten_items", 10 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without such amounts the table has no such row.
+TEST(MonthTableCsv, NoRowWithoutAmountsWithoutAnItem)
+{
+    Ledger ledger = FixtureLedger();
+    ledger.EntryAmount[3][3][2] = 0;
+    for (const CsvRow& row : TableOf(ledger)) {
+        EXPECT_NE(row[0], "（項目なし）");
+    }
+}
 
 } // namespace

@@ -21,6 +21,8 @@ struct AccumulateCase : NamedRow {
     int lastDay;
     std::map<int, Single> totals; // every code not named stays 0
     int rowsAdded;
+    int noItemRow = 0; // where amounts without an item go; 0: no room for them
+    Single beyondRows = 0; // what they add up to without a row
 };
 
 class AccumulateTest : public testing::TestWithParam<AccumulateCase> { };
@@ -42,21 +44,28 @@ TEST_P(AccumulateTest, AddsTheRangePerItem)
     ledger.EntryAmount[5][c.firstDay][1] = ledger.EntryAmount[7][c.firstDay][1] = 1000;
 
     ItemTotals totals {};
-    int added = 0;
-    AccumulateDays(ledger, c.firstDay, c.lastDay, 6, totals, [&] {
-        ++added;
-        ++ledger.RowCount;
-    });
+    int rows = ledger.RowCount;
+    NoItemSums noItem { c.noItemRow };
+    AccumulateRows(ledger, c.firstDay, c.lastDay, 6, totals, rows, noItem);
 
     for (int code = 0; code < RowSlots; ++code) {
         const auto expected = c.totals.find(code);
         EXPECT_EQ(totals[code], expected == c.totals.end() ? 0.0f : expected->second) << "item " << code;
     }
-    EXPECT_EQ(added, c.rowsAdded);
+    EXPECT_EQ(rows - ledger.RowCount, c.rowsAdded);
+    EXPECT_EQ(noItem.beyondRows, c.beyondRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AccumulateTest,
-    testing::Values(AccumulateCase { "no_entry_has_an_item", { { 3, 1, 0, 500 } }, 1, 30, {}, 0 },
+    testing::Values(AccumulateCase { "no_entry_has_an_item_and_no_room", { { 3, 1, 0, 500 } }, 1, 30, {}, 0, 0, 500 },
+        // Amounts without an item go to the row after the last item, added
+        // as an item's are and adding rows as an item's do.
+        AccumulateCase { "no_item_row_after_five_items", { { 3, 1, 0, 500 }, { 9, 2, 0, 20.5f }, { 4, 3, 2, 80 } }, 1,
+            30, { { 2, 80.0f }, { 6, 520.5f } }, 1, 6 },
+        AccumulateCase { "no_item_row_within_the_rows", { { 3, 1, 0, 500 }, { 9, 2, 1, 20 } }, 1, 30,
+            { { 1, 20.0f }, { 3, 500.0f } }, 0, 3 },
+        AccumulateCase { "row_without_item_or_amount_is_empty", { { 3, 1, 0, 0 } }, 1, 30, {}, 0, 6 },
+        AccumulateCase { "no_item_amounts_that_cancel", { { 3, 1, 0, 500 }, { 4, 2, 0, -500 } }, 1, 30, {}, 2, 7, 0 },
         AccumulateCase { "range_ends_included", { { 9, 1, 1, 1 }, { 10, 1, 1, 2 }, { 20, 2, 1, 4 }, { 21, 1, 1, 8 } },
             10, 20, { { 1, 6.0f } }, 0 },
         AccumulateCase { "items_kept_apart", { { 1, 1, 1, 300 }, { 1, 2, 2, 120 }, { 2, 1, 2, 80 } }, 1, 30,
@@ -77,16 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Table, AccumulateTest,
             "single_precision_steps", { { 1, 1, 1, Big }, { 2, 1, 1, 1 }, { 1, 2, 1, 1 } }, 1, 30, { { 1, Big } }, 0 }),
     RowName());
 
-TEST(AccumulateDays, AddsOntoWhatTheTotalsHold)
+TEST(AccumulateRows, AddsOntoWhatTheTotalsHold)
 {
     Ledger ledger;
-    ledger.RowCount = 5;
     ledger.EntryItem[3][1][1] = 2;
     ledger.EntryAmount[3][1][1] = 40;
+    ledger.EntryAmount[3][2][1] = 7;
     ItemTotals totals {};
     totals[2] = 60;
-    AccumulateDays(ledger, 1, 31, 3, totals, [] {});
+    int rows = 5;
+    NoItemSums noItem { 0, 3 };
+    AccumulateRows(ledger, 1, 31, 3, totals, rows, noItem);
     EXPECT_EQ(totals[2], 100.0f);
+    EXPECT_EQ(noItem.beyondRows, 10.0f);
 }
 
 } // namespace

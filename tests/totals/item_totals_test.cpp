@@ -1,6 +1,7 @@
 #include "table_rows.h"
 #include "totals_fixture.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -95,16 +96,110 @@ TEST_F(ItemTotalsTest, ASecondRunScansTheRowsTheFirstAdded)
     EXPECT_EQ(Total(), QStringLiteral("140"));
 }
 
+// The day's rows are blanked, not shown as totals. Its amount without an item
+// is stored and counted: ten items leave it no row, but the total line has it.
 TEST_F(ItemTotalsTest, TheDayShownBeforeIsBlankedNotCounted)
 {
     ShowDay(5, 3);
     TypeInto(4, QStringLiteral("700")); // a row without an item
     Choose(form->menu2);
     EXPECT_EQ(ledger.EntryAmount[5][3][4], 700.0f);
+    EXPECT_EQ(Rows(), 5);
     for (int k = 1; k <= Rows(); ++k) {
         EXPECT_TRUE(Amount(k).isEmpty()) << "row " << k;
     }
-    EXPECT_EQ(Total(), QStringLiteral("0"));
+    EXPECT_EQ(Total(), QStringLiteral("700"));
+}
+
+class NoItemTotalsTest;
+
+struct NoItemCase : NamedRow {
+    int items;
+    std::function<void(NoItemTotalsTest&)> show;
+    int rows; // rows shown afterwards
+    int noItemRow; // 0: none
+    const char* noItemAmount;
+    const char* total;
+};
+
+class NoItemTotalsTest : public TotalsTest, public testing::WithParamInterface<NoItemCase> {
+public:
+    // The table's rows drive the window themselves.
+    using DayBookTest::Click;
+    using DayBookTest::form;
+    using TotalsTest::Choose;
+};
+
+// Amounts entered without an item: 500 on 3 May and 20.5 on 30 April (both
+// in May's closing-day period), 1000 in December; 食費 300 on 9 May.
+TEST_P(NoItemTotalsTest, ListsThemAfterTheLastItem)
+{
+    const NoItemCase& c = GetParam();
+    form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::begin(ItemNames) + c.items));
+    ledger.LastItemIndex = static_cast<Byte>(c.items - 1);
+    Put(5, 3, 2, 0, 500);
+    Put(4, 30, 1, 0, 20.5f);
+    Put(12, 24, 3, 0, 1000);
+    Put(5, 9, 1, 1, 300);
+    ShowDay(5, 12);
+    c.show(*this);
+
+    ASSERT_EQ(Rows(), c.rows);
+    for (int k = 1; k <= Rows(); ++k) {
+        if (k == c.noItemRow) {
+            EXPECT_EQ(Name(k), QStringLiteral("（項目なし）"));
+            EXPECT_EQ(Amount(k), QString::fromUtf8(c.noItemAmount));
+        } else {
+            EXPECT_NE(Name(k), QStringLiteral("（項目なし）")) << "row " << k;
+        }
+    }
+    EXPECT_EQ(Total(), QString::fromUtf8(c.total));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoItemTotalsTest,
+    testing::Values(NoItemCase { "month_five_items_adds_row_six", 5,
+                        [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 6, 6, "500", "800" },
+        NoItemCase { "month_two_items_within_the_rows", 2, [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 5, 3,
+            "500", "800" },
+        NoItemCase {
+            "month_nine_items_row_ten", 9, [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 10, 10, "500", "800" },
+        NoItemCase { "month_ten_items_no_row_but_counted", 10, [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 5,
+            0, "", "800" },
+        NoItemCase { "closing_day_counts_april_30", 5, [](NoItemTotalsTest& t) { t.Choose(t.form->menu8); }, 6, 6,
+            "520.5", "820.5" },
+        NoItemCase { "year", 5, [](NoItemTotalsTest& t) { t.Choose(t.form->menu5); }, 6, 6, "1520.5", "1820.5" },
+        NoItemCase { "year_ten_items", 10, [](NoItemTotalsTest& t) { t.Choose(t.form->menu5); }, 5, 0, "", "1820.5" },
+        NoItemCase { "chosen_period", 5,
+            [](NoItemTotalsTest& t) {
+                t.form->menu9_Click();
+                t.form->Text3->setText(QStringLiteral("4"));
+                t.form->Text4->setText(QStringLiteral("1"));
+                t.form->Text5->setText(QStringLiteral("5"));
+                t.form->Text6->setText(QStringLiteral("5"));
+                t.Click(t.form->Command9);
+            },
+            6, 6, "520.5", "520.5" }),
+    RowName());
+
+// An item taken off a row with a double click leaves its amount: it counts in
+// the month totals as the day total counted it.
+TEST_F(ItemTotalsTest, AnAmountWhoseItemWasTakenOffStillCounts)
+{
+    form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::begin(ItemNames) + 4));
+    ledger.LastItemIndex = 3;
+    ShowDay(5, 3);
+    Click(form->Label[2]);
+    form->Combo1->setCurrentIndex(1);
+    form->Combo1_Click();
+    TypeInto(2, QStringLiteral("1520"));
+    QTest::mouseDClick(form->Label[2], Qt::LeftButton);
+    EXPECT_EQ(ledger.EntryItem[5][3][2], 0);
+    EXPECT_EQ(Total(), QStringLiteral("1520"));
+
+    Choose(form->menu2);
+    EXPECT_EQ(Name(5), QStringLiteral("（項目なし）"));
+    EXPECT_EQ(Amount(5), QStringLiteral("1520"));
+    EXPECT_EQ(Total(), QStringLiteral("1520"));
 }
 
 } // namespace
