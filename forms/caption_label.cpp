@@ -1,6 +1,9 @@
 #include "caption_label.h"
 
+#include "palette.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
@@ -76,4 +79,24 @@ void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked();
     }
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void CaptionLabel::setPlaceholder(const QString& text)
+{
+    if (text == placeholder_) {
+        return;
+    }
+    placeholder_ = text;
+    update();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (placeholder_.isEmpty() || !text().isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(PlaceholderGrey);
+    painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()), alignment(), placeholder_);
 }

@@ -19,6 +19,12 @@ public:
     QColor backColor() const;
     void setForeColor(const QColor& color);
     QColor foreColor() const;
+    // A grey text shown while the caption is empty; it is no caption.
+    void setPlaceholder(const QString& text);
+    QString placeholder() const
+    {
+        return placeholder_;
+    }
 
 signals:
     void captionChanged();
@@ -28,10 +34,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColors();
 
     QColor back_; // invalid: the palette's
     QColor fore_; // invalid: black on a background of its own, else the palette's
+    QString placeholder_;
 };
