@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
@@ -90,13 +91,33 @@ void CaptionLabel::setPlaceholder(const QString& text)
     update();
 }
 
+void CaptionLabel::setCutWithEllipsis(bool on)
+{
+    cut_ = on;
+    update();
+}
+
+QString CaptionLabel::shownText() const
+{
+    if (!cut_ || fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+        return text();
+    }
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
-    if (placeholder_.isEmpty() || !text().isEmpty()) {
-        return;
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        style()->drawItemText(
+            &painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
     }
-    QPainter painter(this);
-    painter.setPen(PlaceholderGrey);
-    painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()), alignment(), placeholder_);
+    if (!placeholder_.isEmpty() && text().isEmpty()) {
+        QPainter painter(this);
+        painter.setPen(PlaceholderGrey);
+        painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()), alignment(), placeholder_);
+    }
 }

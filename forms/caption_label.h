@@ -25,6 +25,11 @@ public:
     {
         return placeholder_;
     }
+    // A caption wider than the label is shown cut with "…" at its end; the
+    // caption itself (and what a screen reader reads) stays whole.
+    void setCutWithEllipsis(bool on);
+    // The caption as drawn: cut where it does not fit and cutting is on.
+    QString shownText() const;
 
 signals:
     void captionChanged();
@@ -42,4 +47,5 @@ private:
     QColor back_; // invalid: the palette's
     QColor fore_; // invalid: black on a background of its own, else the palette's
     QString placeholder_;
+    bool cut_ = false;
 };

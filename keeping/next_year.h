@@ -10,9 +10,15 @@
 #include <string>
 
 // The name offered for next year's ledger: the name with its last run of
-// digits increased by one (家計2026 → 家計2027, keeping leading zeros), or
-// the name followed by nextYear when it holds no digit.
+// digits increased by one (家計2026 → 家計2027, keeping leading zeros, and
+// full-width digits full-width: 家計２０２６ → 家計２０２７), or the name
+// followed by nextYear when it holds no digit.
 std::string NextYearName(const std::string& name, int nextYear);
+
+// The year after the one from is for, by the ledger's year rule (the year
+// its side file records, else the year its name ends in, else currentYear,
+// the clock's).
+int NextLedgerYear(const Ledger& from, int currentYear);
 
 bool IsLeapYear(int year);
 

@@ -12,7 +12,7 @@ void KeepingCommands::NextYearClicked()
     if (form_.ledger.LedgerOpen != 1) {
         return;
     }
-    const int nextYear = form_.clock.Year() + 1;
+    const int nextYear = NextLedgerYear(form_.ledger, form_.clock.Year());
     const auto answer = askName(Q(NextYearName(form_.ledger.LedgerName, nextYear)));
     if (!answer) {
         return;
@@ -24,8 +24,11 @@ void KeepingCommands::NextYearClicked()
         form_.ShowError(Q(made.error().message));
         return;
     }
+    const QString leap
+        = IsLeapYear(nextYear) ? QStringLiteral("うるう年です") : QStringLiteral("うるう年ではありません");
     const Answer open = form_.boxes.Show(&form_,
-        QStringLiteral("来年の帳簿「") + Q(name) + QStringLiteral("」を作りました。\r\n今すぐ開きますか？"),
+        QStringLiteral("来年の帳簿「%1」を作りました（%2年、%3）。\r\n今すぐ開きますか？")
+            .arg(Q(name), QString::number(nextYear), leap),
         QStringLiteral("来年の帳簿"), Buttons::YesNo, Icon::Question);
     if (open != Answer::Yes || !form_.openLedger.OfferToSave(OpenLedger::Asking::Replacing)) {
         return;
