@@ -285,6 +285,7 @@ private:
     void destroyRow(int r);
     void setClientHeight(int twips);
     void moveTotalLine(int byTwips);
+    void FitTotalCaption();
     void ReturnToDayView();
     void ShowMovedDay();
     enum class RowBlanks { Empty, Kept };

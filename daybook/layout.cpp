@@ -14,12 +14,21 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace {
 
 // What the installed fonts need beyond the designed size: the total's
 // italic overhang.
 constexpr int TotalSlant = 30;
+
+// The total line as designed, in twips: the caption and the total beside it.
+constexpr int TotalCaptionLeft = 120;
+constexpr int TotalCaptionWidth = 1335;
+constexpr int TotalLeft = 1440;
+constexpr int TotalWidth = 2775 + TotalSlant;
+// The longest total the line keeps room for.
+constexpr int TotalDigitsKept = 12;
 
 } // namespace
 
@@ -131,15 +140,34 @@ void Form1::createRows(QWidget* client)
     for (int r = 1; r <= 5; ++r) {
         createRow(r);
     }
-    Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), 120, 4920, 1335, 375, TotalBack);
+    Label3 = MakeLabel(client, QStringLiteral("合計 ￥"), TotalCaptionLeft, 4920, TotalCaptionWidth, 375, TotalBack);
     Label3->setFont(DesignFont(Face::Gothic, 15.75, true));
+    Label3->setCutWithEllipsis(true);
     // The last italic digit leans past its advance; the label grows by that
     // much and keeps it as a margin, so the digits stand where designed.
-    Label4 = MakeLabel(client, QStringLiteral("0"), 1440, 4920, 2775 + TotalSlant, 375, TotalBack);
+    Label4 = MakeLabel(client, QStringLiteral("0"), TotalLeft, 4920, TotalWidth, 375, TotalBack);
     Label4->setAccessibleDescription(QStringLiteral("合計金額"));
     Label4->setFont(DesignFont(Face::PGothic, 14.25, true, true));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label4->setContentsMargins(0, 0, Px(TotalSlant), 0);
+    connect(Label3, &CaptionLabel::captionChanged, this, &Form1::FitTotalCaption);
+}
+
+// A currency word longer than "￥" widens the caption to the right by what it
+// needs, and the total gives up as much on its left, keeping its right edge
+// and room for a twelve-digit total; a word too long even then is cut.
+void Form1::FitTotalCaption()
+{
+    const QMargins margins = Label3->contentsMargins();
+    const int needed = Label3->fontMetrics().horizontalAdvance(Label3->caption()) + margins.left() + margins.right();
+    int widestDigit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        widestDigit = std::max(widestDigit, Label4->fontMetrics().horizontalAdvance(QLatin1Char(digit)));
+    }
+    const int kept = TotalDigitsKept * widestDigit + Px(TotalSlant);
+    const int growth = std::clamp(needed - Px(TotalCaptionWidth), 0, std::max(0, Px(TotalWidth) - kept));
+    Label3->resize(Px(TotalCaptionWidth) + growth, Label3->height());
+    Label4->setGeometry(Px(TotalLeft) + growth, Label4->y(), Px(TotalWidth) - growth, Label4->height());
 }
 
 void Form1::createFilePanel(QWidget* client)

@@ -1,6 +1,8 @@
 #include "caption_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
@@ -76,4 +78,30 @@ void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked();
     }
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void CaptionLabel::setCutWithEllipsis(bool on)
+{
+    cut_ = on;
+    update();
+}
+
+QString CaptionLabel::shownText() const
+{
+    if (!cut_ || fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+        return text();
+    }
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(
+        &painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
 }

@@ -19,6 +19,11 @@ public:
     QColor backColor() const;
     void setForeColor(const QColor& color);
     QColor foreColor() const;
+    // A caption wider than the label is shown cut with "…" at its end; the
+    // caption itself (and what a screen reader reads) stays whole.
+    void setCutWithEllipsis(bool on);
+    // The caption as drawn: cut where it does not fit and cutting is on.
+    QString shownText() const;
 
 signals:
     void captionChanged();
@@ -28,10 +33,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColors();
 
     QColor back_; // invalid: the palette's
     QColor fore_; // invalid: black on a background of its own, else the palette's
+    bool cut_ = false;
 };

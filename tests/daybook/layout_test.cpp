@@ -46,6 +46,53 @@ TEST_F(LayoutTest, ControlsStandAtTheirDesignedPlaces)
     EXPECT_EQ(form->pos(), QPoint(Px(5520), Px(3270)));
 }
 
+// A currency word wider than "￥" widens the total caption to the right; the
+// total gives up as much on its left, keeps its right edge and room for
+// twelve digits; a word too long even then is cut with "…".
+TEST_F(LayoutTest, TotalCaptionGrowsForItsCurrencyWordAndTheTotalKeepsItsRightEdge)
+{
+    const QRect designedTotal = form->Label4->geometry();
+    const int overlap = form->Label3->geometry().right() - designedTotal.left();
+    int widestDigit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        widestDigit = std::max(widestDigit, form->Label4->fontMetrics().horizontalAdvance(QLatin1Char(digit)));
+    }
+    const struct {
+        const char16_t* word;
+        bool whole;
+    } words[] = { { u"￥", true }, { u"＄", true }, { u"ドル", true }, { u"ユーロ", true },
+        { u"ニュージーランドドル", false } };
+    for (const auto& [word, whole] : words) {
+        const QString caption = QStringLiteral("合計 ") + QString::fromUtf16(word);
+        SCOPED_TRACE(caption.toStdString());
+        form->Label3->setCaption(caption);
+        const QRect label = form->Label3->geometry();
+        const QRect total = form->Label4->geometry();
+        EXPECT_EQ(label.left(), Px(120));
+        EXPECT_EQ(total.right(), designedTotal.right());
+        EXPECT_EQ(label.right() - total.left(), overlap);
+        EXPECT_GE(form->Label4->contentsRect().width(), 12 * widestDigit);
+        EXPECT_EQ(form->Label3->caption(), caption);
+        const QString shown = form->Label3->shownText();
+        EXPECT_LE(form->Label3->fontMetrics().horizontalAdvance(shown), form->Label3->contentsRect().width());
+        if (whole) {
+            EXPECT_EQ(shown, caption);
+        } else {
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+            EXPECT_TRUE(caption.startsWith(shown.chopped(1)));
+        }
+    }
+    form->Label3->setCaption(QStringLiteral("合計 ￥"));
+    EXPECT_EQ(form->Label3->geometry(), TwipsRect(120, 4920, 1335, 375));
+    EXPECT_EQ(form->Label4->geometry(), designedTotal);
+    // The grown line moves down with the rows as the designed one does.
+    form->Label3->setCaption(QStringLiteral("合計 ドル"));
+    Click(form->Command1);
+    EXPECT_EQ(form->Label3->y(), form->Label4->y());
+    EXPECT_EQ(form->Label4->geometry().right(), designedTotal.right());
+    EXPECT_TRUE(ClippedTexts(*form).empty()) << testing::PrintToString(ClippedTexts(*form));
+}
+
 TEST_F(LayoutTest, CaptionsColoursAndStartState)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳"));
