@@ -1,16 +1,49 @@
 // Writes a working folder that opens a full-year ledger at start: every row
 // of every day filled, a memo on every third day, and "M_sys" naming the
-// ledger with its load-at-start flag set. Usage: full_year_folder FOLDER
+// ledger with its load-at-start flag set. With --side-file the ledger also
+// has a side file as the features will fill it: 12 budgets, 20 fixed costs
+// and 2,000 imported statement rows.
+// Usage: full_year_folder FOLDER [--side-file]
 #include "ledger_save.h"
 #include "shown_day.h"
+#include "side_members.h"
 #include "startup_file.h"
 
 #include <cstdio>
+#include <string_view>
+
+namespace {
+
+void FillSideFile(Ledger& ledger)
+{
+    using nlohmann::json;
+    json budgets = json::object();
+    for (int i = 0; i < 12; ++i) {
+        budgets["項目" + std::to_string(i + 1)] = { { "monthly", 10000 + i * 500 } };
+    }
+    json fixedCosts = json::array();
+    for (int i = 0; i < 20; ++i) {
+        fixedCosts.push_back({ { "name", "固定費" + std::to_string(i + 1) }, { "item", "光熱費" },
+            { "amount", 1000 * (i + 1) }, { "day", i % 28 + 1 } });
+    }
+    json rows = json::array();
+    for (int i = 0; i < 2000; ++i) {
+        rows.push_back({ { "date", "2025-" + std::to_string(i % 12 + 1) + "-" + std::to_string(i % 28 + 1) },
+            { "text", "カード利用　スーパーマーケット　" + std::to_string(i) }, { "amount", 300 + i },
+            { "item", "食費" } });
+    }
+    (void)StoreSideMember(ledger, "budgets", budgets);
+    (void)StoreSideMember(ledger, "fixed_costs", { { "costs", fixedCosts } });
+    (void)StoreSideMember(ledger, "statements", { { "imported", rows } });
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: full_year_folder FOLDER\n");
+    const bool sideFile = argc == 3 && std::string_view(argv[2]) == "--side-file";
+    if (argc != 2 && !sideFile) {
+        std::fprintf(stderr, "usage: full_year_folder FOLDER [--side-file]\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -34,6 +67,9 @@ int main(int argc, char* argv[])
                 ledger.DayMemo[m][d] = "スーパーで週末の買い物、牛乳と卵。\r\n帰りに薬局で日用品";
             }
         }
+    }
+    if (sideFile) {
+        FillSideFile(ledger);
     }
     ledger.DataChanged = true;
     if (!SaveLedgerData(ledger, folder) || !SaveLedgerSettings(ledger, folder)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Instructions from launch to the first painted window, counted by callgrind,
-# for the day book and the bare window, with no ledger and with a full-year
-# ledger opened at start. Unlike the times of startup.sh the counts do not
+# for the day book and the bare window, with no ledger, with a full-year
+# ledger opened at start, and with the same ledger beside a side file of 12
+# budgets, 20 fixed costs and 2,000 imported statement rows. Unlike the times of startup.sh the counts do not
 # depend on what else the machine is doing, so they show a change of a few
 # per cent. Usage: bench/startup_instructions.sh [build folder] [program]
 set -eu
@@ -17,8 +18,9 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/none" "$work/full"
+mkdir "$work/none" "$work/full" "$work/side"
 "$build/bench/full_year_folder" "$work/full"
+"$build/bench/full_year_folder" "$work/side" --side-file
 
 # Prints the instructions one start took. Without a session bus a thread of
 # Qt forks to start one; that child's count is not the program's.
@@ -28,8 +30,12 @@ count() {
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
-for case in none full; do
-    label=$([ "$case" = none ] && echo "no ledger" || echo "full-year ledger")
+for case in none full side; do
+    case $case in
+    none) label="no ledger" ;;
+    full) label="full-year ledger" ;;
+    side) label="full-year ledger with side file" ;;
+    esac
     ours=$(count "$program" "$case")
     floor=$(count "$bare" "$case")
     awk -v label="$label" -v o="$ours" -v b="$floor" 'BEGIN {

@@ -32,7 +32,7 @@ bool Form1::SaveLedgerFiles(LedgerFiles files)
     if (beforeSave && (files.data || files.settings)) {
         beforeSave();
     }
-    const auto saved = ::SaveLedgerFiles(ledger, FolderPath(), files);
+    const auto saved = ::SaveLedgerFiles(ledger, ledger, FolderPath(), files, SystemFileOps(), clock.Now());
     if (!saved) {
         ShowError(Q(saved.error().message));
         return false;

@@ -9,6 +9,7 @@
 #include "design.h"
 #include "ledger_load.h"
 #include "ledger_name.h"
+#include "side_file.h"
 
 #include <memory>
 #include <optional>
@@ -69,6 +70,10 @@ bool Form1::LoadLedger()
     ShowReadLedger(std::move(**copy), facts.itemCount);
     if (!facts.utf8Files.empty()) {
         boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
+    }
+    // A side file that is not used is said once, as the ledger opens.
+    if (const std::string notice = SideFileNotice(ledger); !notice.empty()) {
+        boxes.Show(this, Q(notice), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::Exclamation);
     }
     return true;
 }

@@ -11,7 +11,7 @@ bool OpenLedger::OfferToSave(Asking asking)
 {
     LedgerFiles files { false, ledger_.SettingsChanged };
     bool cancelled = false;
-    if (ledger_.DataChanged) {
+    if (DataChanged()) {
         const Buttons buttons = asking == Asking::Open ? Buttons::YesNo : Buttons::YesNoCancel;
         const Answer answer = boxes_.Show(window_, QStringLiteral("内容が変更されています\r\n保存しますか？"),
             QStringLiteral("保存確認"), buttons, Icon::Question);

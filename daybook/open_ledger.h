@@ -37,9 +37,10 @@ public:
     // The ledger with the amounts the rows show stored into the shown day.
     Ledger& AsItStands();
 
+    // The side data is saved with the day file, and asked about with it.
     bool DataChanged() const
     {
-        return ledger_.DataChanged;
+        return ledger_.DataChanged || ledger_.SideChanged;
     }
     bool SettingsChanged() const
     {

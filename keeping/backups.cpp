@@ -16,12 +16,13 @@ namespace {
 
 const std::string DataEnd(DataFileExtension);
 
-// A version can be restored only with every file of the ledger.
+// A version can be restored only with every file a ledger has; a side file
+// is kept with it where there was one.
 bool WholeVersion(const fs::path& backups, const std::string& base)
 {
     return std::ranges::all_of(LedgerFileTable(), [&](const LedgerFileRow& row) {
         std::error_code error;
-        return fs::is_regular_file(backups / row.fileName(base), error);
+        return !row.Required() || fs::is_regular_file(backups / row.fileName(base), error);
     });
 }
 

@@ -16,7 +16,8 @@
 std::string NextYearName(const std::string& name, int nextYear);
 
 // The year after the one from is for, by the ledger's year rule (the year
-// its name ends in, else currentYear, the clock's).
+// its side file records, else the year its name ends in, else currentYear,
+// the clock's).
 int NextLedgerYear(const Ledger& from, int currentYear);
 
 bool IsLeapYear(int year);

@@ -1,6 +1,7 @@
 #include "ledger_load.h"
 
 #include "day_file.h"
+#include "disk_name.h"
 #include "ledger_name.h"
 #include "settings_file.h"
 #include "stored_file.h"
@@ -16,21 +17,31 @@ const LedgerFileRow& RowNamedBy(std::string (*fileName)(const std::string&))
 
 } // namespace
 
-std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& scratch, FileStamp& stamp,
+std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& scratch, LedgerFileStates& states,
     const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
 {
     const std::string fileName = row.fileName(loadName);
     if (auto name = CheckLedgerName(loadName); !name) {
         return std::unexpected(ReadFailure(fileName, name.error().message));
     }
+    if (!row.Required() && !AnythingAt(folder / DiskFileName(folder, fileName))) {
+        row.unread(scratch, states, nullptr);
+        states.*row.stamp = {};
+        return {};
+    }
     FileStamp read;
     auto bytes = LoadFile(folder, fileName, read);
     if (!bytes) {
-        return std::unexpected(bytes.error());
+        if (row.Required()) {
+            return std::unexpected(bytes.error());
+        }
+        row.unread(scratch, states, &bytes.error());
+        states.*row.stamp = {};
+        return {};
     }
-    auto decoded = row.decode(scratch, *bytes, fileName, coding);
+    auto decoded = row.decode(scratch, states, *bytes, fileName, coding);
     if (decoded) {
-        stamp = std::move(read);
+        states.*row.stamp = std::move(read);
     }
     return decoded;
 }
@@ -40,7 +51,7 @@ std::expected<void, FileError> ReadLedger(Ledger& scratch, LedgerFileStates& sta
 {
     for (const LedgerFileRow& row : LedgerFileTable()) {
         FileCoding coding = FileCoding::Cp932;
-        if (auto read = ReadLedgerFile(row, scratch, states.*row.stamp, folder, loadName, &coding); !read) {
+        if (auto read = ReadLedgerFile(row, scratch, states, folder, loadName, &coding); !read) {
             return read;
         }
         if (utf8Files != nullptr && coding == FileCoding::Utf8) {
@@ -59,14 +70,14 @@ std::expected<void, FileError> ReadLedger(Ledger& scratch, const std::filesystem
 std::expected<void, FileError> ReadLedgerData(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
 {
-    return ReadLedgerFile(RowNamedBy(DataFileName), ledger, ledger.DataStamp, folder, loadName, coding);
+    return ReadLedgerFile(RowNamedBy(DataFileName), ledger, ledger, folder, loadName, coding);
 }
 
 std::expected<int, FileError> ReadLedgerSettings(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
 {
     const LedgerFileRow& row = RowNamedBy(SettingsFileName);
-    if (auto read = ReadLedgerFile(row, ledger, ledger.SettingsStamp, folder, loadName, coding); !read) {
+    if (auto read = ReadLedgerFile(row, ledger, ledger, folder, loadName, coding); !read) {
         return std::unexpected(std::move(read.error()));
     }
     return static_cast<int>(ledger.ItemList.size());

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-// Reads row's file of the ledger loadName from folder into scratch; stamp
-// takes the file's stamp only when the file was taken. A name that would
-// reach outside the folder is refused unread.
-std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& scratch, FileStamp& stamp,
+// Reads row's file of the ledger loadName from folder into scratch; its
+// stamp in states is taken only when the file was taken. A name that would
+// reach outside the folder is refused unread. A file that not every ledger
+// has is never a failure: the row records that it is missing or unreadable.
+std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& scratch, LedgerFileStates& states,
     const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding = nullptr);
 
 // Reads every file of the ledger loadName into scratch, and their stamps

@@ -9,11 +9,14 @@ namespace {
 constexpr std::size_t NameMax = 255;
 
 // The longest file a ledger makes: the hidden temporary file of a save (as
-// the atomic save names it), the lock file and a dated backup.
+// the atomic save names it), the lock file, a dated backup of each file
+// (with the number of a second save in the same second), and the copy a
+// damaged side file is kept under.
 std::size_t LongestFileName(const std::string& name)
 {
-    const std::array<std::string, 3> names { "." + name + ".ekb.0123abcd.tmp", LockFileName(name),
-        name + "_20240101-120000_L" };
+    const std::array<std::string, 6> names { "." + name + ".ekb.0123abcd.tmp", "." + name + "_M.json.0123abcd.tmp",
+        LockFileName(name), name + "_20240101-120000-99_L", name + "_20240101-120000-99_M.json",
+        name + "_M.damaged-20240101-120000.json" };
     return std::ranges::max(names, {}, &std::string::size).size();
 }
 

@@ -9,10 +9,12 @@
 
 namespace {
 
-// One file of the save: its bytes, then its staged replacement.
+// One file of the save: what is done with it, and for a file that is
+// written, its staged replacement.
 struct SaveStep {
     const LedgerFileRow& file;
     std::string fileName;
+    SaveAction action;
     std::optional<StagedFile> staged;
 };
 
@@ -26,11 +28,13 @@ void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
     }
 }
 
-std::vector<SaveStep> StepsOf(const Ledger& ledger, LedgerFiles files)
+std::vector<SaveStep> StepsOf(
+    const Ledger& ledger, const LedgerFileStates& states, LedgerFiles files, const SaveContext& context)
 {
     std::vector<SaveStep> steps;
     ForEachChosenFile(files, [&](const LedgerFileRow& row) {
-        steps.push_back({ row, row.fileName(ledger.LedgerName), std::nullopt });
+        const SaveAction action = row.onSave ? row.onSave(ledger, states, context) : SaveAction::Write;
+        steps.push_back({ row, row.fileName(ledger.LedgerName), action, std::nullopt });
     });
     return steps;
 }
@@ -39,6 +43,9 @@ std::expected<void, FileError> StageAll(
     const Ledger& ledger, const std::filesystem::path& folder, std::vector<SaveStep>& steps, FileOps& ops)
 {
     for (SaveStep& step : steps) {
+        if (step.action != SaveAction::Write) {
+            continue;
+        }
         auto bytes = step.file.encode(ledger, step.fileName);
         if (!bytes) {
             DropAll(ops, steps);
@@ -52,6 +59,36 @@ std::expected<void, FileError> StageAll(
         step.staged = std::move(*staged);
     }
     return {};
+}
+
+// Puts one step in place: a rename, or the removal of a file the model holds
+// nothing for any more (the name itself, so a link goes and what it stood
+// for is left).
+std::expected<void, FileError> Commit(FileOps& ops, const std::filesystem::path& folder, const SaveStep& step)
+{
+    switch (step.action) {
+    case SaveAction::Write:
+        return CommitFile(ops, *step.staged);
+    case SaveAction::Remove:
+        ops.Remove(folder / DiskFileName(folder, step.fileName));
+        return {};
+    case SaveAction::Leave:
+        break;
+    }
+    return {};
+}
+
+void Record(FileOps& ops, LedgerFileStates& states, const SaveStep& step)
+{
+    if (step.action == SaveAction::Write) {
+        states.*step.file.stamp = SyncFolderOf(ops, *step.staged);
+    } else if (step.action == SaveAction::Remove) {
+        states.*step.file.stamp = {};
+    }
+    if (step.action != SaveAction::Leave && step.file.saved != nullptr) {
+        step.file.saved(states);
+    }
+    states.*step.file.changed = false;
 }
 
 } // namespace
@@ -73,39 +110,52 @@ bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder,
 }
 
 std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
-    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops)
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now)
 {
-    std::vector<SaveStep> steps = StepsOf(ledger, files);
-    if (steps.empty()) {
+    if (files.data == false && files.settings == false) {
         return {};
     }
     if (auto name = CheckLedgerName(ledger.LedgerName); !name) {
-        return std::unexpected(UnsavedFile(steps.front().fileName, name.error().message));
+        std::string fileName;
+        ForEachChosenFile(files, [&](const LedgerFileRow& row) {
+            if (fileName.empty()) {
+                fileName = row.fileName(ledger.LedgerName);
+            }
+        });
+        return std::unexpected(UnsavedFile(fileName, name.error().message));
     }
+    std::vector<SaveStep> steps = StepsOf(ledger, states, files, SaveContext { folder, ops, now });
     if (auto staged = StageAll(ledger, folder, steps, ops); !staged) {
         return staged;
     }
-    // The renames follow each other with nothing slow between them; only
+    // The steps follow each other with nothing slow between them; only
     // then are the folders synced and the flags cleared.
     std::expected<void, FileError> result;
-    std::size_t renamed = 0;
-    while (renamed < steps.size()) {
-        result = CommitFile(ops, *steps[renamed].staged);
+    std::size_t done = 0;
+    while (done < steps.size()) {
+        result = Commit(ops, folder, steps[done]);
         if (!result) {
             break;
         }
-        ++renamed;
+        ++done;
     }
-    for (std::size_t i = 0; i < renamed; ++i) {
-        states.*steps[i].file.stamp = SyncFolderOf(ops, *steps[i].staged);
-        states.*steps[i].file.changed = false;
+    for (std::size_t i = 0; i < done; ++i) {
+        Record(ops, states, steps[i]);
     }
     // A failed rename has removed its own file; the ones after it are not
     // renamed at all.
-    for (std::size_t i = renamed + 1; i < steps.size(); ++i) {
-        DropFile(ops, *steps[i].staged);
+    for (std::size_t i = done + 1; i < steps.size(); ++i) {
+        if (steps[i].staged) {
+            DropFile(ops, *steps[i].staged);
+        }
     }
     return result;
+}
+
+std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops)
+{
+    return SaveLedgerFiles(ledger, states, folder, files, ops, SystemLocalTime());
 }
 
 std::expected<void, FileError> SaveLedgerFiles(

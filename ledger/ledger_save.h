@@ -1,4 +1,5 @@
-// Saving a ledger: its day data file, its settings file, or both as one step.
+// Saving a ledger: its day data file with its side file, its settings file,
+// or all as one step.
 // Every new file is written and synced before any is renamed into place, so
 // that a crash leaves the new files or the old ones, except in the instant
 // between the renames.
@@ -20,7 +21,11 @@ bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder,
 
 // Writes the chosen files of ledger.LedgerName in folder. Each file's changed
 // flag in states is cleared and its stamp taken once it is in place; a
-// failure before the first rename leaves all old files and all flags.
+// failure before the first rename leaves all old files and all flags. now
+// names the copy of a damaged side file kept before it is replaced; without
+// it, the system's clock does.
+std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now);
 std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
     const std::filesystem::path& folder, LedgerFiles files, FileOps& ops);
 // The same with the states the ledger carries.

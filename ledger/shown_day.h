@@ -46,10 +46,11 @@ struct ShownDayModel {
 // The main window's load sets these start values before reading "M_sys".
 void SetStartValues(Ledger& ledger, ShownDayModel& shown);
 
-// Empties the year model for a new ledger, with the current row back to 1 and
-// the calculator idle. Slot-0 cells, cells past MonthDays, DefaultItem,
-// ClosingDay, CurrencyText, the item list, RowCount, ViewMode, StartRows and
-// both changed flags are left as they are.
+// Empties the year model, and what the side file held, for a new ledger,
+// with the current row back to 1 and the calculator idle. Slot-0 cells,
+// cells past MonthDays, DefaultItem, ClosingDay, CurrencyText, the item list,
+// RowCount, ViewMode, StartRows, the changed flags and the stamps are left as
+// they are.
 void ClearLedger(Ledger& ledger, ShownDayModel& shown);
 
 // The shown month and day as the date boxes read (0 for an empty box).

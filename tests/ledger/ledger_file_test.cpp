@@ -106,7 +106,7 @@ TEST(LedgerFileTableTest, EachRowReadsBackWhatItWrites)
         const std::string fileName = row.fileName("家計");
         const std::string bytes = row.encode(ledger, fileName).value();
         Ledger scratch = StartedLedger();
-        ASSERT_TRUE(row.decode(scratch, bytes, fileName, nullptr)) << fileName;
+        ASSERT_TRUE(row.decode(scratch, scratch, bytes, fileName, nullptr)) << fileName;
         EXPECT_EQ(row.encode(scratch, fileName).value(), bytes) << fileName;
     }
 }

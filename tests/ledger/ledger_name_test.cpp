@@ -62,14 +62,14 @@ std::string Repeated(const std::string& part, std::size_t times)
 }
 
 const char* const TooLong
-    = "帳簿の名前が長すぎて、ファイル名にできません。\r\n全角で79文字、半角で237文字までの名前を付けてください。";
+    = "帳簿の名前が長すぎて、ファイル名にできません。\r\n全角で74文字、半角で224文字までの名前を付けてください。";
 const char* const Control = "帳簿の名前に改行やタブは使えません。\r\n改行やタブのない名前を付けてください。";
 
 INSTANTIATE_TEST_SUITE_P(Table, NewLedgerNameTest,
-    testing::Values(NewName { "ordinary", "家計", "" }, NewName { "ascii_at_the_limit", std::string(237, 'a'), "" },
-        NewName { "ascii_one_over", std::string(238, 'a'), TooLong },
-        NewName { "full_width_at_the_limit", Repeated("家", 79), "" },
-        NewName { "full_width_one_over", Repeated("家", 80), TooLong }, NewName { "crlf", "a\r\nb", Control },
+    testing::Values(NewName { "ordinary", "家計", "" }, NewName { "ascii_at_the_limit", std::string(224, 'a'), "" },
+        NewName { "ascii_one_over", std::string(225, 'a'), TooLong },
+        NewName { "full_width_at_the_limit", Repeated("家", 74), "" },
+        NewName { "full_width_one_over", Repeated("家", 75), TooLong }, NewName { "crlf", "a\r\nb", Control },
         NewName { "line_feed", "家計\n", Control }, NewName { "tab", "家\t計", Control },
         NewName { "delete", "家計\x7F", Control },
         NewName { "path_rules_first", "../家計",

@@ -222,13 +222,13 @@ TEST_P(NewNameTest, ApplyTakesOnlyANameEveryFileOfTheLedgerCanHave)
 }
 
 const char* const TooLong
-    = "帳簿の名前が長すぎて、ファイル名にできません。\r\n全角で79文字、半角で237文字までの名前を付けてください。";
+    = "帳簿の名前が長すぎて、ファイル名にできません。\r\n全角で74文字、半角で224文字までの名前を付けてください。";
 const char* const Control = "帳簿の名前に改行やタブは使えません。\r\n改行やタブのない名前を付けてください。";
 
 INSTANTIATE_TEST_SUITE_P(Table, NewNameTest,
-    testing::Values(NewNameCase { "full_width_at_the_limit", QString(79, QChar(0x5BB6)), "" },
-        NewNameCase { "full_width_one_over", QString(80, QChar(0x5BB6)), TooLong },
-        NewNameCase { "ascii_one_over", QString(238, QLatin1Char('a')), TooLong },
+    testing::Values(NewNameCase { "full_width_at_the_limit", QString(74, QChar(0x5BB6)), "" },
+        NewNameCase { "full_width_one_over", QString(75, QChar(0x5BB6)), TooLong },
+        NewNameCase { "ascii_one_over", QString(225, QLatin1Char('a')), TooLong },
         NewNameCase { "crlf", QStringLiteral("家\r\n計"), Control },
         NewNameCase { "tab", QStringLiteral("家\t計"), Control }),
     RowName());

@@ -1,0 +1,151 @@
+// The side file goes where the ledger's two files go: into each kept
+// version, back with a restored one, into next year's ledger as far as the
+// features carry it, and through the question about unsaved work.
+#include "keeping_fixture.h"
+#include "table_rows.h"
+
+#include "backup_window.h"
+#include "ledger_load.h"
+#include "next_year.h"
+#include "side_members.h"
+
+#include <QAction>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class SideFileKeepingTest : public KeepingTest {
+protected:
+    fs::path Folder() const
+    {
+        return folder.path().toStdString();
+    }
+    bool SideFileThere() const
+    {
+        return fs::exists(Folder() / "家計_M.json");
+    }
+    void StoreBudget(int amount)
+    {
+        ASSERT_TRUE(StoreSideMember(ledger, "budgets", json { { "食費", amount } }));
+    }
+    std::unique_ptr<Ledger> OnDisk() const
+    {
+        auto read = std::make_unique<Ledger>();
+        EXPECT_TRUE(ReadLedger(*read, Folder(), "家計"));
+        return read;
+    }
+    void Restore(int row)
+    {
+        FromMenu(commands->restoreAction);
+        ASSERT_NE(commands->backupWindow, nullptr);
+        commands->backupWindow->list->setCurrentRow(row);
+        Click(commands->backupWindow->restoreButton);
+    }
+};
+
+// 09:30:05 keeps the version without a side file; 10:00:00 keeps the one
+// with the budget of the first save.
+TEST_F(SideFileKeepingTest, EachVersionKeepsTheSideFileItWasSavedWith)
+{
+    LoadStoredLedger("家計", 480);
+    StoreBudget(30000);
+    form->Command5_Click();
+    ASSERT_TRUE(SideFileThere());
+    const std::string first = Bytes("家計_M.json");
+    time = { 2025, 5, 12, 10, 0, 0 };
+    StoreBudget(25000);
+    form->Command5_Click();
+
+    EXPECT_EQ(BackupFiles(),
+        (std::vector<std::string> { "家計_20250512-093005.ekb", "家計_20250512-093005_L", "家計_20250512-100000.ekb",
+            "家計_20250512-100000_L", "家計_20250512-100000_M.json" }));
+    EXPECT_EQ(BackupBytes("家計_20250512-100000_M.json"), first);
+
+    // Each version comes back with its own side data, or none.
+    time = { 2025, 5, 12, 11, 0, 0 };
+    Restore(0);
+    EXPECT_EQ(SideMember(ledger.Side, "budgets"), (json { { "食費", 30000 } }));
+    EXPECT_TRUE(ledger.SideChanged);
+    boxes.Reply(Answer::No); // the restored version is not saved first
+    Restore(1);
+    EXPECT_FALSE(ledger.Side.HoldsData());
+    EXPECT_TRUE(SideFileThere()) << "the ledger's own files wait for the save";
+    form->Command5_Click();
+    EXPECT_FALSE(SideFileThere());
+    EXPECT_FALSE(OnDisk()->Side.HoldsData());
+    EXPECT_TRUE(Errors().empty());
+}
+
+struct AnswerCase : NamedRow {
+    Answer answer;
+    bool saved;
+};
+
+class SideFileQuestionTest : public SideFileKeepingTest, public testing::WithParamInterface<AnswerCase> { };
+
+// Side data alone is reason to ask, as typed amounts are; いいえ discards it
+// with them.
+TEST_P(SideFileQuestionTest, ClosingAsksAboutSideDataAsAboutEntries)
+{
+    LoadStoredLedger("家計", 480);
+    StoreBudget(30000);
+    ASSERT_FALSE(ledger.DataChanged);
+    boxes.Reply(GetParam().answer);
+    Integer cancel = False;
+    form->Form_QueryUnload(cancel, 0);
+    ASSERT_EQ(Asked(), 1);
+    EXPECT_EQ(boxes.shown.front().text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
+    EXPECT_EQ(SideFileThere(), GetParam().saved);
+    EXPECT_EQ(OnDisk()->Side.HoldsData(), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SideFileQuestionTest,
+    testing::Values(AnswerCase { "Yes", Answer::Yes, true }, AnswerCase { "No", Answer::No, false },
+        AnswerCase { "Cancel", Answer::Cancel, false }),
+    RowName());
+
+TEST_F(SideFileKeepingTest, ADamagedSideFileIsToldOnceAndKeptBeforeTheSave)
+{
+    StoreLedger("家計", 480);
+    const std::string damaged = "{\"format\": 1, \"budgets\": ";
+    std::ofstream(Folder() / "家計_M.json", std::ios::binary) << damaged;
+    form->openLedger.LoadName = "家計";
+    ASSERT_TRUE(form->LoadLedger());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("「家計_M.json」")));
+    EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("JSON として読めません")));
+    EXPECT_EQ(ledger.EntryAmount[5][12][1], 480.0f);
+    EXPECT_EQ(Bytes("家計_M.json"), damaged);
+
+    form->Command5_Click();
+    EXPECT_EQ(BackupBytes("家計_M.damaged-20250512-093005.json"), damaged);
+    EXPECT_FALSE(SideFileThere());
+}
+
+TEST_F(SideFileKeepingTest, NextYearsLedgerTakesWhatTheFeaturesCarry)
+{
+    LoadStoredLedger("家計", 480);
+    StoreBudget(30000);
+    ASSERT_TRUE(StoreSideMember(ledger, "income", json { { "5", 250000 } }));
+    ASSERT_TRUE(CreateNextYearLedger(ledger, Folder(), "家計2026", 2026));
+    auto next = std::make_unique<Ledger>();
+    ASSERT_TRUE(ReadLedger(*next, Folder(), "家計2026"));
+    EXPECT_EQ(next->Side.Members, (std::map<std::string, std::string> { { "budgets", R"({"食費":30000})" } }));
+
+    // A recorded year is the year the next ledger follows, before the name's.
+    EXPECT_EQ(NextLedgerYear(ledger, 2025), 2026);
+    ASSERT_TRUE(RecordLedgerYear(ledger, 2030));
+    EXPECT_EQ(NextLedgerYear(ledger, 2025), 2031);
+
+    // Without side data, next year's ledger has no side file either.
+    ledger.Side = {};
+    ASSERT_TRUE(CreateNextYearLedger(ledger, Folder(), "家計2027", 2027));
+    EXPECT_FALSE(fs::exists(Folder() / "家計2027_M.json"));
+}
+
+} // namespace
