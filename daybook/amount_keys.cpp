@@ -67,14 +67,23 @@ void Form1::money_KeyDown(int index, int keyCode, int shift)
             || (shift & (VirtualKey::CtrlMask | VirtualKey::AltMask)) != 0) {
             return;
         }
-        openLedger.MarkDataChanged();
+        MarkTyped();
         return;
     }
 }
 
 void Form1::money_ChordEdit(int)
 {
-    openLedger.MarkDataChanged();
+    MarkTyped();
+}
+
+// What is typed into a totals view goes into the day-0 slots, which no file
+// holds: there is nothing to save for it.
+void Form1::MarkTyped()
+{
+    if (ledger.ViewMode == DayView) {
+        openLedger.MarkDataChanged();
+    }
 }
 
 void Form1::money_KeyPress(int index, int& keyAscii)

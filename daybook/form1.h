@@ -274,6 +274,8 @@ private:
     // The shown amounts into the shown day; everything outside the day book
     // asks the open ledger for the ledger as it stands instead.
     void CommitShownAmounts();
+    // A key that types into an amount box marks the entries changed.
+    void MarkTyped();
     void createTopStrip(QWidget* client);
     void createRows(QWidget* client);
     void createFilePanel(QWidget* client);

@@ -20,9 +20,13 @@ Form3::Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner)
     connect(Text1, &QPlainTextEdit::textChanged, this, &Form3::Text1_Change);
 }
 
+// The month digest a totals view shows lives in the month's day-0 slot,
+// which no file holds: typing into it marks nothing changed.
 void Form3::Text1_Change()
 {
-    ledger.DataChanged = true;
+    if (ledger.ViewMode == DayView) {
+        ledger.DataChanged = true;
+    }
 }
 
 void Form3::Text1_KeyPress(int& keyAscii)
