@@ -43,6 +43,27 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series)
     }
 }
 
+// Code 0 stands for the amounts entered without an item.
+QColor ItemColour(int code)
+{
+    return code == 0 ? PlaceholderGrey : ItemColours[static_cast<std::size_t>(code - 1) % ItemColours.size()];
+}
+
+// The items of the sums in the item list's order, then what names no item
+// when there is any.
+std::vector<DonutItem> SumsItems(const Ledger& ledger, const PeriodSums& sums)
+{
+    std::vector<DonutItem> items;
+    for (int k = 1; k <= ItemCount(ledger); ++k) {
+        items.push_back({ k, Q(ItemNameOf(ledger, k)), ShownAmount(sums.totals[k]) });
+    }
+    const Single noItem = NoItemTotal(ledger, sums);
+    if (noItem != 0) {
+        items.push_back({ 0, QString::fromUtf8(NoItemWord), ShownAmount(noItem) });
+    }
+    return items;
+}
+
 // Twelve bars' totals and eleven names share the chart's width; ten items'
 // names, amounts and shares stand beside a donut.
 QFont SmallFont()
@@ -119,12 +140,10 @@ QString GoalNote(const Ledger& ledger)
 
 QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
 {
-    const PeriodSums sums = SumPeriod(ledger, period, kind);
     QStringList lines;
-    for (int k = 1; k <= ItemCount(ledger); ++k) {
-        const double amount = ShownAmount(sums.totals[k]);
-        if (amount < 0) {
-            lines << RefundLine(ledger, Q(ItemNameOf(ledger, k)), amount);
+    for (const DonutItem& item : SumsItems(ledger, SumPeriod(ledger, period, kind))) {
+        if (item.amount < 0) {
+            lines << RefundLine(ledger, item.name, item.amount);
         }
     }
     return lines;
@@ -144,10 +163,20 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
 {
     auto* chart = new QChart;
     auto* bars = new QStackedBarSeries;
+    std::vector<PeriodSums> periodSums;
+    bool anyNoItem = false;
+    for (int p = 1; p <= Periods; ++p) {
+        periodSums.push_back(SumPeriod(ledger, p, kind));
+        anyNoItem = anyNoItem || NoItemTotal(ledger, periodSums.back()) != 0;
+    }
+    // The amounts without an item stack last, in grey, in every bar once any
+    // period has some.
     const int items = ItemCount(ledger);
-    for (int k = 1; k <= items; ++k) {
-        auto* set = new QBarSet(Q(ItemNameOf(ledger, k)));
-        set->setColor(ItemColours[k - 1]);
+    const int sets = items + (anyNoItem ? 1 : 0);
+    for (int k = 1; k <= sets; ++k) {
+        const int code = k <= items ? k : 0;
+        auto* set = new QBarSet(code == 0 ? QString::fromUtf8(NoItemWord) : Q(ItemNameOf(ledger, k)));
+        set->setColor(ItemColour(code));
         set->setSelectedColor(GoalRed);
         bars->append(set);
     }
@@ -156,14 +185,14 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
     double high = monthlyGoal ? std::max<double>(ledger.TargetAmount, 0) : 0;
     QStringList names;
     for (int p = 1; p <= Periods; ++p) {
-        const PeriodSums sums = SumPeriod(ledger, p, kind);
+        const PeriodSums& sums = periodSums[static_cast<std::size_t>(p - 1)];
         double above = 0;
         double below = 0;
-        for (int k = 1; k <= items; ++k) {
-            const double amount = ShownAmount(sums.totals[k]);
+        for (int k = 1; k <= sets; ++k) {
+            const double amount = ShownAmount(k <= items ? sums.totals[k] : NoItemTotal(ledger, sums));
             bars->barSets()[k - 1]->append(amount);
             (amount < 0 ? below : above) += amount;
-            if (sums.marks.total || sums.marks.row[static_cast<std::size_t>(k)]) {
+            if (sums.marks.total || (k <= items && sums.marks.row[static_cast<std::size_t>(k)])) {
                 bars->barSets()[k - 1]->selectBar(p - 1);
             }
         }
@@ -218,7 +247,7 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
         auto* slice = donut->append(item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount)
                 + QStringLiteral(" (") + share + QStringLiteral("%)"),
             item.amount);
-        slice->setColor(ItemColours[static_cast<std::size_t>(item.code - 1) % ItemColours.size()]);
+        slice->setColor(ItemColour(item.code));
     }
     chart->addSeries(donut);
     // The slices' texts are too long to stand beside a small donut: the
@@ -234,10 +263,6 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
 
 QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
 {
-    const PeriodSums sums = SumPeriod(ledger, period, kind);
-    std::vector<DonutItem> items;
-    for (int k = 1; k <= ItemCount(ledger); ++k) {
-        items.push_back({ k, Q(ItemNameOf(ledger, k)), ShownAmount(sums.totals[k]) });
-    }
-    return MakeDonut(ledger, items, PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"));
+    return MakeDonut(ledger, SumsItems(ledger, SumPeriod(ledger, period, kind)),
+        PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"));
 }

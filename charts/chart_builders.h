@@ -14,7 +14,8 @@
 
 // Stacked bars of the twelve periods (months, or closing-day periods), one
 // bar set per item in the item list's order, named after the item (the
-// legend shows them in that order). Refunds stack below zero. Each bar's
+// legend shows them in that order), and a grey one "（項目なし）" last for
+// the amounts entered without an item when there are any. Refunds stack below zero. Each bar's
 // total stands above it as text. A monthly goal adds a horizontal line at its
 // amount, and a period over the goal has its goal item's segment, or with an
 // all-money goal the whole bar, selected: selected bars are drawn red.
@@ -22,14 +23,14 @@
 QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind);
 
 // The donut of period p (1..12): one slice per item with a positive total,
-// labelled with its name, amount and share of the positive totals (the
-// legend shows the labels). Items with
+// and a grey one for the amounts without an item, labelled with its name,
+// amount and share of the positive totals (the legend shows the labels). Items with
 // a negative total are not drawn; RefundLines lists them. The caller owns
 // the chart.
 QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind);
 
-// One item of a donut: its code (which gives its colour), its name and its
-// total.
+// One item of a donut: its code (which gives its colour; 0, grey, for the
+// amounts entered without an item), its name and its total.
 struct DonutItem {
     int code = 0;
     QString name;

@@ -135,7 +135,8 @@ void DrawRowsDonut(QPainter& painter, const QRectF& target, const Ledger& ledger
     for (std::size_t r = 0; r < rows.size(); ++r) {
         // The amount box's text is the program's own number text.
         const double amount = rows[r].amount.toDouble();
-        items.push_back({ static_cast<int>(r) + 1, rows[r].item, amount });
+        const bool noItem = rows[r].item == QString::fromUtf8(NoItemWord);
+        items.push_back({ noItem ? 0 : static_cast<int>(r) + 1, rows[r].item, amount });
         if (amount < 0) {
             refunds << RefundLine(ledger, rows[r].item, amount);
         }

@@ -39,7 +39,7 @@ PrintChoice ShownPrintChoice(const Form1& window)
     const GoalMarks& marks = window.shown.goalMarks;
     for (int k = 1; k <= window.ledger.RowCount; ++k) {
         const ShownRow& row = window.shown.rows[static_cast<std::size_t>(k)];
-        const QString item = Q(row.item);
+        const QString item = HasAmountWithoutItem(row) ? QString::fromUtf8(NoItemWord) : Q(row.item);
         const QString amount = Q(row.amount);
         if (item.isEmpty() && amount.isEmpty()) {
             continue;

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "controls.h"
+#include "numbers.h"
 
 void Form1::Command1_Click()
 {
@@ -100,6 +101,9 @@ void Form1::createRow(int r)
     box->onChordEdit = [this, r] { money_ChordEdit(r); };
     connect(box, &QLineEdit::textChanged, this, [this, r](const QString& text) {
         shown.rows[r].amount = S(text);
+        // Shown only while the label has no caption: taking the item off keeps
+        // the amount, which then shows as without an item.
+        Label[r]->setPlaceholder(LeadingNumber(shown.rows[r].amount) != 0 ? QString::fromUtf8(NoItemWord) : QString());
         money_Change(r);
     });
     money[r] = box;

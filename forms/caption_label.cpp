@@ -1,5 +1,7 @@
 #include "caption_label.h"
 
+#include "palette.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -80,6 +82,15 @@ void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
 }
 
+void CaptionLabel::setPlaceholder(const QString& text)
+{
+    if (text == placeholder_) {
+        return;
+    }
+    placeholder_ = text;
+    update();
+}
+
 void CaptionLabel::setCutWithEllipsis(bool on)
 {
     cut_ = on;
@@ -99,9 +110,14 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
     const QString shown = shownText();
     if (shown == text()) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter painter(this);
+        style()->drawItemText(
+            &painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
     }
-    QPainter painter(this);
-    style()->drawItemText(
-        &painter, contentsRect(), static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    if (!placeholder_.isEmpty() && text().isEmpty()) {
+        QPainter painter(this);
+        painter.setPen(PlaceholderGrey);
+        painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()), alignment(), placeholder_);
+    }
 }

@@ -19,6 +19,12 @@ public:
     QColor backColor() const;
     void setForeColor(const QColor& color);
     QColor foreColor() const;
+    // A grey text shown while the caption is empty; it is no caption.
+    void setPlaceholder(const QString& text);
+    QString placeholder() const
+    {
+        return placeholder_;
+    }
     // A caption wider than the label is shown cut with "…" at its end; the
     // caption itself (and what a screen reader reads) stays whole.
     void setCutWithEllipsis(bool on);
@@ -40,5 +46,6 @@ private:
 
     QColor back_; // invalid: the palette's
     QColor fore_; // invalid: black on a background of its own, else the palette's
+    QString placeholder_;
     bool cut_ = false;
 };

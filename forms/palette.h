@@ -18,6 +18,9 @@ inline const QColor TotalBack { 255, 224, 192 };
 // What went over the spending goal, wherever it is shown: the window's labels,
 // the chart's bars and goal line, the printed page.
 inline const QColor GoalRed = Red;
+// What is shown for what has no name of its own: a label's placeholder, the
+// charts' part of the amounts entered without an item.
+inline const QColor PlaceholderGrey { 128, 128, 128 };
 
 // A check box or other plain control: its background and text, the text
 // greyed while the control is disabled.

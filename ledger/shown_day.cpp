@@ -20,3 +20,8 @@ std::string DayTotalText(const ShownDayModel& shown, int rowCount)
     }
     return total;
 }
+
+bool HasAmountWithoutItem(const ShownRow& row)
+{
+    return row.item.empty() && LeadingNumber(row.amount) != 0;
+}

@@ -64,3 +64,7 @@ int ShownDayOf(const ShownDayModel& shown);
 // text rounds it as the label did, so a long column adds up as it always
 // has. No rows gives "".
 std::string DayTotalText(const ShownDayModel& shown, int rowCount);
+
+// A row whose amount is not zero but that has no item: its label shows
+// "（項目なし）" in grey, and the printed page prints it so.
+bool HasAmountWithoutItem(const ShownRow& row);

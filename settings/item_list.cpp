@@ -20,6 +20,13 @@ void Form2::Command3_Click()
     if (Text4->text().isEmpty()) {
         return;
     }
+    // The totals list amounts entered without an item under this word; an
+    // item of that name could not be told from them.
+    if (Text4->text() == QString::fromUtf8(NoItemWord)) {
+        ShowError(QStringLiteral("「（項目なし）」は項目のない金額を表す言葉なので、項目の名前には使えません"));
+        Text4->selectAllAndFocus();
+        return;
+    }
     if (List1->count() >= MaxItems) {
         ShowError(QStringLiteral("これ以上データは入りません\r必要ないものを削除してください"));
         return;

@@ -153,6 +153,32 @@ TEST_F(ChartWindowTest, DonutSharesThePositiveTotalsAndListsRefundsBeside)
     EXPECT_TRUE(window->refundsLabel->text().contains(QStringLiteral("日用品 -400円")));
 }
 
+// Amounts entered without an item are a grey part of their own, last in each
+// bar and in the legend, a grey slice of the donut and a refund line when
+// below zero; they count towards an all-money goal, which marks them with
+// the rest of the bar.
+TEST_F(ChartWindowTest, AmountsWithoutAnItemAreAGreyPart)
+{
+    Put(5, 12, 3, 0, 200);
+    Put(6, 2, 4, 0, -50);
+    SetGoal(GoalPerMonth, 10, 1900);
+    Open(5);
+    ASSERT_EQ(Bars()->count(), 11);
+    QBarSet* noItem = Bars()->barSets().at(10);
+    EXPECT_EQ(noItem->label(), QStringLiteral("（項目なし）"));
+    EXPECT_EQ(noItem->color(), QColor(128, 128, 128));
+    EXPECT_EQ(Bar(11, 5), 200);
+    EXPECT_EQ(Bar(11, 6), -50);
+    EXPECT_EQ(Bar(11, 4), 0);
+    EXPECT_EQ(Marked(11), std::vector<int>({ 5 })) << "May: 1500 + 300 + 200 is over 1900, without the 200 it is not";
+    EXPECT_EQ(Marked(1), std::vector<int>({ 5 }));
+    EXPECT_EQ(window->yearView->chart()->legend()->markers(Bars()).at(10)->label(), QStringLiteral("（項目なし）"));
+    EXPECT_EQ(Slices(), QStringList({ "食費 1500円 (75.0%)", "日用品 300円 (15.0%)", "（項目なし） 200円 (10.0%)" }));
+    EXPECT_EQ(Find<QPieSeries>(window->monthView)->slices().at(2)->color(), QColor(128, 128, 128));
+    window->nextButton->click();
+    EXPECT_TRUE(window->refundsLabel->text().contains(QStringLiteral("（項目なし） -50円")));
+}
+
 TEST_F(ChartWindowTest, ClosingDayModeSumsFromThePreviousClosingDay)
 {
     Open(5);

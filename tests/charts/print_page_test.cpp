@@ -189,6 +189,23 @@ TEST_F(PrintTest, DayPagePrintsTheMemoAsTyped)
     EXPECT_TRUE(text.contains(QStringLiteral("二行目"))) << text.toStdString();
 }
 
+// An amount typed on a row without an item prints under "（項目なし）", as
+// the row shows it; the month's page prints the total that counts it.
+TEST_F(PrintTest, AnAmountWithoutAnItemPrintsAsNoItem)
+{
+    TypeInto(3, QStringLiteral("450"));
+    PrintChoice choice = ShownPrintChoice(*form);
+    ASSERT_EQ(choice.rows.size(), 3u);
+    EXPECT_EQ(choice.rows[2].item, QStringLiteral("（項目なし）"));
+    EXPECT_EQ(choice.rows[2].amount, QStringLiteral("450"));
+    EXPECT_TRUE(PdfText(choice).contains(QStringLiteral("（項目なし）")));
+
+    program->totals.menu02_Click();
+    program->totals.menu2_Click();
+    choice = ShownPrintChoice(*form);
+    EXPECT_EQ(S(choice.total), "3850") << "ten items leave no row, the total counts it";
+}
+
 TEST_F(PrintTest, DayPageWithoutMemoWindowPrintsTheStoredMemo)
 {
     const QString text = PdfText(ShownPrintChoice(*form));

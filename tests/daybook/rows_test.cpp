@@ -178,4 +178,59 @@ TEST_F(ItemChoiceTest, DoubleClickTakesTheItemOffAndKeepsTheAmount)
     EXPECT_EQ(form->shown.CurrentRow, 3);
 }
 
+// How many of the label's pixels are drawn in the placeholder's grey.
+int GreyPixels(CaptionLabel& label)
+{
+    const QImage image = label.grab().toImage();
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            grey += image.pixelColor(x, y) == QColor(128, 128, 128) ? 1 : 0;
+        }
+    }
+    return grey;
+}
+
+// A row with an amount and no item shows "（項目なし）" in grey, as no
+// caption: nothing is stored for it, and the item label stays empty for
+// everything that reads it.
+struct NoItemRowCase {
+    const char* name;
+    const char* amount;
+    bool shown;
+};
+
+class NoItemRowTest : public ItemChoiceTest, public testing::WithParamInterface<NoItemRowCase> { };
+
+TEST_P(NoItemRowTest, ShowsNoItemInGreyWhileTheAmountIsNotZero)
+{
+    form->money[3]->setText(QString::fromUtf8(GetParam().amount));
+    EXPECT_TRUE(form->Label[3]->caption().isEmpty());
+    EXPECT_EQ(ledger.EntryItem[6][14][3], 0);
+    EXPECT_EQ(form->Label[3]->placeholder(), GetParam().shown ? QStringLiteral("（項目なし）") : QString());
+    EXPECT_EQ(GreyPixels(*form->Label[3]) > 0, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, NoItemRowTest,
+    testing::Values(NoItemRowCase { "amount", "1520", true }, NoItemRowCase { "refund", "-80", true },
+        NoItemRowCase { "leading_number", "12abc", true }, NoItemRowCase { "zero", "0", false },
+        NoItemRowCase { "empty", "", false }, NoItemRowCase { "no_number", "abc", false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The grey word goes when an item is chosen and comes back when the item is
+// taken off with a double click, as the amount stays.
+TEST_F(ItemChoiceTest, NoItemFollowsTheItemOnAndOff)
+{
+    TypeInto(2, QStringLiteral("1520"));
+    EXPECT_GT(GreyPixels(*form->Label[2]), 0);
+    Click(form->Label[2]);
+    Choose(1);
+    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
+    EXPECT_EQ(GreyPixels(*form->Label[2]), 0);
+    QTest::mouseDClick(form->Label[2], Qt::LeftButton);
+    EXPECT_TRUE(form->Label[2]->caption().isEmpty());
+    EXPECT_EQ(ledger.EntryItem[6][14][2], 0);
+    EXPECT_GT(GreyPixels(*form->Label[2]), 0);
+}
+
 } // namespace

@@ -90,6 +90,24 @@ TEST_F(ItemListTest, EmptyNameAddsNothingAndDuplicatesAreKept)
             QStringLiteral("食費"), QStringLiteral("光熱費"), QStringLiteral("食費"), QStringLiteral("外食,\"昼\"") }));
 }
 
+// The word the totals list amounts without an item under is no item's name;
+// a name that only contains it is.
+TEST_F(ItemListTest, NoItemWordIsRefusedAsAName)
+{
+    Form2* w = NewLedger();
+    AddItem(w, QStringLiteral("（項目なし）"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("「（項目なし）」は項目のない金額を表す言葉なので、項目の名前には使えません"),
+            QStringLiteral("エラー"), Icon::Exclamation }));
+    EXPECT_EQ(Entries(*w->List1), (QStringList { QStringLiteral("食費"), QStringLiteral("光熱費") }));
+    EXPECT_EQ(w->Combo2->count(), 3);
+    EXPECT_TRUE(w->Text4->hasFocus());
+    AddItem(w, QStringLiteral("（項目なし）の分"));
+    EXPECT_EQ(w->List1->count(), 3);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 TEST_F(ItemListTest, DoubleClickWithNothingSelectedRemovesNothing)
 {
     Form2* w = NewLedger();
