@@ -173,7 +173,7 @@ TEST_F(ChartWindowTest, AmountsWithoutAnItemAreAGreyPart)
     EXPECT_EQ(Marked(11), std::vector<int>({ 5 })) << "May: 1500 + 300 + 200 is over 1900, without the 200 it is not";
     EXPECT_EQ(Marked(1), std::vector<int>({ 5 }));
     EXPECT_EQ(window->yearView->chart()->legend()->markers(Bars()).at(10)->label(), QStringLiteral("（項目なし）"));
-    EXPECT_EQ(Slices(), QStringList({ "食費 1500円 (75.0%)", "日用品 300円 (15.0%)", "（項目なし） 200円 (10.0%)" }));
+    EXPECT_EQ(Slices(), QStringList({ "食費 1,500円 (75.0%)", "日用品 300円 (15.0%)", "（項目なし） 200円 (10.0%)" }));
     EXPECT_EQ(Find<QPieSeries>(window->monthView)->slices().at(2)->color(), QColor(128, 128, 128));
     window->nextButton->click();
     EXPECT_TRUE(window->refundsLabel->text().contains(QStringLiteral("（項目なし） -50円")));
