@@ -3,6 +3,7 @@
 #include "day_file.h"
 #include "disk_name.h"
 #include "ledger_name.h"
+#include "save_intent.h"
 #include "settings_file.h"
 #include "stored_file.h"
 
@@ -15,6 +16,17 @@ const LedgerFileRow& RowNamedBy(std::string (*fileName)(const std::string&))
     return *std::ranges::find(LedgerFileTable(), fileName, &LedgerFileRow::fileName);
 }
 
+// A save killed while it put its files in place is finished before any of
+// them is read, or the read would take a new file beside an old one.
+void FinishInterruptedSaveOf(const std::filesystem::path& folder, const std::string& loadName)
+{
+    std::vector<std::string> fileNames;
+    for (const LedgerFileRow& row : LedgerFileTable()) {
+        fileNames.push_back(row.fileName(loadName));
+    }
+    FinishInterruptedSave(SystemFileOps(), folder, loadName, fileNames);
+}
+
 } // namespace
 
 std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& scratch, LedgerFileStates& states,
@@ -24,6 +36,7 @@ std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& 
     if (auto name = CheckLedgerName(loadName); !name) {
         return std::unexpected(ReadFailure(fileName, name.error().message));
     }
+    FinishInterruptedSaveOf(folder, loadName);
     if (!row.Required() && !AnythingAt(folder / DiskFileName(folder, fileName))) {
         row.unread(scratch, states, nullptr);
         states.*row.stamp = {};

@@ -2,6 +2,7 @@
 
 #include "disk_name.h"
 #include "ledger_name.h"
+#include "save_intent.h"
 #include "stored_file.h"
 
 #include <optional>
@@ -16,6 +17,8 @@ struct SaveStep {
     std::string fileName;
     SaveAction action;
     std::optional<StagedFile> staged;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
 };
 
 void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
@@ -28,14 +31,25 @@ void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
     }
 }
 
+// Removals go before the renames, so that an interrupted save that is
+// finished at the next load needs to do them again only when a rename was
+// still to come.
 std::vector<SaveStep> StepsOf(
     const Ledger& ledger, const LedgerFileStates& states, LedgerFiles files, const SaveContext& context)
 {
-    std::vector<SaveStep> steps;
+    std::vector<SaveStep> chosen;
     ForEachChosenFile(files, [&](const LedgerFileRow& row) {
         const SaveAction action = row.onSave ? row.onSave(ledger, states, context) : SaveAction::Write;
-        steps.push_back({ row, row.fileName(ledger.LedgerName), action, std::nullopt });
+        chosen.push_back({ row, row.fileName(ledger.LedgerName), action, std::nullopt });
     });
+    std::vector<SaveStep> steps;
+    for (const bool removals : { true, false }) {
+        for (const SaveStep& step : chosen) {
+            if ((step.action == SaveAction::Remove) == removals) {
+                steps.push_back(step);
+            }
+        }
+    }
     return steps;
 }
 
@@ -57,8 +71,36 @@ std::expected<void, FileError> StageAll(
             return std::unexpected(staged.error());
         }
         step.staged = std::move(*staged);
+        step.size = bytes->size();
+        step.crc = Crc32(*bytes);
     }
     return {};
+}
+
+// More than one step cannot be put in place at once: the intent file names
+// them all first, for the next load to finish what a kill cut short. True
+// when one was written.
+std::expected<bool, FileError> Intend(
+    FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName, std::vector<SaveStep>& steps)
+{
+    std::vector<IntentStep> intent;
+    for (const SaveStep& step : steps) {
+        if (step.action == SaveAction::Remove) {
+            intent.push_back({ IntentStep::Kind::Remove, step.fileName, {}, 0, 0 });
+        } else if (step.action == SaveAction::Write) {
+            intent.push_back({ IntentStep::Kind::Rename, step.fileName,
+                step.staged->replacement.temporary.filename().string(), step.size, step.crc });
+        }
+    }
+    if (intent.size() < 2) {
+        return false;
+    }
+    if (auto written = WriteIntent(ops, folder, ledgerName, intent); !written) {
+        DropAll(ops, steps);
+        const std::string& fileName = intent.front().fileName;
+        return std::unexpected(SaveFailureOf(folder, UnsavedFile(fileName, SystemReason(written.error())), fileName));
+    }
+    return true;
 }
 
 // Puts one step in place: a rename, or the removal of a file the model holds
@@ -128,6 +170,10 @@ std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileS
     if (auto staged = StageAll(ledger, folder, steps, ops); !staged) {
         return staged;
     }
+    const auto intended = Intend(ops, folder, ledger.LedgerName, steps);
+    if (!intended) {
+        return std::unexpected(intended.error());
+    }
     // The steps follow each other with nothing slow between them; only
     // then are the folders synced and the flags cleared.
     std::expected<void, FileError> result;
@@ -148,6 +194,9 @@ std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileS
         if (steps[i].staged) {
             DropFile(ops, *steps[i].staged);
         }
+    }
+    if (*intended) {
+        RemoveIntent(ops, folder, ledger.LedgerName);
     }
     return result;
 }

@@ -3,6 +3,9 @@
 #include "ledger_load.h"
 #include "ledger_save.h"
 #include "settings_file.h"
+#include "side_file.h"
+#include "side_members.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,8 @@
 #include <unistd.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 Ledger FullLedger(int variant)
 {
@@ -30,6 +35,7 @@ Ledger FullLedger(int variant)
             ledger.DayMemo[m][d] = std::string(static_cast<std::size_t>(variant * 40), 'x') + "の日のメモ";
         }
     }
+    (void)StoreSideMember(ledger, "budgets", { { "食費", variant * 1000 } });
     return ledger;
 }
 
@@ -97,16 +103,15 @@ private:
 
 constexpr char SaveDone = 'd';
 
-// A child process saves two different years, each with its own settings, in
-// turn, as fast as it can, and is killed at a random moment, 200 times.
-// After every kill both files on disk must be whole, load, and be of the last
-// save the child finished or of the one it was in; and the two must be of
-// the same save unless the kill came in a rename, with no other step of the
-// save after it: the instant between the two renames. The child reports each
-// step and each finished save through a pipe, and each kill waits for one or
-// two finished saves first, so that on a fast disk as on a slow one the
-// kills land in saves of both years.
-TEST(KillTest, FilesAreTheOldOrTheNewPairAfterEveryKill)
+// A child process saves two different years, each with its own settings and
+// side file, in turn, as fast as it can, and is killed at a random moment,
+// 200 times. After every kill the next load must find all three files whole
+// and of one save: the last save the child finished or the one it was in,
+// whatever step the kill interrupted, the instant between two renames
+// included. The child reports each step and each finished save through a
+// pipe, and each kill waits for one or two finished saves first, so that on
+// a fast disk as on a slow one the kills land in saves of both years.
+TEST(KillTest, TheFilesAreOfOneSaveAfterEveryKill)
 {
     TempFolder folder;
     Ledger first = FullLedger(1);
@@ -115,6 +120,8 @@ TEST(KillTest, FilesAreTheOldOrTheNewPairAfterEveryKill)
     const std::string secondBytes = EncodeLedgerData(second, "家計.ekb").value();
     const std::string firstSettings = EncodeLedgerSettings(first, "家計_L").value();
     const std::string secondSettings = EncodeLedgerSettings(second, "家計_L").value();
+    const std::string firstSide = EncodeSideFile(first, "家計_M.json").value();
+    const std::string secondSide = EncodeSideFile(second, "家計_M.json").value();
     ASSERT_TRUE(SaveLedgerFiles(first, folder.path(), BothFiles));
     // Save i writes the second year when i is even; before save 0 the files
     // hold the first.
@@ -127,7 +134,7 @@ TEST(KillTest, FilesAreTheOldOrTheNewPairAfterEveryKill)
     std::uniform_int_distribution<int> waitFor(1, 2);
     int sawFirst = 0;
     int sawSecond = 0;
-    int mixed = 0;
+    int finished = 0;
     for (int kill = 0; kill < 200; ++kill) {
         int steps[2];
         ASSERT_EQ(pipe(steps), 0);
@@ -160,27 +167,175 @@ TEST(KillTest, FilesAreTheOldOrTheNewPairAfterEveryKill)
         }
         close(steps[0]);
 
+        // The load finishes what the kill cut short, before it reads.
+        finished += std::filesystem::exists(folder.path() / ".家計.saving");
+        Ledger loaded = StartedLedger();
+        ASSERT_TRUE(ReadLedger(loaded, folder.path(), "家計")) << "after kill " << kill;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / ".家計.saving"));
         const std::string bytes = FileBytes(folder.path() / "家計.ekb");
         const std::string settings = FileBytes(folder.path() / "家計_L");
+        const std::string side = FileBytes(folder.path() / "家計_M.json");
         ASSERT_TRUE(
             bytes == ofSave(saves - 1, firstBytes, secondBytes) || bytes == ofSave(saves, firstBytes, secondBytes))
             << "after kill " << kill << " in save " << saves << ": " << bytes.size();
-        ASSERT_TRUE(settings == ofSave(saves - 1, firstSettings, secondSettings)
-            || settings == ofSave(saves, firstSettings, secondSettings))
-            << "after kill " << kill << " in save " << saves << ": " << settings.size();
-        const bool pairMixed = (bytes == secondBytes) != (settings == secondSettings);
-        EXPECT_FALSE(pairMixed && last != 'n' && last != 'N')
+        const bool isSecond = bytes == secondBytes;
+        EXPECT_EQ(settings, isSecond ? secondSettings : firstSettings)
             << "after kill " << kill << " a new file lies beside an old one, killed at step '" << last << "'";
-        mixed += pairMixed;
-        sawFirst += bytes == firstBytes;
-        sawSecond += bytes == secondBytes;
-        Ledger loaded = StartedLedger();
-        ASSERT_TRUE(ReadLedgerData(loaded, folder.path(), "家計")) << "after kill " << kill;
-        ASSERT_TRUE(ReadLedgerSettings(loaded, folder.path(), "家計")) << "after kill " << kill;
+        EXPECT_EQ(side, isSecond ? secondSide : firstSide)
+            << "after kill " << kill << " a new file lies beside an old one, killed at step '" << last << "'";
+        sawFirst += !isSecond;
+        sawSecond += isSecond;
     }
     EXPECT_GT(sawFirst, 0);
     EXPECT_GT(sawSecond, 0);
-    RecordProperty("kills_in_the_instant_between_the_renames", mixed);
+    RecordProperty("kills_finished_at_the_next_load", finished);
 }
+
+// The real file operations, except that the save stops for good after the
+// chosen step of putting its files in place (the n-th rename, or removal of
+// the side file), once it has said so through the pipe: the test kills it
+// there, between two of its steps.
+class PausingFileOps : public FileOps {
+public:
+    PausingFileOps(int pipe, int pauseAfter)
+        : pipe_(pipe)
+        , pauseAfter_(pauseAfter)
+    {
+    }
+    std::expected<std::FILE*, int> Create(
+        const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions) override
+    {
+        return real_.Create(path, permissions);
+    }
+    SystemResult Write(std::FILE* file, std::string_view bytes) override
+    {
+        return real_.Write(file, bytes);
+    }
+    SystemResult Flush(std::FILE* file) override
+    {
+        return real_.Flush(file);
+    }
+    SystemResult Sync(std::FILE* file) override
+    {
+        return real_.Sync(file);
+    }
+    SystemResult Close(std::FILE* file) override
+    {
+        return real_.Close(file);
+    }
+    SystemResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        SystemResult renamed = real_.Rename(from, to);
+        Stepped();
+        return renamed;
+    }
+    void Remove(const std::filesystem::path& path) override
+    {
+        real_.Remove(path);
+        if (path.filename() == "家計_M.json") {
+            Stepped();
+        }
+    }
+    void SyncFolder(const std::filesystem::path& folder) override
+    {
+        real_.SyncFolder(folder);
+    }
+
+private:
+    void Stepped()
+    {
+        if (++steps_ == pauseAfter_) {
+            const char paused = 'p';
+            (void)!write(pipe_, &paused, 1);
+            pause();
+        }
+    }
+
+    int pipe_;
+    int pauseAfter_;
+    int steps_ = 0;
+    FileOps& real_ = SystemFileOps();
+};
+
+struct PauseCase : NamedRow {
+    bool keepsSideData; // the new save has side data; else it removes the side file
+    int pauseAfter;
+};
+
+class InterruptedSaveTest : public testing::TestWithParam<PauseCase> { };
+
+// Killed between two steps of putting the files in place, a save leaves a
+// new file beside an old one; the next load finds the intent file and
+// finishes the save, so that all three files are the new ones.
+TEST_P(InterruptedSaveTest, TheNextLoadFinishesTheSave)
+{
+    TempFolder folder;
+    Ledger first = FullLedger(1);
+    ASSERT_TRUE(SaveLedgerFiles(first, folder.path(), BothFiles));
+    const fs::path day = folder.path() / "家計.ekb";
+    const fs::path settings = folder.path() / "家計_L";
+    const fs::path side = folder.path() / "家計_M.json";
+    const std::string oldDay = FileBytes(day);
+    const std::string oldSettings = FileBytes(settings);
+    const std::string oldSide = FileBytes(side);
+
+    Ledger next = FullLedger(2);
+    if (!GetParam().keepsSideData) {
+        // The ledger as loaded from disk, with its side data taken away.
+        next = StartedLedger();
+        ASSERT_TRUE(ReadLedger(next, folder.path(), "家計"));
+        ASSERT_TRUE(StoreSideMember(next, "budgets", nlohmann::json()));
+        next.EntryAmount[1][1][1] = 7;
+        next.ItemList.push_back("雑費");
+    }
+    const std::string newDay = EncodeLedgerData(next, "家計.ekb").value();
+    const std::string newSettings = EncodeLedgerSettings(next, "家計_L").value();
+
+    int steps[2];
+    ASSERT_EQ(pipe(steps), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(steps[0]);
+        PausingFileOps ops(steps[1], GetParam().pauseAfter);
+        (void)SaveLedgerFiles(next, folder.path(), BothFiles, ops);
+        _exit(0);
+    }
+    close(steps[1]);
+    char paused = 0;
+    ASSERT_EQ(read(steps[0], &paused, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(steps[0]);
+
+    // On disk the save is half done: not all files are the old ones, not
+    // all the new ones.
+    const bool allOld = FileBytes(day) == oldDay && FileBytes(settings) == oldSettings && FileBytes(side) == oldSide;
+    const bool allNew = FileBytes(day) == newDay && FileBytes(settings) == newSettings
+        && (GetParam().keepsSideData ? FileBytes(side) == EncodeSideFile(next, "").value() : !fs::exists(side));
+    ASSERT_FALSE(allOld || allNew);
+    ASSERT_TRUE(fs::exists(folder.path() / ".家計.saving"));
+
+    Ledger loaded = StartedLedger();
+    ASSERT_TRUE(ReadLedger(loaded, folder.path(), "家計"));
+    EXPECT_EQ(FileBytes(day), newDay);
+    EXPECT_EQ(FileBytes(settings), newSettings);
+    std::set<std::string> left { "家計.ekb", "家計_L" };
+    if (GetParam().keepsSideData) {
+        EXPECT_EQ(FileBytes(side), EncodeSideFile(next, "").value());
+        left.insert("家計_M.json");
+    }
+    EXPECT_EQ(FolderNames(folder.path()), left) << "the intent file or a temporary is left";
+    EXPECT_EQ(loaded.Side, next.Side);
+    EXPECT_EQ(loaded.ItemList, next.ItemList);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InterruptedSaveTest,
+    testing::Values(PauseCase { "after_the_first_of_three_renames", true, 1 },
+        PauseCase { "after_the_second_of_three_renames", true, 2 },
+        PauseCase { "after_removing_the_side_file", false, 1 },
+        PauseCase { "after_the_removal_and_a_rename", false, 2 }),
+    RowName());
 
 } // namespace

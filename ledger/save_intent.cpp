@@ -1,0 +1,214 @@
+#include "save_intent.h"
+
+#include "atomic_write.h"
+#include "disk_name.h"
+#include "whole_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::string_view Header = "mokuren save 1\n";
+constexpr std::string_view Footer = "end\n";
+constexpr std::string_view RenameWord = "rename";
+constexpr std::string_view RemoveWord = "remove";
+constexpr char Field = '\t';
+
+std::array<std::uint32_t, 256> CrcTable()
+{
+    std::array<std::uint32_t, 256> table {};
+    for (std::uint32_t n = 0; n < table.size(); ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+        }
+        table[n] = c;
+    }
+    return table;
+}
+
+std::vector<std::string_view> Split(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t at; (at = line.find(Field)) != std::string_view::npos; line.remove_prefix(at + 1)) {
+        fields.push_back(line.substr(0, at));
+    }
+    fields.push_back(line);
+    return fields;
+}
+
+template <typename T> bool NumberOf(std::string_view text, T& value, int base)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::optional<IntentStep> StepOf(std::string_view line)
+{
+    const std::vector<std::string_view> fields = Split(line);
+    IntentStep step;
+    if (fields.size() == 2 && fields[0] == RemoveWord && !fields[1].empty()) {
+        step.kind = IntentStep::Kind::Remove;
+        step.fileName = fields[1];
+        return step;
+    }
+    if (fields.size() == 5 && fields[0] == RenameWord && NumberOf(fields[1], step.size, 10)
+        && NumberOf(fields[2], step.crc, 16) && !fields[3].empty() && !fields[4].empty()) {
+        step.temporary = fields[3];
+        step.fileName = fields[4];
+        return step;
+    }
+    return std::nullopt;
+}
+
+bool Whole(const std::filesystem::path& temporary, const IntentStep& step)
+{
+    struct stat status { };
+    if (lstat(temporary.c_str(), &status) != 0 || !S_ISREG(status.st_mode)
+        || static_cast<std::uint64_t>(status.st_size) != step.size) {
+        return false;
+    }
+    auto read = ReadWholeFile(temporary);
+    return read && read->bytes.size() == step.size && Crc32(read->bytes) == step.crc;
+}
+
+// A rename of the intent done once more: the temporary must be one of the
+// file's own, beside the file the ledger's name finally stands for.
+bool CompleteRename(FileOps& ops, const std::filesystem::path& folder, const IntentStep& step)
+{
+    auto target = FinalTarget(folder / DiskFileName(folder, step.fileName));
+    if (!target || TemporaryTarget(step.temporary) != target->filename().string()) {
+        return false;
+    }
+    const std::filesystem::path temporary = target->parent_path() / step.temporary;
+    if (!Whole(temporary, step) || !ops.Rename(temporary, *target)) {
+        return false;
+    }
+    ops.SyncFolder(target->parent_path());
+    return true;
+}
+
+} // namespace
+
+std::string IntentFileName(const std::string& ledgerName)
+{
+    return "." + ledgerName + ".saving";
+}
+
+std::uint32_t Crc32(std::string_view bytes)
+{
+    static const std::array<std::uint32_t, 256> table = CrcTable();
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFU;
+}
+
+std::string EncodeIntent(const std::vector<IntentStep>& steps)
+{
+    std::string bytes(Header);
+    for (const IntentStep& step : steps) {
+        if (step.kind == IntentStep::Kind::Remove) {
+            bytes += std::string(RemoveWord) + Field + step.fileName + "\n";
+            continue;
+        }
+        char crc[9];
+        const auto written = std::to_chars(crc, crc + sizeof crc - 1, step.crc, 16);
+        bytes += std::string(RenameWord) + Field + std::to_string(step.size) + Field + std::string(crc, written.ptr)
+            + Field + step.temporary + Field + step.fileName + "\n";
+    }
+    return bytes + std::string(Footer);
+}
+
+std::optional<std::vector<IntentStep>> DecodeIntent(std::string_view bytes)
+{
+    if (!bytes.starts_with(Header) || !bytes.ends_with(Footer) || bytes.size() < Header.size() + Footer.size()) {
+        return std::nullopt;
+    }
+    std::string_view body = bytes.substr(Header.size(), bytes.size() - Header.size() - Footer.size());
+    std::vector<IntentStep> steps;
+    while (!body.empty()) {
+        const std::size_t end = body.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        auto step = StepOf(body.substr(0, end));
+        if (!step) {
+            return std::nullopt;
+        }
+        steps.push_back(std::move(*step));
+        body.remove_prefix(end + 1);
+    }
+    return steps;
+}
+
+SystemResult WriteIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
+    const std::vector<IntentStep>& steps)
+{
+    const std::filesystem::path path = folder / IntentFileName(ledgerName);
+    ops.Remove(path);
+    auto file = ops.Create(path, std::nullopt);
+    if (!file) {
+        return std::unexpected(file.error());
+    }
+    SystemResult result = ops.Write(*file, EncodeIntent(steps));
+    if (result) {
+        result = ops.Flush(*file);
+    }
+    if (result) {
+        result = ops.Sync(*file);
+    }
+    const SystemResult closed = ops.Close(*file);
+    if (result && !closed) {
+        result = closed;
+    }
+    if (!result) {
+        ops.Remove(path);
+        return result;
+    }
+    ops.SyncFolder(folder);
+    return {};
+}
+
+void RemoveIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName)
+{
+    ops.Remove(folder / IntentFileName(ledgerName));
+}
+
+void FinishInterruptedSave(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
+    const std::vector<std::string>& fileNames)
+{
+    const std::filesystem::path path = folder / IntentFileName(ledgerName);
+    struct stat status { };
+    if (lstat(path.c_str(), &status) != 0) {
+        return;
+    }
+    auto read = S_ISREG(status.st_mode) ? ReadWholeFile(path) : std::unexpected(WholeFileError {});
+    const auto steps = read ? DecodeIntent(read->bytes) : std::nullopt;
+    const auto own
+        = [&](const IntentStep& step) { return std::ranges::find(fileNames, step.fileName) != fileNames.end(); };
+    if (steps && std::ranges::all_of(*steps, own)) {
+        // The removals come first in a save: they are done again only where
+        // a rename shows the save was cut short.
+        bool renamed = false;
+        for (const IntentStep& step : *steps) {
+            if (step.kind == IntentStep::Kind::Rename) {
+                renamed = CompleteRename(ops, folder, step) || renamed;
+            }
+        }
+        for (const IntentStep& step : *steps) {
+            if (renamed && step.kind == IntentStep::Kind::Remove) {
+                ops.Remove(folder / DiskFileName(folder, step.fileName));
+            }
+        }
+        ops.SyncFolder(folder);
+    }
+    if (S_ISREG(status.st_mode)) {
+        ops.Remove(path);
+    }
+}

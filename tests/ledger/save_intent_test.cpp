@@ -1,0 +1,71 @@
+// The intent file of a save of several files: read only when written to its
+// end, and acted on only for the ledger's own files and their own whole
+// temporaries, whatever else it names.
+#include "file_fixture.h"
+#include "save_intent.h"
+#include "table_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<IntentStep> Steps { { IntentStep::Kind::Remove, "家計_M.json", {}, 0, 0 },
+    { IntentStep::Kind::Rename, "家計.ekb", ".家計.ekb.0123abcd.tmp", 5, Crc32("12345") },
+    { IntentStep::Kind::Rename, "家計_L", ".家計_L.89abcdef.tmp", 0, Crc32("") } };
+
+TEST(SaveIntentTest, IsReadOnlyWhenWrittenToItsEnd)
+{
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926U);
+    const std::string bytes = EncodeIntent(Steps);
+    EXPECT_EQ(DecodeIntent(bytes), Steps);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_FALSE(DecodeIntent(bytes.substr(0, length))) << "cut at " << length;
+    }
+    std::string garbled = bytes;
+    garbled[garbled.find("rename") + 7] = 'x';
+    EXPECT_FALSE(DecodeIntent(garbled));
+}
+
+struct IntentCase : NamedRow {
+    std::string temporary; // put beside the ledger's day file with the bytes "new"
+    std::string named; // the temporary as the intent names it
+    std::string fileName; // the file as the intent names it
+    std::uint32_t crc;
+    bool renamed;
+};
+
+class FinishSaveTest : public testing::TestWithParam<IntentCase> { };
+
+TEST_P(FinishSaveTest, RenamesOnlyTheLedgersOwnWholeTemporaries)
+{
+    const IntentCase& c = GetParam();
+    TempFolder folder;
+    PutFile(folder.path() / "家計.ekb", "old");
+    PutFile(folder.path() / "other", "mine");
+    PutFile(folder.path() / c.temporary, "new");
+    const std::vector<IntentStep> steps { { IntentStep::Kind::Rename, c.fileName, c.named, 3, c.crc },
+        { IntentStep::Kind::Rename, "家計_L", ".家計_L.00000000.tmp", 0, 0 } };
+    PutFile(folder.path() / ".家計.saving", EncodeIntent(steps));
+
+    FinishInterruptedSave(SystemFileOps(), folder.path(), "家計", { "家計.ekb", "家計_L", "家計_M.json" });
+    EXPECT_EQ(FileBytes(folder.path() / "家計.ekb"), c.renamed ? "new" : "old");
+    EXPECT_EQ(FileBytes(folder.path() / "other"), "mine");
+    EXPECT_FALSE(fs::exists(folder.path() / ".家計.saving"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FinishSaveTest,
+    testing::Values(
+        IntentCase { "whole", ".家計.ekb.0123abcd.tmp", ".家計.ekb.0123abcd.tmp", "家計.ekb", Crc32("new"), true },
+        IntentCase { "not_whole", ".家計.ekb.0123abcd.tmp", ".家計.ekb.0123abcd.tmp", "家計.ekb", Crc32("nex"), false },
+        IntentCase { "another_files_temporary", ".家計_L.0123abcd.tmp", ".家計_L.0123abcd.tmp", "家計.ekb",
+            Crc32("new"), false },
+        IntentCase { "not_a_temporary", "other2", "other2", "家計.ekb", Crc32("new"), false },
+        IntentCase {
+            "a_path_outside", ".家計.ekb.0123abcd.tmp", "../.家計.ekb.0123abcd.tmp", "家計.ekb", Crc32("new"), false },
+        // An intent naming any file that is not the ledger's is not acted on.
+        IntentCase { "a_foreign_target", ".other.0123abcd.tmp", ".other.0123abcd.tmp", "other", Crc32("new"), false }),
+    RowName());
+
+} // namespace
