@@ -1,15 +1,59 @@
 #include "ledger_lock.h"
 
+#include "file_error.h"
 #include "ledger_name.h"
 
-std::optional<LedgerLock> LedgerLock::Take(const QDir& folder, const std::string& name)
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A lock file this user may not open for reading; EACCES or the like.
+int OpenForReading(const QString& path)
 {
-    auto file = std::make_unique<QLockFile>(folder.filePath(QString::fromStdString(LockFileName(name))));
+    const int fd = open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return errno;
+    }
+    close(fd);
+    return 0;
+}
+
+// A file that names no holder at all, left by a power cut between making it
+// and writing it, is removed through the lock's own stale removal: that
+// takes the file's native lock first, which a live holder keeps, so a lock
+// being written by another window is never removed, and of two windows
+// taking over only one makes the new file.
+bool TakeOverNamelessLock(QLockFile& file)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (file.getLockInfo(&pid, &host, &application)) {
+        return false;
+    }
+    return file.removeStaleLockFile() && file.tryLock();
+}
+
+} // namespace
+
+std::expected<LedgerLock, LockRefusal> LedgerLock::Take(const QDir& folder, const std::string& name)
+{
+    const QString path = folder.filePath(QString::fromStdString(LockFileName(name)));
+    auto file = std::make_unique<QLockFile>(path);
     // The lock lasts as long as the ledger is open: only a dead owner, never
     // the lock's age, makes it stale.
     file->setStaleLockTime(0);
     if (!file->tryLock() && file->error() == QLockFile::LockFailedError) {
-        return std::nullopt;
+        if (const int error = OpenForReading(path); error != 0) {
+            return std::unexpected(
+                LockRefusal { QString::fromStdString(ReadFailure(LockFileName(name), SystemReason(error)).message) });
+        }
+        if (!TakeOverNamelessLock(*file)) {
+            return std::unexpected(LockRefusal {});
+        }
     }
     LedgerLock lock;
     lock.file_ = std::move(file);

@@ -3,22 +3,38 @@
 // process and host, and no other window, of this program or another one,
 // loads the ledger. The file is made in the working folder itself even when
 // the ledger's files are links elsewhere, so every window that opens the
-// ledger by this name meets it. A lock left by a program that has died on
-// this host is taken over; one of another host is never thought stale.
+// ledger by this name meets it. A lock nobody holds is taken over: one left
+// by a program that has died on this host, and one left empty or garbled by
+// a power cut while the ledger was open. One of another host is never
+// thought stale.
 #pragma once
 
 #include <QDir>
 #include <QLockFile>
+#include <QString>
+#include <expected>
 #include <memory>
-#include <optional>
 #include <string>
+
+// Why the lock was not taken: another window holds it, or its file could not
+// be read to tell (then unreadable is the message naming the file).
+struct LockRefusal {
+    QString unreadable;
+
+    // The message for the user: held when another window holds the lock.
+    QString Text(const QString& held) const
+    {
+        return unreadable.isEmpty() ? held : unreadable;
+    }
+};
 
 class LedgerLock {
 public:
-    // Nullopt when another window holds the ledger. Where no lock file can
-    // be made at all (a folder the user may only read) the ledger is taken
-    // without one: nothing can be saved there to be lost.
-    static std::optional<LedgerLock> Take(const QDir& folder, const std::string& name);
+    // Refused when another window holds the ledger or the lock file cannot
+    // be read. Where no lock file can be made at all (a folder the user may
+    // only read) the ledger is taken without one: nothing can be saved there
+    // to be lost.
+    static std::expected<LedgerLock, LockRefusal> Take(const QDir& folder, const std::string& name);
 
     bool Holds(const std::string& name) const;
 

@@ -49,14 +49,15 @@ bool Form1::LoadLedger()
     }
     std::optional<LedgerLock> lock;
     if (!openLedger.lock.Holds(openLedger.LoadName)) {
-        lock = LedgerLock::Take(workFolder, openLedger.LoadName);
-        if (!lock) {
-            ShowError(QStringLiteral("帳簿「") + Q(openLedger.LoadName)
+        auto taken = LedgerLock::Take(workFolder, openLedger.LoadName);
+        if (!taken) {
+            ShowError(taken.error().Text(QStringLiteral("帳簿「") + Q(openLedger.LoadName)
                 + QStringLiteral(
                     "」は別のウィンドウで開かれているため、読み込みませんでした。\r\n"
-                    "同じ帳簿を二つのウィンドウで書き換えると、後から保存した方が先の内容を消してしまいます。"));
+                    "同じ帳簿を二つのウィンドウで書き換えると、後から保存した方が先の内容を消してしまいます。")));
             return false;
         }
+        lock = std::move(*taken);
     }
     ReadFacts facts;
     auto copy = ReadLedgerCopy(ledger, FolderPath(), openLedger.LoadName, facts);

@@ -47,12 +47,13 @@ void KeepingCommands::Restore(const BackupVersion& version)
     const bool same = form_.ledger.LedgerOpen == 1 && form_.ledger.LedgerName == version.ledgerName;
     std::optional<LedgerLock> lock;
     if (!form_.openLedger.lock.Holds(version.ledgerName)) {
-        lock = LedgerLock::Take(form_.workFolder, version.ledgerName);
-        if (!lock) {
-            form_.ShowError(QStringLiteral("帳簿「") + Q(version.ledgerName)
-                + QStringLiteral("」は別のウィンドウで開かれているため、戻しませんでした。"));
+        auto taken = LedgerLock::Take(form_.workFolder, version.ledgerName);
+        if (!taken) {
+            form_.ShowError(taken.error().Text(QStringLiteral("帳簿「") + Q(version.ledgerName)
+                + QStringLiteral("」は別のウィンドウで開かれているため、戻しませんでした。")));
             return;
         }
+        lock = std::move(*taken);
     }
     auto read = std::make_unique<Ledger>(form_.ledger);
     const auto count = ReadVersion(*read, form_.FolderPath(), version);

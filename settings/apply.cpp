@@ -26,8 +26,8 @@ bool LockNewLedger(Form1& main, Form2& window, const std::string& name)
     }
     auto lock = LedgerLock::Take(main.workFolder, name);
     if (!lock) {
-        window.ShowError(QStringLiteral("帳簿「") + Q(name)
-            + QStringLiteral("」は別のウィンドウで開かれています。\r\n別の名前を付けてください。"));
+        window.ShowError(lock.error().Text(QStringLiteral("帳簿「") + Q(name)
+            + QStringLiteral("」は別のウィンドウで開かれています。\r\n別の名前を付けてください。")));
         return false;
     }
     main.openLedger.lock = std::move(*lock);

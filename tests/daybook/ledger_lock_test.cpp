@@ -4,9 +4,14 @@
 #include "ledger_load.h"
 #include "ledger_on_disk.h"
 #include "startup_file.h"
+#include "table_rows.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +201,76 @@ TEST_F(LedgerLockTest, AnotherProgramHoldsTheLedgerUntilItDies)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(ledger.LedgerOpen, 1);
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 480.0f);
+}
+
+struct LeftLockCase : NamedRow {
+    QByteArray content; // what a program that is gone left in the lock file
+};
+
+class LeftLockTest : public LedgerLockTest, public testing::WithParamInterface<LeftLockCase> { };
+
+// A lock nobody holds is taken over, and then held: a second window is
+// refused as by any lock.
+TEST_P(LeftLockTest, ALockNobodyHoldsIsTakenOver)
+{
+    const QString lockFile = FilePath(QStringLiteral(".家計.lock"));
+    {
+        QFile left(lockFile);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(GetParam().content);
+    }
+    Open();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+    EXPECT_EQ(ledger.LedgerOpen, 1);
+    QLockFile taken(lockFile);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    ASSERT_TRUE(taken.getLockInfo(&pid, &host, &application));
+    EXPECT_EQ(pid, QCoreApplication::applicationPid());
+
+    StartOther();
+    ASSERT_EQ(otherBoxes.shown.size(), 1u);
+    EXPECT_TRUE(otherBoxes.shown[0].text.startsWith(Refused)) << otherBoxes.shown[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, LeftLockTest,
+    testing::Values(LeftLockCase { { "Empty" }, QByteArray() },
+        LeftLockCase { { "Garbled" }, QByteArray("\x01\x02 not a lock") },
+        LeftLockCase { { "OnlyANumber" }, QByteArray("4242\n") },
+        LeftLockCase { { "DeadProcessOfThisHost" },
+            QByteArray("4194303\nmokuren\n") + QSysInfo::machineHostName().toLocal8Bit() + "\n" }),
+    RowName());
+
+// A lock of another host may be held there: it refuses as ever.
+TEST_F(LedgerLockTest, ALockOfAnotherHostRefuses)
+{
+    QFile left(FilePath(QStringLiteral(".家計.lock")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("4194303\nmokuren\nanother-host.invalid\n");
+    left.close();
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(Refused));
+    EXPECT_EQ(ledger.LedgerOpen, 0);
+}
+
+// A lock this user may not read cannot be told from a held one: refused,
+// naming the file. The superuser reads every file, so there is no such lock.
+TEST_F(LedgerLockTest, AnUnreadableLockRefusesNamingTheFile)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may read every file";
+    }
+    QFile left(FilePath(QStringLiteral(".家計.lock")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    ASSERT_TRUE(left.setPermissions(QFileDevice::Permissions()));
+    Open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("ファイル「.家計.lock」を読み込めませんでした。")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(ledger.LedgerOpen, 0);
 }
 
 } // namespace
