@@ -96,7 +96,8 @@ void BM_SaveLedger(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
 }
 
-// Both files, as the window's save writes them.
+// Both files as one save, as Save does: with the intent file that lets the
+// next load finish a save a kill cut short.
 void BM_SaveBothFiles(benchmark::State& state)
 {
     Folder folder;
@@ -108,6 +109,7 @@ void BM_SaveBothFiles(benchmark::State& state)
             state.SkipWithError("save failed");
         }
     }
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
 }
 
 // A second of its own for every save, so that each keeps a version.

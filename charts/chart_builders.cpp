@@ -1,5 +1,6 @@
 #include "chart_builders.h"
 
+#include "grouped_amount.h"
 #include "numbers.h"
 #include "palette.h"
 
@@ -7,6 +8,7 @@
 #include <QBarSet>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPieSeries>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -115,7 +117,7 @@ void AddGoalLine(QChart* chart, const Ledger& ledger)
 
 QString AmountWithCurrency(const Ledger& ledger, double amount)
 {
-    return Q(AmountText(static_cast<float>(amount)) + ledger.CurrencyText);
+    return Q(AmountWithWord(AmountText(static_cast<float>(amount)), ledger.CurrencyText));
 }
 
 QString PeriodName(int period, PeriodKind kind)
@@ -213,6 +215,9 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
     amounts->setTickAnchor(0);
     amounts->setTickInterval(TickStep(high - low));
     amounts->setLabelFormat(QStringLiteral("%.0f"));
+    // The axis groups its thousands as the amounts beside the bars do.
+    chart->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    chart->setLocalizeNumbers(true);
     chart->addAxis(periods, Qt::AlignBottom);
     chart->addAxis(amounts, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

@@ -1,6 +1,7 @@
 #include "print_page.h"
 
 #include "design.h"
+#include "grouped_amount.h"
 #include "ledger.h"
 #include "palette.h"
 #include "print_charts.h"
@@ -110,7 +111,7 @@ private:
 
 QString WithCurrency(const QString& amount, const Ledger& ledger)
 {
-    return amount.isEmpty() ? amount : amount + Q(ledger.CurrencyText);
+    return Q(AmountWithWord(S(amount), ledger.CurrencyText));
 }
 
 struct TableColumns {

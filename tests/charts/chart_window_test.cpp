@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QToolTip>
 
@@ -143,11 +144,11 @@ TEST_F(ChartWindowTest, DailyAndYearlyGoalsAreWrittenUnderTheChart)
 TEST_F(ChartWindowTest, DonutSharesThePositiveTotalsAndListsRefundsBeside)
 {
     Open(5);
-    EXPECT_EQ(Slices(), QStringList({ "食費 1500円 (83.3%)", "日用品 300円 (16.7%)" }));
+    EXPECT_EQ(Slices(), QStringList({ "食費 1,500円 (83.3%)", "日用品 300円 (16.7%)" }));
     EXPECT_FALSE(window->refundsLabel->isVisibleTo(window.get()));
     window->nextButton->click();
     EXPECT_EQ(window->Period(), 6);
-    EXPECT_EQ(Slices(), QStringList({ "食費 2000円 (100.0%)" }));
+    EXPECT_EQ(Slices(), QStringList({ "食費 2,000円 (100.0%)" }));
     EXPECT_TRUE(window->refundsLabel->isVisibleTo(window.get()));
     EXPECT_TRUE(window->refundsLabel->text().contains(QStringLiteral("日用品 -400円")));
 }
@@ -172,7 +173,7 @@ TEST_F(ChartWindowTest, AmountsWithoutAnItemAreAGreyPart)
     EXPECT_EQ(Marked(11), std::vector<int>({ 5 })) << "May: 1500 + 300 + 200 is over 1900, without the 200 it is not";
     EXPECT_EQ(Marked(1), std::vector<int>({ 5 }));
     EXPECT_EQ(window->yearView->chart()->legend()->markers(Bars()).at(10)->label(), QStringLiteral("（項目なし）"));
-    EXPECT_EQ(Slices(), QStringList({ "食費 1500円 (75.0%)", "日用品 300円 (15.0%)", "（項目なし） 200円 (10.0%)" }));
+    EXPECT_EQ(Slices(), QStringList({ "食費 1,500円 (75.0%)", "日用品 300円 (15.0%)", "（項目なし） 200円 (10.0%)" }));
     EXPECT_EQ(Find<QPieSeries>(window->monthView)->slices().at(2)->color(), QColor(128, 128, 128));
     window->nextButton->click();
     EXPECT_TRUE(window->refundsLabel->text().contains(QStringLiteral("（項目なし） -50円")));
@@ -185,7 +186,7 @@ TEST_F(ChartWindowTest, ClosingDayModeSumsFromThePreviousClosingDay)
     EXPECT_EQ(Bar(1, 5), 1700) << "April 20 to May 20";
     EXPECT_EQ(Bar(1, 6), 2500) << "May 20 to June 20";
     EXPECT_EQ(Bar(2, 6), -400);
-    EXPECT_EQ(Slices(), QStringList({ "食費 1700円 (85.0%)", "日用品 300円 (15.0%)" }));
+    EXPECT_EQ(Slices(), QStringList({ "食費 1,700円 (85.0%)", "日用品 300円 (15.0%)" }));
     EXPECT_TRUE(window->monthView->chart()->title().contains(QStringLiteral("4月20日～5月20日")));
 }
 
@@ -222,6 +223,28 @@ TEST_F(ChartWindowTest, LabelsSpeakTheirTextAndTellTheirPlace)
     }
 }
 
+// Beside the bars, in the legend and on the axis the thousands are grouped,
+// with the currency word behind the amounts.
+TEST_F(ChartWindowTest, AmountsGroupTheirThousands)
+{
+    Put(7, 1, 1, 1, 103000);
+    SetGoal(1, 0, 120000);
+    ledger.CurrencyText = "ドル";
+    Open(7);
+    QStringList totals;
+    for (QAbstractSeries* series : window->yearView->chart()->series()) {
+        if (auto* label = qobject_cast<QScatterSeries*>(series)) {
+            totals << label->pointLabelsFormat();
+        }
+    }
+    EXPECT_TRUE(totals.contains(QStringLiteral("103,000ドル"))) << totals.join(u' ').toStdString();
+    EXPECT_EQ(Find<QLineSeries>(window->yearView)->name(), QStringLiteral("目標 120,000ドル"));
+    EXPECT_TRUE(Slices().contains(QStringLiteral("食費 103,000ドル (100.0%)"))) << Slices().join(u' ').toStdString();
+    QChart* year = window->yearView->chart();
+    EXPECT_TRUE(year->localizeNumbers());
+    EXPECT_EQ(year->locale().toString(103000.0, 'f', 0), QStringLiteral("103,000"));
+}
+
 TEST_F(ChartWindowTest, HoverNamesItemPeriodAndAmount)
 {
     Open();
@@ -230,7 +253,7 @@ TEST_F(ChartWindowTest, HoverNamesItemPeriodAndAmount)
     const QString tip = QToolTip::text();
     EXPECT_TRUE(tip.contains(QStringLiteral("食費"))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("5月1日～5月31日"))) << tip.toStdString();
-    EXPECT_TRUE(tip.contains(QStringLiteral("1500円"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("1,500円"))) << tip.toStdString();
     QPieSlice* slice = Find<QPieSeries>(window->monthView)->slices().at(1);
     emit Find<QPieSeries>(window->monthView)->hovered(slice, true);
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("日用品 300円"))) << QToolTip::text().toStdString();

@@ -2,6 +2,7 @@
 // read into the page, and the page rendered to a PDF through QPrinter holds
 // the ledger's name, the view named in words and the rows.
 #include "design.h"
+#include "grouped_amount.h"
 #include "print_choice.h"
 #include "print_page.h"
 #include "print_preview.h"
@@ -139,7 +140,8 @@ TEST_P(PrintViewTest, PdfHoldsTheLedgerNameTheTitleAndTheRows)
     for (const char* item : c.items) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item;
     }
-    EXPECT_TRUE(text.contains(QString::fromUtf8(c.total) + QStringLiteral("円"))) << text.toStdString();
+    // The page groups the window's total by thousands.
+    EXPECT_TRUE(text.contains(QString::fromStdString(AmountWithWord(c.total, "円")))) << text.toStdString();
     // Both charts of the period: the year's bars and the donut by item.
     EXPECT_TRUE(text.contains(QStringLiteral("ごとの支出"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("項目別"))) << text.toStdString();

@@ -1,0 +1,71 @@
+#include "budget.h"
+
+#include "period_sums.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double YellowFrom = 0.8;
+
+PeriodSums SumBudgetPeriod(const Ledger& ledger, int period, BudgetPeriodKind kind)
+{
+    return SumRanges(ledger, BudgetPeriodDays(ledger, period, kind), ledger.RowCount);
+}
+
+double UsedOf(const Ledger& ledger, const PeriodSums& sums, const std::string& item)
+{
+    const auto found = std::ranges::find(ledger.ItemList, item);
+    if (found == ledger.ItemList.end() || found - ledger.ItemList.begin() >= MaxItems)
+        return 0;
+    return ShownAmount(sums.totals[static_cast<std::size_t>(found - ledger.ItemList.begin() + 1)]);
+}
+
+} // namespace
+
+std::optional<double> Budget::Of(int month) const
+{
+    if (month < 1 || month > 12)
+        return std::nullopt;
+    return byMonth ? months[static_cast<std::size_t>(month - 1)] : everyMonth;
+}
+
+bool ItemExists(const Ledger& ledger, const ItemBudget& budget)
+{
+    return std::ranges::find(ledger.ItemList, budget.item) != ledger.ItemList.end();
+}
+
+BarColour BarColourOf(std::optional<double> budget, double used)
+{
+    if (!budget)
+        return BarColour::Grey;
+    if (used > *budget)
+        return BarColour::Red;
+    if (used >= *budget * YellowFrom)
+        return BarColour::Yellow;
+    return BarColour::Green;
+}
+
+LeftLine LeftOf(std::optional<double> budget, double used, int daysLeft)
+{
+    LeftLine line { budget, used, std::nullopt, std::nullopt };
+    if (!budget)
+        return line;
+    line.left = *budget - used;
+    if (daysLeft <= 0)
+        return line;
+    line.perDay = *line.left <= 0 ? 0 : static_cast<long long>(std::floor(*line.left / daysLeft));
+    return line;
+}
+
+LeftTable LeftThisPeriod(const Ledger& ledger, const Budgets& budgets, int period, DayOfYear shown)
+{
+    const PeriodSums sums = SumBudgetPeriod(ledger, period, budgets.period);
+    const int daysLeft = DaysLeftInPeriod(ledger, period, budgets.period, shown);
+    LeftTable table;
+    for (const ItemBudget& item : budgets.items)
+        table.items.push_back(LeftOf(item.budget.Of(period), UsedOf(ledger, sums, item.item), daysLeft));
+    table.allMoney = LeftOf(budgets.allMoney.Of(period), sums.grandTotal, daysLeft);
+    return table;
+}
