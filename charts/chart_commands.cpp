@@ -10,9 +10,14 @@
 ChartCommands::ChartCommands(Form1& form)
     : form_(form)
 {
-    haihunGraph = form.menu02->addSeparator();
-    menuGraph = form.menu02->addAction(QStringLiteral("グラフ"), this, &ChartCommands::menuGraph_Click);
-    menuPrint = form.menu02->addAction(QStringLiteral("印刷…"), this, &ChartCommands::menuPrint_Click);
+    haihunGraph = form.AttachSeparator(Form1::AttachPoint::TotalsEnd);
+    menuGraph = new QAction(QStringLiteral("グラフ"), this);
+    menuPrint = new QAction(QStringLiteral("印刷…"), this);
+    for (QAction* action : { menuGraph, menuPrint }) {
+        form.Attach(Form1::AttachPoint::TotalsEnd, action);
+    }
+    connect(menuGraph, &QAction::triggered, this, &ChartCommands::menuGraph_Click);
+    connect(menuPrint, &QAction::triggered, this, &ChartCommands::menuPrint_Click);
     menuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // "指定日集計" is enabled exactly while a ledger is loaded or set up.
     const auto follow = [this] {

@@ -232,6 +232,15 @@ public:
     void ShowError(const QString& text);
     std::filesystem::path FolderPath() const;
 
+    // Where the commands of the other folders put their menu items: each new
+    // item or separator goes after the ones attached there before it.
+    enum class AttachPoint {
+        AfterSave, // in "メニュー", after "ファイルに保存", before the separator above "終了"
+        TotalsEnd, // the end of "集計"
+    };
+    void Attach(AttachPoint where, QAction* action);
+    QAction* AttachSeparator(AttachPoint where);
+
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.
     std::function<void()> beforeSave;
@@ -250,6 +259,9 @@ public:
     OpenLedger openLedger;
 
 signals:
+    // The menu "メニュー" or "集計" is about to open.
+    void mainMenuOpening();
+    void totalsMenuOpening();
     // New asks for the settings window of a first set-up.
     void settingsWindowAsked();
     // The ledger is about to be replaced (New, or a load): a settings window
@@ -283,6 +295,7 @@ private:
     void createPeriodPanel(QWidget* client);
     void createMenus();
     void setTabOrder();
+    void NameControls();
     void createRow(int r);
     void destroyRow(int r);
     void setClientHeight(int twips);

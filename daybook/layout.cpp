@@ -4,6 +4,8 @@
 // RowPitch are behaviour.
 #include "form1.h"
 
+#include "control_legend.h"
+
 #include "accessible_role.h"
 #include "controls.h"
 #include "design.h"
@@ -58,10 +60,22 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     createDefaultItemPanel(client_);
     createPeriodPanel(client_);
     setTabOrder();
+    NameControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(ClientHeight);
     PlaceFrameAt(QPoint(Px(5520), Px(3270)));
     money[1]->setFocus();
+}
+
+// Every control made with the window carries its historical name; the rows
+// made later are named as they are made.
+void Form1::NameControls()
+{
+    for (const ControlEntry& entry : ControlLegend()) {
+        if (QObject* control = entry.of(*this)) {
+            control->setObjectName(QString::fromUtf8(entry.name));
+        }
+    }
 }
 
 void Form1::createTopStrip(QWidget* client)
@@ -240,6 +254,25 @@ void Form1::createMenus()
     for (QAction* action : { menu6, menu7, menu2, menu5, menu8, menu9 }) {
         action->setEnabled(false);
     }
+    connect(menu00, &QMenu::aboutToShow, this, &Form1::mainMenuOpening);
+    connect(menu02, &QMenu::aboutToShow, this, &Form1::totalsMenuOpening);
+}
+
+void Form1::Attach(AttachPoint where, QAction* action)
+{
+    if (where == AttachPoint::AfterSave) {
+        menu00->insertAction(haihun2, action);
+    } else {
+        menu02->addAction(action);
+    }
+}
+
+QAction* Form1::AttachSeparator(AttachPoint where)
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    Attach(where, separator);
+    return separator;
 }
 
 void Form1::setTabOrder()

@@ -2,6 +2,8 @@
 // a row and taking it off again.
 #include "form1.h"
 
+#include "control_legend.h"
+
 #include "controls.h"
 #include "numbers.h"
 
@@ -88,6 +90,7 @@ void Form1::createRow(int r)
     connect(label, &CaptionLabel::doubleClicked, this, [this, r] { Label_DblClick(r); });
     connect(label, &CaptionLabel::captionChanged, this, [this, r] { shown.rows[r].item = S(Label[r]->caption()); });
     Label[r] = label;
+    label->setObjectName(QString::fromUtf8(RowLabelName).arg(r));
 
     const int boxTop = r == 1 ? FirstRowTop : Twips(money[r - 1]->geometry().bottom() + 1) + RowGap;
     auto* box = MakeTextBox(client_, 2280, boxTop, 1935, 375, DesignFont(Face::PGothic, 12, true));
@@ -107,6 +110,7 @@ void Form1::createRow(int r)
         money_Change(r);
     });
     money[r] = box;
+    box->setObjectName(QString::fromUtf8(RowAmountName).arg(r));
     label->show();
     box->show();
 }

@@ -16,8 +16,8 @@ ExportCommands::ExportCommands(Form1& form)
     exportAction = new QAction(QStringLiteral("CSVに書き出す…"), this);
     findAction = new QAction(QStringLiteral("メモを探す…"), this);
     findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    form_.menu00->insertAction(form_.haihun2, exportAction);
-    form_.menu00->insertAction(form_.haihun2, findAction);
+    form_.Attach(Form1::AttachPoint::AfterSave, exportAction);
+    form_.Attach(Form1::AttachPoint::AfterSave, findAction);
     connect(exportAction, &QAction::triggered, this, &ExportCommands::ExportCsv_Click);
     connect(findAction, &QAction::triggered, this, &ExportCommands::FindMemo_Click);
 

@@ -19,17 +19,17 @@ KeepingCommands::KeepingCommands(Form1& form)
         return ok ? std::optional(name) : std::nullopt;
     };
     // After "ファイルに保存", before the separator above "終了".
-    QMenu* menu = form_.menu00;
-    menu->insertSeparator(form_.haihun2);
+    form_.AttachSeparator(Form1::AttachPoint::AfterSave);
     restoreAction = new QAction(QStringLiteral("バックアップから戻す…"), this);
     nextYearAction = new QAction(QStringLiteral("来年の帳簿を作る…"), this);
-    menu->insertAction(form_.haihun2, restoreAction);
-    menu->insertAction(form_.haihun2, nextYearAction);
+    form_.Attach(Form1::AttachPoint::AfterSave, restoreAction);
+    form_.Attach(Form1::AttachPoint::AfterSave, nextYearAction);
     connect(restoreAction, &QAction::triggered, this, &KeepingCommands::RestoreClicked);
     connect(nextYearAction, &QAction::triggered, this, &KeepingCommands::NextYearClicked);
     // Next year's ledger is made from a loaded one.
     nextYearAction->setEnabled(false);
-    connect(menu, &QMenu::aboutToShow, this, [this] { nextYearAction->setEnabled(form_.ledger.LedgerOpen == 1); });
+    connect(
+        &form_, &Form1::mainMenuOpening, this, [this] { nextYearAction->setEnabled(form_.ledger.LedgerOpen == 1); });
     form_.beforeSave = [this] { KeepBeforeSave(); };
 }
 

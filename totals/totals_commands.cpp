@@ -4,7 +4,7 @@ TotalsCommands::TotalsCommands(Form1& form)
     : form(form)
     , ledger(form.ledger)
 {
-    connect(form.menu02, &QMenu::aboutToShow, this, &TotalsCommands::menu02_Click);
+    connect(&form, &Form1::totalsMenuOpening, this, &TotalsCommands::menu02_Click);
     connect(form.menu2, &QAction::triggered, this, &TotalsCommands::menu2_Click);
     connect(form.menu5, &QAction::triggered, this, &TotalsCommands::menu5_Click);
     connect(form.menu8, &QAction::triggered, this, &TotalsCommands::menu8_Click);
