@@ -93,6 +93,21 @@ void BM_SaveLedger(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
 }
 
+// Both files as one save, as Save does: with the intent file that lets the
+// next load finish a save a kill cut short.
+void BM_SaveBothFiles(benchmark::State& state)
+{
+    Folder folder;
+    Ledger ledger = FullLedger();
+    for (auto _ : state) {
+        ledger.DataChanged = true;
+        if (!SaveLedgerFiles(ledger, folder.path, BothFiles)) {
+            state.SkipWithError("save failed");
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
+}
+
 void BM_LoadLedger(benchmark::State& state)
 {
     Folder folder;
@@ -163,6 +178,7 @@ void BM_DecodeOnly(benchmark::State& state)
 BENCHMARK(BM_LoadLedger)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveLedger)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Arg(0)->Arg(1)->ArgName("synced")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,8 @@ mkdir "$work/none" "$work/full" "$work/side"
 "$build/bench/full_year_folder" "$work/full"
 "$build/bench/full_year_folder" "$work/side" --side-file
 
-# Prints the instructions one start took. Without a session bus a thread of
+# Prints the instructions one start took; a process the program forks (Qt
+# starts helpers) is not counted, nor allowed to print a count of its own. Without a session bus a thread of
 # Qt forks to start one; that child's count is not the program's.
 count() {
     (cd "$work/$2" && FIRST_PAINT_EXIT=1 FIRST_PAINT_MARK=$work/mark LD_PRELOAD=$mark \

@@ -18,7 +18,7 @@ struct CarriedMember {
 
 constexpr std::array<CarriedMember, 3> Carried { {
     { "budgets", {} },
-    { "fixed_costs", {} },
+    { "fixed_costs", { "templates" } },
     { "statements", { "rules", "layouts" } },
 } };
 

@@ -27,7 +27,7 @@ std::expected<void, std::string> RecordLedgerYear(Ledger& ledger, int year);
 int YearOfLedger(const Ledger& ledger, int currentYear);
 
 // What next year's ledger takes of this year's side data: what the features
-// carry over (the budgets, the fixed costs, the statements' rules and
-// layouts), not this year's income or import record; the year, when one was
-// recorded, becomes nextYear.
+// carry over (the budgets, the fixed costs' templates, the statements' rules
+// and layouts), not this year's income, record of confirmed fixed costs or
+// import record; the year, when one was recorded, becomes nextYear.
 SideData CarriedToNextYear(const SideData& side, int nextYear);

@@ -242,7 +242,8 @@ TEST(SideFileTest, NextYearTakesWhatTheFeaturesCarry)
 {
     SideData side;
     side.Year = 2026;
-    side.Members = { { "budgets", R"({"食費":30000})" }, { "fixed_costs", R"({"家賃":{"amount":70000}})" },
+    side.Members = { { "budgets", R"({"食費":30000})" },
+        { "fixed_costs", R"({"settled":[{"name":"家賃"}],"templates":[{"amount":70000,"name":"家賃"}]})" },
         { "income", R"({"4":250000})" },
         { "statements", R"({"imported":[{"row":1}],"layouts":{"A":{}},"rules":[{"match":"X"}]})" },
         { "unknown", "1" } };
@@ -250,7 +251,7 @@ TEST(SideFileTest, NextYearTakesWhatTheFeaturesCarry)
     EXPECT_EQ(next.Year, 2027);
     EXPECT_EQ(next.Members,
         (std::map<std::string, std::string> { { "budgets", R"({"食費":30000})" },
-            { "fixed_costs", R"({"家賃":{"amount":70000}})" },
+            { "fixed_costs", R"({"templates":[{"amount":70000,"name":"家賃"}]})" },
             { "statements", R"({"layouts":{"A":{}},"rules":[{"match":"X"}]})" } }));
     EXPECT_EQ(CarriedToNextYear(SideData {}, 2027), SideData {}) << "nothing recorded, nothing written";
 }
