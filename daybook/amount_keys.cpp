@@ -24,6 +24,12 @@ bool IsPlusKey(int keyCode)
 
 void Form1::money_KeyDown(int index, int keyCode, int shift)
 {
+    // Alt+Down and F4 open the item list for the box's row, as a click on
+    // its label and then on the list do.
+    if ((keyCode == VirtualKey::Down && shift == VirtualKey::AltMask) || (keyCode == VirtualKey::F4 && shift == 0)) {
+        ChooseItemFor(index);
+        return;
+    }
     TextBox& box = *money[index];
     switch (keyCode) {
     case VirtualKey::Up:

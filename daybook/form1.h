@@ -162,6 +162,8 @@ public:
     void Label_Click(int index);
     void Label_DblClick(int index);
     void SelectRow(int r);
+    // Selects the row and opens the item list for it, from the keyboard.
+    void ChooseItemFor(int row);
 
     // Amount keys and the day total (amount_keys.cpp).
     void money_KeyDown(int index, int keyCode, int shift);
@@ -294,6 +296,7 @@ private:
     void createDefaultItemPanel(QWidget* client);
     void createPeriodPanel(QWidget* client);
     void createMenus();
+    void createDayKeys();
     void setTabOrder();
     void NameControls();
     void createRow(int r);

@@ -54,6 +54,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     client_ = new QWidget(this);
     setCentralWidget(client_);
     createMenus();
+    createDayKeys();
     createTopStrip(client_);
     createRows(client_);
     createFilePanel(client_);

@@ -6,6 +6,22 @@
 #include "design.h"
 #include "numbers.h"
 
+#include <QShortcut>
+#include <utility>
+
+// Page Up and Page Down step the day, with Ctrl the month, as the arrows do.
+void Form1::createDayKeys()
+{
+    const std::pair<QKeySequence, int> keys[] = { { QKeySequence(Qt::Key_PageUp), DateArrow::DayBack },
+        { QKeySequence(Qt::Key_PageDown), DateArrow::DayForward },
+        { QKeySequence(Qt::CTRL | Qt::Key_PageUp), DateArrow::MonthBack },
+        { QKeySequence(Qt::CTRL | Qt::Key_PageDown), DateArrow::MonthForward } };
+    for (const auto& [sequence, arrow] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, [this, arrow] { Command_Click(arrow); });
+    }
+}
+
 void Form1::Command_Click(int index)
 {
     if (Text1->text().isEmpty()) {

@@ -54,6 +54,15 @@ void Form1::Label_Click(int index)
     SelectRow(index);
 }
 
+void Form1::ChooseItemFor(int row)
+{
+    Label_Click(row);
+    if (Combo1->isEnabled()) {
+        Combo1->setFocus(Qt::OtherFocusReason);
+        Combo1->showPopup();
+    }
+}
+
 void Form1::Label_DblClick(int index)
 {
     Label[index]->setCaption(QString());

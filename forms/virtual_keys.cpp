@@ -84,6 +84,8 @@ int VirtualKeyOf(const QKeyEvent& event)
         return VirtualKey::Up;
     case Qt::Key_Down:
         return VirtualKey::Down;
+    case Qt::Key_F4:
+        return VirtualKey::F4;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return VirtualKey::Return;

@@ -20,6 +20,7 @@ inline constexpr int Delete = 46;
 inline constexpr int Digit0 = 48; // main keyboard digits run 48..57, as their characters
 inline constexpr int LetterA = 65; // letters run 65..90, as their capitals
 inline constexpr int Numpad0 = 96; // keypad digits run 96..105
+inline constexpr int F4 = 115;
 inline constexpr int Add = 107; // keypad plus
 inline constexpr int Subtract = 109; // keypad minus
 inline constexpr int Decimal = 110; // keypad point

@@ -42,6 +42,7 @@ void TotalsCommands::ShowItemTotals()
     // With ten items the amounts without an item have no row; the total line
     // counts them all the same, so that it is the sum of the day totals.
     if (shown_.noItem.beyondRows != 0) {
-        form.Label4->setCaption(Q(NumberText(shown_.grandTotal)));
+        form.shown.dayTotal = NumberText(shown_.grandTotal);
+        form.Label4->setCaption(Q(form.shown.dayTotal));
     }
 }

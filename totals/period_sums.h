@@ -33,7 +33,7 @@ struct PeriodSums {
     // Entry k: the total of item k, as row k of the totals view holds it.
     ItemTotals totals {};
     // The rows the totals view shows: it starts from the rows shown and adds
-    // rows up to the highest item code it meets.
+    // rows up to the highest item code it meets, and to the no-item row.
     int rows = 0;
     // The amounts of rows without an item: their row, or their sum when ten
     // items leave no row for them.

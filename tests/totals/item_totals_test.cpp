@@ -154,6 +154,7 @@ TEST_P(NoItemTotalsTest, ListsThemAfterTheLastItem)
         }
     }
     EXPECT_EQ(Total(), QString::fromUtf8(c.total));
+    EXPECT_EQ(form->shown.dayTotal, c.total) << "the shown day holds the total line the label shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NoItemTotalsTest,
