@@ -1,6 +1,9 @@
 // How long a full year takes to load and to save, next to the least any
 // program must do with the same bytes: read or write them and convert them
-// between code page 932 and UTF-8 in one iconv call.
+// between code page 932 and UTF-8 in one iconv call. A save as the window
+// makes it, with its kept version and the pruning after it, is measured
+// beside the save alone.
+#include "backups.h"
 #include "day_file.h"
 #include "ledger_load.h"
 #include "ledger_save.h"
@@ -101,11 +104,42 @@ void BM_SaveBothFiles(benchmark::State& state)
     Ledger ledger = FullLedger();
     for (auto _ : state) {
         ledger.DataChanged = true;
+        ledger.SettingsChanged = true;
         if (!SaveLedgerFiles(ledger, folder.path, BothFiles)) {
             state.SkipWithError("save failed");
         }
     }
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(folder.path / "家計.ekb"));
+}
+
+// A second of its own for every save, so that each keeps a version.
+LocalTime SaveTime(std::int64_t save)
+{
+    const int seconds = static_cast<int>(save % 86400);
+    return { 2025, 1 + static_cast<int>(save / 86400 % 12), 1, seconds / 3600, seconds / 60 % 60, seconds % 60 };
+}
+
+// The kept version before the save, then the save, then the pruning, as
+// every save of the window runs them; on this folder's file system, which
+// clones the kept files where it can and copies them elsewhere.
+void BM_SaveWithBackup(benchmark::State& state)
+{
+    Folder folder;
+    Ledger ledger = FullLedger();
+    (void)SaveLedgerFiles(ledger, folder.path, BothFiles);
+    std::int64_t save = 0;
+    for (auto _ : state) {
+        const LocalTime now = SaveTime(save++);
+        if (!KeepVersion(folder.path, ledger.LedgerName, now, SystemFileOps())) {
+            state.SkipWithError("backup failed");
+        }
+        ledger.DataChanged = true;
+        ledger.SettingsChanged = true;
+        if (!SaveLedgerFiles(ledger, folder.path, BothFiles)) {
+            state.SkipWithError("save failed");
+        }
+        PruneVersions(folder.path, ledger.LedgerName, now);
+    }
 }
 
 void BM_LoadLedger(benchmark::State& state)
@@ -179,6 +213,7 @@ BENCHMARK(BM_LoadLedger)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveLedger)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWithBackup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Arg(0)->Arg(1)->ArgName("synced")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMicrosecond);

@@ -26,32 +26,141 @@ bool WholeVersion(const fs::path& backups, const std::string& base)
     });
 }
 
-std::expected<void, FileError> KeepFailure(const std::string& fileName, const std::string& reason)
+std::unexpected<FileError> KeepFailure(const std::string& fileName, const std::string& reason)
 {
     return std::unexpected(UnsavedFile(BackupFolderName + "/" + fileName, reason));
 }
 
-// Copies one file of the ledger into the backup folder.
-std::expected<void, FileError> CopyInto(
-    FileOps& ops, const fs::path& source, const fs::path& backups, const std::string& fileName)
+// One file of a version: the ledger's file and the name it is kept under.
+struct KeptFile {
+    fs::path source;
+    std::string fileName;
+};
+
+// Beside the copies, the save that follows writes new files about as large
+// as the old ones; this much more is left for them to grow.
+constexpr std::uintmax_t SaveMargin = 256 * 1024;
+
+// The kept files are not synced on their own: the sync of the save that
+// follows at once commits their names with its own, and a crash before it
+// can cost only the kept copy, never the ledger, whose old files are still
+// in place until then.
+
+// A clone of source as target; nullopt, leaving nothing, where the file
+// system cannot clone.
+std::optional<Replacement> CloneOf(FileOps& ops, const KeptFile& file, const fs::path& backups)
 {
-    auto bytes = LoadFile(source.parent_path(), source.filename().string());
+    auto created = CreateReplacement(ops, backups / file.fileName, file.source);
+    if (!created) {
+        return std::nullopt;
+    }
+    auto& [stream, replacement] = *created;
+    const bool cloned = ops.Clone(stream, file.source).has_value();
+    if (!ops.Close(stream) || !cloned) {
+        AbandonReplacement(ops, replacement);
+        return std::nullopt;
+    }
+    return replacement;
+}
+
+std::expected<Replacement, FileError> CopyOf(FileOps& ops, const KeptFile& file, const fs::path& backups)
+{
+    auto bytes = LoadFile(file.source.parent_path(), file.source.filename().string());
     if (!bytes) {
         return std::unexpected(bytes.error());
     }
+    auto created = CreateReplacement(ops, backups / file.fileName, file.source);
+    if (!created) {
+        return KeepFailure(file.fileName, SystemReason(created.error()));
+    }
+    auto& [stream, replacement] = *created;
+    SystemResult written = ops.Write(stream, *bytes);
+    if (written) {
+        written = ops.Flush(stream);
+    }
+    const SystemResult closed = ops.Close(stream);
+    if (!written || !closed) {
+        AbandonReplacement(ops, replacement);
+        return KeepFailure(file.fileName, SystemReason(!written ? written.error() : closed.error()));
+    }
+    return replacement;
+}
+
+// Room for copies of the files and for the save after them.
+bool RoomForCopies(FileOps& ops, const fs::path& backups, const std::vector<KeptFile>& files)
+{
+    std::uintmax_t bytes = 0;
+    for (const KeptFile& file : files) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(file.source, error);
+        bytes += error ? 0 : size;
+    }
+    const auto free = ops.FreeSpace(backups);
+    return free && *free >= 2 * bytes + SaveMargin;
+}
+
+void AbandonAll(FileOps& ops, std::vector<Replacement>& staged)
+{
+    for (const Replacement& replacement : staged) {
+        AbandonReplacement(ops, replacement);
+    }
+    staged.clear();
+}
+
+// Every file of the version beside its name: clones where the file system
+// makes them, else copies, made only when the disk holds them and the save.
+std::expected<std::vector<Replacement>, FileError> StageVersion(
+    FileOps& ops, const fs::path& folder, const fs::path& backups, const std::vector<KeptFile>& files)
+{
     // Through the guard, so that a backup folder that is a link back to the
     // ledgers never gets a kept copy under a ledger's name.
-    if (auto target = CheckWriteTarget(source.parent_path(), backups / fileName, Writer::Backup); !target) {
-        return std::unexpected(target.error());
+    for (const KeptFile& file : files) {
+        if (auto target = CheckWriteTarget(folder, backups / file.fileName, Writer::Backup); !target) {
+            return std::unexpected(target.error());
+        }
     }
-    auto prepared = PrepareReplacement(ops, backups / fileName, *bytes, source);
-    if (!prepared) {
-        return KeepFailure(fileName, SystemReason(prepared.error()));
+    std::vector<Replacement> staged;
+    for (const KeptFile& file : files) {
+        std::optional<Replacement> clone = CloneOf(ops, file, backups);
+        if (!clone) {
+            AbandonAll(ops, staged);
+            break;
+        }
+        staged.push_back(std::move(*clone));
     }
-    if (auto committed = CommitReplacement(ops, *prepared); !committed) {
-        return KeepFailure(fileName, SystemReason(committed.error()));
+    if (!staged.empty()) {
+        return staged;
     }
-    ops.SyncFolder(backups);
+    if (!RoomForCopies(ops, backups, files)) {
+        return std::unexpected(UnsavedFile(BackupFolderName + "/" + files.front().fileName, SystemReason(ENOSPC)));
+    }
+    for (const KeptFile& file : files) {
+        auto copy = CopyOf(ops, file, backups);
+        if (!copy) {
+            AbandonAll(ops, staged);
+            return std::unexpected(copy.error());
+        }
+        staged.push_back(std::move(*copy));
+    }
+    return staged;
+}
+
+// Renames the staged files into place; part of a version could never be
+// restored, so on a failure what was renamed of it goes.
+std::expected<void, FileError> CommitVersion(
+    FileOps& ops, std::vector<Replacement>& staged, const std::vector<KeptFile>& files)
+{
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (auto committed = CommitReplacement(ops, staged[i]); !committed) {
+            for (std::size_t k = 0; k < i; ++k) {
+                ops.Remove(staged[k].target);
+            }
+            for (std::size_t k = i + 1; k < staged.size(); ++k) {
+                AbandonReplacement(ops, staged[k]);
+            }
+            return KeepFailure(files[i].fileName, SystemReason(committed.error()));
+        }
+    }
     return {};
 }
 
@@ -138,20 +247,15 @@ std::expected<void, FileError> KeepVersion(
     if (!base) {
         return {};
     }
-    std::vector<std::pair<fs::path, std::string>> copies;
+    std::vector<KeptFile> files;
     for (const auto& [source, row] : sources) {
-        copies.emplace_back(source, row->fileName(*base));
+        files.push_back({ source, row->fileName(*base) });
     }
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        if (auto copied = CopyInto(ops, copies[i].first, backups, copies[i].second); !copied) {
-            // Part of a version could never be restored: what was copied of it goes.
-            for (std::size_t k = 0; k < i; ++k) {
-                ops.Remove(backups / copies[k].second);
-            }
-            return copied;
-        }
+    auto staged = StageVersion(ops, folder, backups, files);
+    if (!staged) {
+        return std::unexpected(staged.error());
     }
-    return {};
+    return CommitVersion(ops, *staged, files);
 }
 
 std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::string& ledgerName)

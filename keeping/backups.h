@@ -1,7 +1,9 @@
-// The kept versions on disk: before a save replaces a ledger's two files,
-// they are copied as they are into the folder "バックアップ" beside the
-// ledger, written as atomically as the ledger itself and with the
-// permission bits of the files they copy. A version is the pair
+// The kept versions on disk: before a save replaces a ledger's files, they
+// are kept as they are in the folder "バックアップ" beside the ledger, each
+// put in place whole by a rename, with the permission bits of the files
+// they keep. A file system that clones keeps them without writing their
+// data; elsewhere they are copied only when the disk holds the copies and
+// the save, which a backup never costs. A version is the pair
 // "名前_YYYYMMDD-HHMMSS.ekb" and "名前_YYYYMMDD-HHMMSS_L".
 #pragma once
 

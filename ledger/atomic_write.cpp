@@ -134,6 +134,16 @@ std::expected<Replacement, int> PrepareReplacement(FileOps& ops, const std::file
     return Replacement { std::move(temporary), target };
 }
 
+std::expected<std::pair<std::FILE*, Replacement>, int> CreateReplacement(
+    FileOps& ops, const std::filesystem::path& target, const std::filesystem::path& permissionsOf)
+{
+    auto created = CreateTemporary(ops, target, PermissionsOf(permissionsOf));
+    if (!created) {
+        return std::unexpected(created.error());
+    }
+    return std::pair { created->first, Replacement { std::move(created->second), target } };
+}
+
 SystemResult CommitReplacement(FileOps& ops, const Replacement& replacement)
 {
     if (auto renamed = ops.Rename(replacement.temporary, replacement.target); !renamed) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The file that file finally stands for: a link is followed to the file it
 // points at (which may not exist yet), so that a save replaces that file and
@@ -35,6 +36,12 @@ std::expected<Replacement, int> PrepareReplacement(
 // keeps the bits of what it copies.
 std::expected<Replacement, int> PrepareReplacement(FileOps& ops, const std::filesystem::path& target,
     std::string_view bytes, const std::filesystem::path& permissionsOf);
+
+// A new hidden file beside target, empty and open for writing, with the
+// permission bits of permissionsOf when it is a regular file. The caller
+// fills it, closes it and commits or abandons it.
+std::expected<std::pair<std::FILE*, Replacement>, int> CreateReplacement(
+    FileOps& ops, const std::filesystem::path& target, const std::filesystem::path& permissionsOf);
 
 // Renames the prepared file over its target; on failure it is removed and
 // the target is as it was. The rename is durable only once the target's

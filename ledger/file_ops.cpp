@@ -3,7 +3,10 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +102,30 @@ public:
 };
 
 } // namespace
+
+SystemResult FileOps::Clone(std::FILE* file, const std::filesystem::path& from)
+{
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (source < 0) {
+        return LastError();
+    }
+    const int cloned = ioctl(fileno(file), FICLONE, source);
+    const int error = errno;
+    close(source);
+    if (cloned != 0) {
+        return std::unexpected(error != 0 ? error : EIO);
+    }
+    return {};
+}
+
+std::expected<std::uintmax_t, int> FileOps::FreeSpace(const std::filesystem::path& folder)
+{
+    struct statvfs status { };
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &status) != 0) {
+        return LastError();
+    }
+    return static_cast<std::uintmax_t>(status.f_bavail) * status.f_frsize;
+}
 
 FileOps& SystemFileOps()
 {

@@ -4,6 +4,7 @@
 // value of the failure.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <expected>
 #include <filesystem>
@@ -28,6 +29,12 @@ public:
     virtual void Remove(const std::filesystem::path& path) = 0;
     // Makes a rename durable; the new file is already in place when it runs.
     virtual void SyncFolder(const std::filesystem::path& folder) = 0;
+    // Makes the new, empty file share the data of from on disk, as a
+    // copy-on-write file system does (btrfs, XFS): nothing is written and no
+    // room is taken. EOPNOTSUPP, EXDEV or the like where it cannot.
+    virtual SystemResult Clone(std::FILE* file, const std::filesystem::path& from);
+    // The bytes the user may still write on the file system of folder.
+    virtual std::expected<std::uintmax_t, int> FreeSpace(const std::filesystem::path& folder);
 };
 
 FileOps& SystemFileOps();

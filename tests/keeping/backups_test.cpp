@@ -218,4 +218,117 @@ TEST_F(KeepingTest, TheNextSaveRemovesWhatAKilledBackupLeft)
     }
 }
 
+// The system's own calls, on a file system that can clone or not and with
+// the free space a test chooses; a clone is made as a copy here.
+class ChosenDiskOps : public FileOps {
+public:
+    ChosenDiskOps(bool clones, std::uintmax_t free)
+        : clones_(clones)
+        , free_(free)
+    {
+    }
+    std::expected<std::FILE*, int> Create(const fs::path& path, std::optional<fs::perms> permissions) override
+    {
+        return system_.Create(path, permissions);
+    }
+    SystemResult Write(std::FILE* file, std::string_view bytes) override
+    {
+        written_ += bytes.size();
+        return system_.Write(file, bytes);
+    }
+    SystemResult Flush(std::FILE* file) override
+    {
+        return system_.Flush(file);
+    }
+    SystemResult Sync(std::FILE* file) override
+    {
+        return system_.Sync(file);
+    }
+    SystemResult Close(std::FILE* file) override
+    {
+        return system_.Close(file);
+    }
+    SystemResult Rename(const fs::path& from, const fs::path& to) override
+    {
+        return system_.Rename(from, to);
+    }
+    void Remove(const fs::path& path) override
+    {
+        system_.Remove(path);
+    }
+    void SyncFolder(const fs::path& folder) override
+    {
+        system_.SyncFolder(folder);
+    }
+    SystemResult Clone(std::FILE* file, const fs::path& from) override
+    {
+        if (!clones_) {
+            return std::unexpected(EOPNOTSUPP);
+        }
+        std::ifstream in(from, std::ios::binary);
+        const std::string bytes { std::istreambuf_iterator<char>(in), {} };
+        return system_.Write(file, bytes);
+    }
+    std::expected<std::uintmax_t, int> FreeSpace(const fs::path&) override
+    {
+        return free_;
+    }
+    std::uintmax_t Written() const
+    {
+        return written_;
+    }
+
+private:
+    FileOps& system_ = SystemFileOps();
+    bool clones_;
+    std::uintmax_t free_;
+    std::uintmax_t written_ = 0;
+};
+
+struct RoomCase : NamedRow {
+    bool clones;
+    std::uintmax_t free; // beyond the size of the ledger's files
+    bool kept;
+};
+
+class BackupRoomTest : public KeepingTest, public testing::WithParamInterface<RoomCase> { };
+
+// The backup never takes the room the save needs: a clone takes none, a copy
+// is made only when the disk holds it and the save; else it is skipped, the
+// user told once, and the save goes on.
+TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
+{
+    LoadStoredLedger("家計", 480);
+    const std::uintmax_t files
+        = fs::file_size(FilePath("家計.ekb").toStdString()) + fs::file_size(FilePath("家計_L").toStdString());
+    ChosenDiskOps ops(GetParam().clones, files + GetParam().free);
+    commands->fileOps = &ops;
+    const std::string before = Bytes("家計.ekb");
+    for (const char* amount : { "999", "1234" }) {
+        Retype(1, QString::fromLatin1(amount));
+        form->Command5_Click();
+        EXPECT_FALSE(ledger.DataChanged);
+        time.second += 1;
+    }
+    EXPECT_NE(Bytes("家計.ekb"), before);
+    if (GetParam().kept) {
+        EXPECT_EQ(KeptVersions(folder.path().toStdString(), "家計").size(), 2U);
+        EXPECT_EQ(BackupBytes("家計_20250512-093005.ekb"), before);
+        EXPECT_TRUE(Errors().empty());
+        EXPECT_EQ(ops.Written() == 0, GetParam().clones);
+    } else {
+        EXPECT_TRUE(BackupFiles().empty()) << "no copy, and no temporary left";
+        const std::vector<QString> errors = Errors();
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("ディスクの空き領域が足りません。"))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("バックアップは作れませんでしたが、帳簿は保存します。")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, BackupRoomTest,
+    testing::Values(RoomCase { { "CloneNeedsNoRoom" }, true, 0, true },
+        RoomCase { { "CopyWhenTheDiskHoldsItAndTheSave" }, false, 64 * 1024 * 1024, true },
+        RoomCase { { "NoCopyWhenOnlyTheSaveFits" }, false, 64 * 1024, false }),
+    RowName());
+
 } // namespace
