@@ -10,6 +10,7 @@
 #include "form1.h"
 #include "keeping_commands.h"
 #include "ledger_files.h"
+#include "window_place.h"
 
 #include <memory>
 
@@ -35,6 +36,7 @@ void KeepingCommands::RestoreClicked()
     if (backupWindow == nullptr) {
         backupWindow = new BackupWindow(&form_);
         backupWindow->chosen = [this](const BackupVersion& version) { Restore(version); };
+        PlaceBeside(*backupWindow, form_);
     }
     backupWindow->SetRows(std::move(rows), !loaded);
     backupWindow->show();
