@@ -1,7 +1,8 @@
 // Starts the day book in the current folder: ledgers, "M_sys" and help.txt
-// are named relative to the folder the program is started in. With
-// --export-csv it writes a ledger's CSV instead and opens no window.
-#include "csv_command_line.h"
+// are named relative to the folder the program is started in. The command
+// line may ask for something else instead (--help, --version, a ledger's
+// CSV); the program then opens no window.
+#include "command_line.h"
 #include "message_boxes.h"
 #include "program.h"
 #include "qt_texts.h"
@@ -10,11 +11,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
-    if (AsksForCsvExport(argc, argv)) {
-        return ExportCsvFromCommandLine(argc, argv);
+    SystemClock clock;
+    std::error_code noFolder;
+    if (const std::optional<int> status = AnswerCommandLine(
+            { argv + 1, argv + argc }, std::filesystem::current_path(noFolder), clock, std::cout, std::cerr)) {
+        return *status;
     }
     QApplication app(argc, argv);
     QApplication::setStyle(new StartStyle);
@@ -25,7 +30,6 @@ int main(int argc, char* argv[])
 
     Ledger ledger;
     QtMessageBoxes boxes;
-    SystemClock clock;
     Program program(ledger, boxes, clock, QDir::current());
     program.window.show();
     return QApplication::exec();

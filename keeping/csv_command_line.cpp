@@ -6,12 +6,11 @@
 #include "file_ops.h"
 #include "ledger_load.h"
 #include "ledger_name.h"
+#include "qt_options.h"
 #include "shown_day.h"
 #include "stored_file.h"
 #include "write_guard.h"
 
-#include <algorithm>
-#include <array>
 #include <expected>
 #include <iostream>
 #include <optional>
@@ -19,8 +18,7 @@
 
 namespace {
 
-const std::string Usage
-    = "使い方: mokuren --export-csv 名前 [--year 西暦] [--encoding utf-8|cp932] [--by-month] [-o ファイル]";
+const std::string Usage = std::string("使い方: ") + CsvExportUsage;
 
 struct CsvOrder {
     std::string name;
@@ -28,36 +26,10 @@ struct CsvOrder {
     std::optional<std::filesystem::path> output;
 };
 
-// Qt's own options, which a desktop or a script may hand any Qt program
-// (mokuren -platform offscreen --export-csv 家計): the export takes no
-// window and leaves them be. Qt reads them with one dash or two, and the
-// valued ones also as -option=value. The answer is how many arguments the
-// option at i takes up, 0 for one that is not Qt's.
-std::size_t QtOptionLength(const std::vector<std::string>& args, std::size_t i)
-{
-    static constexpr std::array<std::string_view, 14> valued { "platform", "platformpluginpath", "platformtheme",
-        "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display",
-        "geometry", "title", "name" };
-    static constexpr std::array<std::string_view, 6> flags { "reverse", "widgetcount", "nograb", "dograb", "sync",
-        "testability" };
-    std::string_view option = args[i];
-    if (!option.starts_with('-')) {
-        return 0;
-    }
-    option.remove_prefix(option.starts_with("--") ? 2 : 1);
-    if (std::ranges::find(flags, option) != flags.end()) {
-        return 1;
-    }
-    const std::string_view key = option.substr(0, option.find('='));
-    if (std::ranges::find(valued, key) == valued.end()) {
-        return 0;
-    }
-    return key.size() < option.size() ? 1 : 2;
-}
-
 std::optional<int> YearOf(std::string_view text)
 {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    // Four digits, as the usage says: "26" is no short form of 2026.
+    if (text.size() != 4 || text.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
     const int year = std::stoi(std::string(text));
@@ -81,7 +53,8 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
         } else if (arg == "--year") {
             const std::optional<int> year = YearOf(args[++i]);
             if (!year) {
-                return std::unexpected("年「" + args[i] + "」は読めません。西暦の数字で指定してください（例: 2025）。");
+                return std::unexpected(
+                    "年「" + args[i] + "」は読めません。西暦の4けたの数字で指定してください（例: 2025）。");
             }
             order.choice.year = *year;
         } else if (arg == "--encoding") {
@@ -93,6 +66,8 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
             order.choice.encoding = encoding == "utf-8" ? CsvEncoding::Utf8WithMark : CsvEncoding::Cp932;
         } else if (arg == "--by-month") {
             order.choice.table = CsvTable::ByMonth;
+        } else if (arg == "--budgets") {
+            order.choice.budgets = true;
         } else if (arg == "-o") {
             order.output = args[++i];
         } else if (const std::size_t taken = QtOptionLength(args, i); taken > 0) {
@@ -106,6 +81,9 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
     }
     if (!named) {
         return std::unexpected(Usage);
+    }
+    if (order.choice.budgets && order.choice.table != CsvTable::ByMonth) {
+        return std::unexpected("「--budgets」は「--by-month」といっしょに指定してください。\n" + Usage);
     }
     return order;
 }
@@ -151,16 +129,6 @@ std::string TerminalText(std::string text)
 
 } // namespace
 
-bool AsksForCsvExport(int argc, const char* const* argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == CsvExportOption) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int RunCsvExport(const std::vector<std::string>& args, const std::filesystem::path& folder, int thisYear,
     std::ostream& out, std::ostream& err)
 {
@@ -185,12 +153,4 @@ int RunCsvExport(const std::vector<std::string>& args, const std::filesystem::pa
         return 1;
     }
     return 0;
-}
-
-int ExportCsvFromCommandLine(int argc, const char* const* argv)
-{
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    return RunCsvExport(args, folder, SystemClock().Year(), std::cout, std::cerr);
 }

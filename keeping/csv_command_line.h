@@ -1,7 +1,7 @@
 // The CSV export for scripts: `mokuren --export-csv 名前 [--year YYYY]
-// [--encoding utf-8|cp932] [--by-month] [-o FILE]` reads the ledger 名前 of
+// [--encoding utf-8|cp932] [--by-month [--budgets]] [-o FILE]` reads the ledger 名前 of
 // the working folder and writes its CSV to FILE or to standard output, with
-// no window. Failures are told in Japanese on standard error.
+// no window; --budgets adds the budgets to the month table. Failures are told in Japanese on standard error.
 #pragma once
 
 #include <filesystem>
@@ -10,17 +10,11 @@
 #include <vector>
 
 inline constexpr const char* CsvExportOption = "--export-csv";
-
-// Whether the command line asks for the export; any other start is the
-// day book's own.
-bool AsksForCsvExport(int argc, const char* const* argv);
+inline constexpr const char* CsvExportUsage
+    = "mokuren --export-csv 名前 [--year 西暦] [--encoding utf-8|cp932] [--by-month [--budgets]] [-o ファイル]";
 
 // Runs the export with the arguments after the program's name; thisYear is
 // the year the dates are of unless --year says otherwise. Returns the exit
 // status: 0 when the whole file was written, 1 otherwise.
 int RunCsvExport(const std::vector<std::string>& args, const std::filesystem::path& folder, int thisYear,
     std::ostream& out, std::ostream& err);
-
-// The export as the program runs it: in the current folder, this year by
-// the local clock, to standard output and standard error.
-int ExportCsvFromCommandLine(int argc, const char* const* argv);

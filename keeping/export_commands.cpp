@@ -1,12 +1,15 @@
 #include "export_commands.h"
 
 #include "csv_command_line.h"
+#include "date_dialog.h"
 #include "design.h"
 #include "file_target.h"
 #include "form1.h"
 #include "memo_search_window.h"
+#include "window_place.h"
 
 #include <QAction>
+#include <algorithm>
 
 ExportCommands::ExportCommands(Form1& form)
     : QObject(&form)
@@ -16,13 +19,18 @@ ExportCommands::ExportCommands(Form1& form)
     exportAction = new QAction(QStringLiteral("CSVに書き出す…"), this);
     findAction = new QAction(QStringLiteral("メモを探す…"), this);
     findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    form_.Attach(Form1::AttachPoint::AfterSave, exportAction);
-    form_.Attach(Form1::AttachPoint::AfterSave, findAction);
+    dateAction = new QAction(QStringLiteral("日付へ移動…"), this);
+    dateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    askDate = [this](int month, int day) { return DateDialog::Ask(&form_, form_.ledger, month, day); };
+    for (QAction* action : { exportAction, findAction, dateAction }) {
+        form_.Attach(Form1::AttachPoint::AfterSave, action);
+    }
     connect(exportAction, &QAction::triggered, this, &ExportCommands::ExportCsv_Click);
     connect(findAction, &QAction::triggered, this, &ExportCommands::FindMemo_Click);
+    connect(dateAction, &QAction::triggered, this, &ExportCommands::GoToDate_Click);
 
-    // Both need a ledger: they are enabled when the save command is.
-    for (QAction* action : { exportAction, findAction }) {
+    // They need a ledger: they are enabled when the save command is.
+    for (QAction* action : { exportAction, findAction, dateAction }) {
         action->setEnabled(form_.menu3->isEnabled());
         connect(form_.menu3, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
@@ -59,11 +67,21 @@ void ExportCommands::FindMemo_Click()
 {
     if (searchWindow == nullptr) {
         searchWindow = new MemoSearchWindow(form_);
-        const QRect outer = form_.frameGeometry();
-        searchWindow->move(outer.left() + outer.width(), outer.top());
+        PlaceBeside(*searchWindow, form_);
     }
     searchWindow->show();
     searchWindow->raise();
     searchWindow->activateWindow();
     searchWindow->findBox->setFocus();
+}
+
+// The day shown is offered; from a totals view, whose day box is empty, the
+// first of the month shown.
+void ExportCommands::GoToDate_Click()
+{
+    const auto chosen = askDate(form_.ShownMonth(), std::max(form_.ShownDay(), 1));
+    if (!chosen) {
+        return;
+    }
+    form_.ShowChosenDay(chosen->first, chosen->second);
 }

@@ -1,8 +1,8 @@
 // The commands that carry the records out and find them again: "CSVに書き出す…"
 // writes the loaded ledger as a CSV file, "メモを探す…" opens the memo
-// search window. Both stand in the menu "メニュー" after the kept-version
-// commands and are enabled with the ledger commands; the window knows
-// nothing of them.
+// search window, "日付へ移動…" shows a day asked for. They stand in the menu
+// "メニュー" after the kept-version commands and are enabled with the ledger
+// commands; the window knows nothing of them.
 #pragma once
 
 #include "csv_dialog.h"
@@ -10,6 +10,7 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Form1;
 class MemoSearchWindow;
@@ -22,6 +23,7 @@ public:
 
     QAction* exportAction = nullptr; // "CSVに書き出す…"
     QAction* findAction = nullptr; // "メモを探す…"
+    QAction* dateAction = nullptr; // "日付へ移動…"
     MemoSearchWindow* searchWindow = nullptr; // made on first use
 
     // Asks what to write and where; tests answer for the user.
@@ -29,6 +31,11 @@ public:
 
     void ExportCsv_Click();
     void FindMemo_Click();
+    void GoToDate_Click();
+
+    // Asks a month and day, offering the ones shown; nothing when the user
+    // cancels. Tests answer it.
+    std::function<std::optional<std::pair<int, int>>(int month, int day)> askDate;
 
 private:
     Form1& form_;

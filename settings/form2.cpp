@@ -125,6 +125,11 @@ void Form2::setTabOrder()
     }
 }
 
+Form2::~Form2()
+{
+    Text2->onLostFocus = nullptr;
+}
+
 // Connected only once the designed texts stand, so that building the window
 // runs no rule.
 void Form2::connectHandlers()

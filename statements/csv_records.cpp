@@ -35,6 +35,10 @@ private:
                     return quoted;
                 continue;
             }
+            // Plain text runs to the separator or the line's end in one step.
+            const std::size_t stop = PlainRunEnd();
+            field.append(text_.substr(at_, stop - at_));
+            at_ = stop;
             if (at_ >= text_.size() || AtLineEnd()) {
                 record.fields.push_back(std::move(field));
                 SkipLineEnd();
@@ -52,30 +56,45 @@ private:
     }
 
     // The quoted part of a field; anything after the closing quote up to the
-    // separator is kept as it stands.
+    // separator is kept as it stands. A CR LF inside the quotes is a line
+    // break, kept as LF.
     std::expected<void, StatementError> ReadQuoted(std::string& field)
     {
         const int opened = line_;
         ++at_;
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (c == '"') {
-                if (at_ < text_.size() && text_[at_] == '"') {
-                    field += '"';
-                    ++at_;
-                    continue;
-                }
-                field += UnquotedRest();
-                return {};
-            }
-            if (c == '\n')
-                ++line_;
-            if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
+        while (true) {
+            const std::size_t quote = text_.find('"', at_);
+            if (quote == std::string_view::npos)
+                return std::unexpected(
+                    StatementError { StatementError::Kind::Malformed, opened, "\" で始まった欄が閉じていません。" });
+            AppendQuoted(text_.substr(at_, quote - at_), field);
+            at_ = quote + 1;
+            if (at_ < text_.size() && text_[at_] == '"') {
+                field += '"';
+                ++at_;
                 continue;
-            field += c;
+            }
+            field += UnquotedRest();
+            return {};
         }
-        return std::unexpected(
-            StatementError { StatementError::Kind::Malformed, opened, "\" で始まった欄が閉じていません。" });
+    }
+
+    void AppendQuoted(std::string_view part, std::string& field)
+    {
+        line_ += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
+        for (std::size_t cr = part.find("\r\n"); cr != std::string_view::npos; cr = part.find("\r\n")) {
+            field.append(part.substr(0, cr));
+            part.remove_prefix(cr + 1);
+        }
+        field.append(part);
+    }
+
+    std::size_t PlainRunEnd() const
+    {
+        std::size_t at = at_;
+        while (at < text_.size() && text_[at] != separator_ && text_[at] != '\r' && text_[at] != '\n')
+            ++at;
+        return at;
     }
 
     std::string UnquotedRest()

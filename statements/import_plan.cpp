@@ -3,8 +3,8 @@
 #include "entry_row.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 using namespace std::chrono;
 
@@ -12,9 +12,12 @@ namespace {
 
 std::string IsoDate(year_month_day date)
 {
-    const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return std::to_string(static_cast<int>(date.year())) + "-" + two(unsigned { date.month() }) + "-"
-        + two(unsigned { date.day() });
+    const auto y = static_cast<unsigned>(static_cast<int>(date.year()));
+    const unsigned m { date.month() };
+    const unsigned d { date.day() };
+    const auto digit = [](unsigned n) { return static_cast<char>('0' + n % 10); };
+    return { digit(y / 1000), digit(y / 100), digit(y / 10), digit(y), '-', digit(m / 10), digit(m), '-', digit(d / 10),
+        digit(d) };
 }
 
 int Month(year_month_day date)
@@ -27,10 +30,43 @@ int Day(year_month_day date)
     return static_cast<int>(unsigned { date.day() });
 }
 
+// The import record looked up by key and by the entry each row wrote, so that
+// planning a year of rows against a year's record stays linear.
+class RecordIndex {
+public:
+    explicit RecordIndex(const std::vector<ImportedRow>& record)
+    {
+        for (const ImportedRow& r : record) {
+            keys_.insert(r.key);
+            ++entries_[Entry(r.date, r.item, r.amount)];
+        }
+    }
+
+    bool Holds(const std::string& key) const
+    {
+        return keys_.contains(key);
+    }
+
+    int EntriesLike(year_month_day date, const std::string& item, long long amount) const
+    {
+        const auto found = entries_.find(Entry(date, item, amount));
+        return found == entries_.end() ? 0 : found->second;
+    }
+
+private:
+    static std::string Entry(year_month_day date, const std::string& item, long long amount)
+    {
+        return IsoDate(date) + "\t" + item + "\t" + std::to_string(amount);
+    }
+
+    std::unordered_set<std::string> keys_;
+    std::unordered_map<std::string, int> entries_;
+};
+
 // The first row of the day with this item and amount, when there are more of
 // them than the import record put there.
-int UnrecordedLikeEntry(const Ledger& ledger, const StatementRow& row, Byte item, std::string_view itemName,
-    const std::vector<ImportedRow>& record)
+int UnrecordedLikeEntry(
+    const Ledger& ledger, const StatementRow& row, Byte item, const std::string& itemName, const RecordIndex& record)
 {
     const auto& items = ledger.EntryItem[Month(row.date)][Day(row.date)];
     const auto& amounts = ledger.EntryAmount[Month(row.date)][Day(row.date)];
@@ -43,10 +79,62 @@ int UnrecordedLikeEntry(const Ledger& ledger, const StatementRow& row, Byte item
             ++like;
         }
     }
-    const auto recorded = std::ranges::count_if(record, [&](const ImportedRow& imported) {
-        return imported.date == row.date && imported.item == itemName && imported.amount == row.amount;
-    });
-    return like > recorded ? first : 0;
+    return like > 0 && like > record.EntriesLike(row.date, itemName, row.amount) ? first : 0;
+}
+
+RowPlan PlanIndexed(const StatementRow& row, std::string key, std::string item, const Ledger& ledger, int year,
+    const RecordIndex& record)
+{
+    RowPlan plan { RowState::Add, std::move(key), std::move(item), 0 };
+    const auto code = ItemCode(ledger, plan.item);
+    if (static_cast<int>(row.date.year()) != year)
+        plan.state = RowState::OtherYear;
+    else if (record.Holds(plan.key))
+        plan.state = RowState::Imported;
+    else if (row.income)
+        plan.state = RowState::Income;
+    else if (!code)
+        plan.state = RowState::NoItem;
+    else if ((plan.duplicateRow = UnrecordedLikeEntry(ledger, row, *code, plan.item, record)) != 0)
+        plan.state = RowState::SuspectedDuplicate;
+    return plan;
+}
+
+// Each store's folded name, made once: a statement names the same few
+// hundred stores again and again.
+class FoldedStores {
+public:
+    const std::string& Of(const std::string& store)
+    {
+        auto [at, added] = folded_.try_emplace(store);
+        if (added)
+            at->second = FoldStoreName(store);
+        return at->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> folded_;
+};
+
+std::vector<std::string> KeysOf(const Statement& statement, FoldedStores& folded)
+{
+    const std::string layout { LayoutKeyName(statement.layout) };
+    std::unordered_map<std::string, int> seen;
+    std::vector<std::string> keys;
+    keys.reserve(statement.rows.size());
+    for (const StatementRow& row : statement.rows) {
+        if (!row.rowId.empty()) {
+            keys.push_back(layout + "\tid\t" + row.rowId);
+            continue;
+        }
+        std::string like;
+        like.reserve(64);
+        like.append(layout).append("\t").append(IsoDate(row.date)).append("\t").append(folded.Of(row.store));
+        like.append(row.income ? "\t+" : "\t").append(std::to_string(row.amount));
+        const int count = ++seen[like];
+        keys.push_back(std::move(like.append("\t").append(std::to_string(count))));
+    }
+    return keys;
 }
 
 bool OnAShownDay(const Ledger& ledger, int year, year_month_day date)
@@ -100,49 +188,37 @@ std::string_view LayoutKeyName(Layout layout)
 
 std::vector<std::string> ImportKeys(const Statement& statement)
 {
-    const std::string layout { LayoutKeyName(statement.layout) };
-    std::map<std::string, int> seen;
-    std::vector<std::string> keys;
-    for (const StatementRow& row : statement.rows) {
-        if (!row.rowId.empty()) {
-            keys.push_back(layout + "\tid\t" + row.rowId);
-            continue;
-        }
-        const std::string like = layout + "\t" + IsoDate(row.date) + "\t" + FoldStoreName(row.store) + "\t"
-            + (row.income ? "+" : "") + std::to_string(row.amount);
-        keys.push_back(like + "\t" + std::to_string(++seen[like]));
-    }
-    return keys;
+    FoldedStores folded;
+    return KeysOf(statement, folded);
 }
 
 RowPlan PlanRow(const StatementRow& row, std::string key, std::string item, const Ledger& ledger, int year,
     const std::vector<ImportedRow>& record)
 {
-    RowPlan plan { RowState::Add, std::move(key), std::move(item), 0 };
-    const auto code = ItemCode(ledger, plan.item);
-    if (static_cast<int>(row.date.year()) != year)
-        plan.state = RowState::OtherYear;
-    else if (std::ranges::any_of(record, [&](const ImportedRow& r) { return r.key == plan.key; }))
-        plan.state = RowState::Imported;
-    else if (row.income)
-        plan.state = RowState::Income;
-    else if (!code)
-        plan.state = RowState::NoItem;
-    else if ((plan.duplicateRow = UnrecordedLikeEntry(ledger, row, *code, plan.item, record)) != 0)
-        plan.state = RowState::SuspectedDuplicate;
-    return plan;
+    return PlanIndexed(row, std::move(key), std::move(item), ledger, year, RecordIndex { record });
 }
 
 std::vector<RowPlan> PlanImport(const Statement& statement, const Ledger& ledger, int year, StoreRules& rules,
     const std::vector<ImportedRow>& record)
 {
-    const std::vector<std::string> keys = ImportKeys(statement);
+    FoldedStores folded;
+    const std::vector<std::string> keys = KeysOf(statement, folded);
+    const RecordIndex index { record };
+    std::unordered_map<std::string, std::optional<std::size_t>> ruleOf;
     std::vector<RowPlan> plans;
+    plans.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
         const StatementRow& row = statement.rows[i];
-        const auto rule = row.income ? std::nullopt : rules.FirstMatch(row.store);
+        std::optional<std::size_t> rule;
+        if (!row.income) {
+            const std::string& name = folded.Of(row.store);
+            auto [at, added] = ruleOf.try_emplace(name);
+            if (added)
+                at->second = rules.FirstMatchFolded(name);
+            rule = at->second;
+        }
         std::string item = rule ? rules.Rules()[*rule].item : std::string {};
-        plans.push_back(PlanRow(row, keys[i], std::move(item), ledger, year, record));
+        plans.push_back(PlanIndexed(row, keys[i], std::move(item), ledger, year, index));
     }
     return plans;
 }

@@ -158,7 +158,11 @@ StoreRules::~StoreRules() = default;
 
 std::optional<std::size_t> StoreRules::FirstMatch(std::string_view store)
 {
-    const std::string folded = FoldStoreName(store);
+    return FirstMatchFolded(FoldStoreName(store));
+}
+
+std::optional<std::size_t> StoreRules::FirstMatchFolded(const std::string& folded)
+{
     for (std::size_t i = 0; i < rules_.size(); ++i) {
         const bool matches = compiled_[i] ? compiled_[i]->Matches(folded)
                                           : !folded_[i].empty() && folded.find(folded_[i]) != std::string::npos;

@@ -49,6 +49,8 @@ public:
 
     // The index of the first rule matching the store name as the file gives it.
     std::optional<std::size_t> FirstMatch(std::string_view store);
+    // The same for a name FoldStoreName has folded already.
+    std::optional<std::size_t> FirstMatchFolded(const std::string& folded);
     const std::vector<StoreRule>& Rules() const;
     // The rules that reached the bound, each once, in rule order.
     std::vector<std::size_t> OverLimit() const;

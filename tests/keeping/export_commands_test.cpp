@@ -1,4 +1,5 @@
 #include "csv_fixture.h"
+#include "date_dialog.h"
 #include "design.h"
 #include "export_commands.h"
 #include "ledger_on_disk.h"
@@ -31,6 +32,10 @@ protected:
             this->proposed = proposed;
             return answer;
         };
+        exporting->askDate = [this](int month, int day) {
+            offeredDate = std::pair { month, day };
+            return dateAnswer;
+        };
     }
     void LoadFixture()
     {
@@ -49,6 +54,8 @@ protected:
     ExportCommands* exporting = nullptr;
     CsvRequest proposed;
     std::optional<CsvRequest> answer;
+    std::optional<std::pair<int, int>> offeredDate;
+    std::optional<std::pair<int, int>> dateAnswer;
 };
 
 TEST_F(ExportCommandsTest, ItemsFollowTheKeptVersionsBeforeTheSeparatorAboveEnd)
@@ -59,7 +66,7 @@ TEST_F(ExportCommandsTest, ItemsFollowTheKeptVersionsBeforeTheSeparatorAboveEnd)
     }
     EXPECT_EQ(captions,
         (QStringList { "新規", "ファイルから読み出し", "-", "ファイルに保存", "-", "バックアップから戻す…",
-            "来年の帳簿を作る…", "CSVに書き出す…", "メモを探す…", "-", "終了" }));
+            "来年の帳簿を作る…", "CSVに書き出す…", "メモを探す…", "日付へ移動…", "-", "終了" }));
 }
 
 TEST_F(ExportCommandsTest, ProposesThisYearAndTheLedgersNameInTheWorkingFolder)
@@ -228,8 +235,82 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortcutTest,
         ShortcutCase { "Open", Qt::Key_O, [](Form1& f, ExportCommands&) { return f.menu4; }, false },
         ShortcutCase { "Save", Qt::Key_S, [](Form1& f, ExportCommands&) { return f.menu3; }, true },
         ShortcutCase { "End", Qt::Key_Q, [](Form1& f, ExportCommands&) { return f.end; }, false },
-        ShortcutCase { "FindMemo", Qt::Key_F, [](Form1&, ExportCommands& e) { return e.findAction; }, true }),
+        ShortcutCase { "FindMemo", Qt::Key_F, [](Form1&, ExportCommands& e) { return e.findAction; }, true },
+        ShortcutCase { "GoToDate", Qt::Key_G, [](Form1&, ExportCommands& e) { return e.dateAction; }, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "日付へ移動…" offers the day shown and shows the day chosen as choosing a
+// day in the memo search does: the typed amounts are stored first, a totals
+// view gives way, and nothing is marked changed by the move itself.
+TEST_F(ExportCommandsTest, GoToDateShowsTheChosenDay)
+{
+    LoadFixture();
+    ShowDay(5, 12);
+    form->money[1]->selectAll();
+    TypeInto(1, QStringLiteral("640"));
+    ledger.DataChanged = false;
+    dateAnswer = std::pair { 2, 28 };
+    exporting->dateAction->trigger();
+    EXPECT_EQ(offeredDate, (std::pair { 5, 12 }));
+    EXPECT_EQ(Month(), QStringLiteral("2"));
+    EXPECT_EQ(Day(), QStringLiteral("28"));
+    EXPECT_EQ(ledger.EntryAmount[5][12][1], 640.0f);
+    EXPECT_FALSE(ledger.DataChanged);
+
+    program->totals.menu02_Click();
+    program->totals.menu2_Click();
+    ASSERT_EQ(ledger.ViewMode, MonthView);
+    dateAnswer = std::pair { 3, 1 };
+    exporting->dateAction->trigger();
+    EXPECT_EQ(offeredDate, (std::pair { 2, 1 })) << "a totals view offers the first of its month";
+    EXPECT_EQ(ledger.ViewMode, DayView);
+    EXPECT_EQ(Day(), QStringLiteral("1"));
+}
+
+TEST_F(ExportCommandsTest, GoToDateCancelledChangesNothing)
+{
+    LoadFixture();
+    ShowDay(5, 12);
+    exporting->dateAction->trigger();
+    EXPECT_EQ(Month(), QStringLiteral("5"));
+    EXPECT_EQ(Day(), QStringLiteral("12"));
+}
+
+struct DateDialogCase : NamedRow {
+    Byte leapYear;
+    int month;
+    int lastDay;
+};
+
+class DateDialogTest : public testing::TestWithParam<DateDialogCase> { };
+
+// The day box reaches the month's last day as the day view counts it.
+TEST_P(DateDialogTest, DayBoxEndsWithTheMonth)
+{
+    const DateDialogCase& c = GetParam();
+    Ledger ledger;
+    ledger.MonthDays = DaysOfMonth;
+    ledger.LeapYear = c.leapYear;
+    DateDialog dialog(ledger, 1, 31);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("日付へ移動"));
+    EXPECT_EQ(dialog.monthBox->minimum(), 1);
+    EXPECT_EQ(dialog.monthBox->maximum(), 12);
+    dialog.monthBox->setValue(c.month);
+    EXPECT_EQ(dialog.dayBox->minimum(), 1);
+    EXPECT_EQ(dialog.dayBox->maximum(), c.lastDay);
+    EXPECT_EQ(dialog.dayBox->value(), c.lastDay) << "the 31st becomes the month's last day";
+    QStringList buttons;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        buttons << button->text();
+    }
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList { QStringLiteral("OK"), QStringLiteral("キャンセル") }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, DateDialogTest,
+    testing::Values(DateDialogCase { "FebruaryCommon", 0, 2, 28 }, DateDialogCase { "FebruaryLeap", 1, 2, 29 },
+        DateDialogCase { "April", 0, 4, 30 }, DateDialogCase { "December", 0, 12, 31 }),
+    RowName());
 
 struct DialogTargetCase : NamedRow {
     const char* file; // made before the export with the bytes "old"
