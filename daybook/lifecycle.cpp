@@ -111,6 +111,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     }
     const QPoint corner = *pendingFrameCorner_;
     pendingFrameCorner_.reset();
+    if (!sideFileAfterPaint_) {
+        window->removeEventFilter(this);
+    }
     const QMargins frame = window->frameMargins();
     window->setPosition(corner + QPoint(frame.left(), frame.top()));
     return QMainWindow::eventFilter(watched, event);

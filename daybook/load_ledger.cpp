@@ -108,6 +108,9 @@ void Form1::ReadSideFileAfterExpose(const QWindow& window)
 {
     if (sideFileAfterPaint_ && window.isExposed()) {
         sideFileAfterPaint_ = false;
+        if (!pendingFrameCorner_) {
+            windowHandle()->removeEventFilter(this);
+        }
         QTimer::singleShot(0, this, &Form1::ReadSideFile);
     }
 }
