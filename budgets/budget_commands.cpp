@@ -13,14 +13,26 @@ BudgetCommands::BudgetCommands(Form1& form)
     form.Attach(Form1::AttachPoint::TotalsEnd, menuBudgets);
     connect(menuBudgets, &QAction::triggered, this, &BudgetCommands::menuBudgets_Click);
     // "指定日集計" is enabled exactly while a ledger is loaded or set up.
-    connect(form.menu9, &QAction::changed, this, &BudgetCommands::FollowLedger);
+    connect(form.menu9, &QAction::changed, this, &BudgetCommands::FollowLedgerOnceRead);
     connect(&form, &Form1::totalsMenuOpening, this, &BudgetCommands::FollowLedger);
+    connect(&form, &Form1::sideFileRead, this, &BudgetCommands::FollowLedger);
     connect(&form, &Form1::ledgerChanged, this, [this] {
-        FollowLedger();
+        FollowLedgerOnceRead();
         if (window) {
             window->Reload();
         }
     });
+    FollowLedgerOnceRead();
+}
+
+// A load's side file is read once the window has painted; until then the
+// command stays off rather than have the file read before the paint.
+void BudgetCommands::FollowLedgerOnceRead()
+{
+    if (form_.ledger.Side.Pending()) {
+        menuBudgets->setEnabled(false);
+        return;
+    }
     FollowLedger();
 }
 

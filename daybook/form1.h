@@ -270,6 +270,8 @@ signals:
     // The ledger is about to be replaced (New, or a load): a settings window
     // opened for the old one must not reach the next.
     void ledgerReplacing();
+    // The side file of a loaded ledger was read, once the window painted it.
+    void sideFileRead();
     // A month arrow in the month view asks for the neighbouring month's totals.
     void monthTotalsAsked();
     // A load asks for the goal line of the ledger just read.

@@ -97,6 +97,7 @@ void Form1::ReadSideFileOncePainted()
 void Form1::ReadSideFile()
 {
     ledger.Side.Read();
+    emit sideFileRead();
     if (const std::string notice = SideFileNotice(ledger); !notice.empty()) {
         boxes.Show(this, Q(notice), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::Exclamation);
     }

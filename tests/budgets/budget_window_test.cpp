@@ -91,6 +91,25 @@ TEST_F(BudgetWindowTest, StandsAfterPrintBehindItsSeparatorAndFollowsTheLedgerAn
     EXPECT_EQ(program->budgets.menuBudgets->toolTip().toStdString(), SideFileWritable(ledger).error());
 }
 
+// Following a load, the command does not read the side file before the
+// window has painted; the read after the paint, or the menu opening, sets it.
+TEST_F(BudgetWindowTest, FollowsASideFileKeptUnreadOnceItIsRead)
+{
+    for (const bool byMenu : { false, true }) {
+        KeepSideFile(ledger, R"({"format": 1, "budgets": {}})", "家計_M.json");
+        emit form->ledgerChanged();
+        EXPECT_TRUE(ledger.Side.Pending());
+        EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
+        if (byMenu) {
+            emit form->totalsMenuOpening();
+        } else {
+            ledger.Side.Read();
+            emit form->sideFileRead();
+        }
+        EXPECT_TRUE(program->budgets.menuBudgets->isEnabled()) << (byMenu ? "menu" : "read");
+    }
+}
+
 TEST_F(BudgetWindowTest, OneResizableWindowWithTheThreeTabs)
 {
     BudgetWindow* window = OpenWindow();
