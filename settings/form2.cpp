@@ -125,6 +125,13 @@ void Form2::setTabOrder()
     }
 }
 
+// The boxes outlive this part of the window by a little: one that loses the
+// focus while the window is taken apart must not run a rule of it.
+Form2::~Form2()
+{
+    Text2->onLostFocus = nullptr;
+}
+
 // Connected only once the designed texts stand, so that building the window
 // runs no rule.
 void Form2::connectHandlers()

@@ -26,6 +26,7 @@ class Form2 : public QWidget {
     Q_OBJECT
 public:
     Form2(Ledger& ledger, MessageBoxes& boxes, Form1& owner);
+    ~Form2() override;
 
     CaptionLabel* Label1 = nullptr;
     TextBox* Text3 = nullptr; // ledger name
