@@ -17,6 +17,7 @@ Program::Program(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const 
     , keeping(window)
     , exporting(window)
     , charts(window)
+    , budgets(window)
 {
     QApplication::setFont(buildFont_.application);
     // A ledger loaded at start shows its goal line: the commands listen first.

@@ -3,6 +3,7 @@
 // of the commands build the same wiring from here.
 #pragma once
 
+#include "budget_commands.h"
 #include "chart_commands.h"
 #include "export_commands.h"
 #include "form1.h"
@@ -33,4 +34,5 @@ public:
     KeepingCommands keeping;
     ExportCommands exporting; // its menu items follow the kept-version commands
     ChartCommands charts;
+    BudgetCommands budgets; // after "印刷…"
 };

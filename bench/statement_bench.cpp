@@ -84,6 +84,17 @@ void BM_ReadAndClassify(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
+// The reading alone, without the rules and the record.
+void BM_ReadOnly(benchmark::State& state)
+{
+    const StatementFile file;
+    for (auto _ : state) {
+        const auto bytes = ReadWholeFile(file.path);
+        benchmark::DoNotOptimize(ReadStatement(bytes->bytes));
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
 // The same file a second time: every row is found in the record.
 void BM_ReadAndClassifyAgain(benchmark::State& state)
 {
@@ -118,6 +129,7 @@ void BM_PlainReadAndConvert(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReadAndClassify)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndClassifyAgain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainReadAndConvert)->Unit(benchmark::kMicrosecond);
 

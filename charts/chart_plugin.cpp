@@ -2,6 +2,7 @@
 #include "chart_window.h"
 #include "charts_plugin.h"
 #include "print_preview.h"
+#include "window_place.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,7 @@ public:
         if (window_ == nullptr) {
             window_ = new ChartWindow(ledger, boxes, workFolder, month, main);
             window_->setAttribute(Qt::WA_DeleteOnClose);
+            PlaceBeside(*window_, *main);
         }
         window_->show();
         window_->raise();

@@ -35,3 +35,12 @@ std::vector<Offer> DueOffers(const std::vector<FixedCost>& costs, const std::vec
     const std::chrono::year y { year };
     return OpenOccurrences(costs, settled, year, leapYear, y / January / 1, std::min(today, y / December / 31));
 }
+
+std::map<std::string, double> PlannedByItem(const std::vector<FixedCost>& costs,
+    const std::vector<SettledOccurrence>& settled, int year, bool leapYear, year_month_day from, year_month_day through)
+{
+    std::map<std::string, double> planned;
+    for (const Offer& offer : OpenOccurrences(costs, settled, year, leapYear, from, through))
+        planned[costs[offer.cost].item] += costs[offer.cost].amount;
+    return planned;
+}

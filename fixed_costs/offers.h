@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,3 +37,10 @@ std::vector<Offer> OpenOccurrences(const std::vector<FixedCost>& costs, const st
 // a coming year nothing.
 std::vector<Offer> DueOffers(const std::vector<FixedCost>& costs, const std::vector<SettledOccurrence>& settled,
     int year, bool leapYear, std::chrono::year_month_day today);
+
+// What the open occurrences due from..through still bring, per item name:
+// the budget shows it as planned beside what was used. A "変動" cost counts
+// its template's estimate.
+std::map<std::string, double> PlannedByItem(const std::vector<FixedCost>& costs,
+    const std::vector<SettledOccurrence>& settled, int year, bool leapYear, std::chrono::year_month_day from,
+    std::chrono::year_month_day through);

@@ -1,11 +1,17 @@
 #include "message_boxes.h"
 
+#include "design.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 void ComposeMessageBox(QMessageBox& box, const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     box.setWindowTitle(title);
+    // A box is a window of its own and takes the application's font, a Latin
+    // face that leaves the Japanese to a fallback; text and buttons alike
+    // speak in the program's face.
+    box.setFont(DesignFont(Face::PGothic, 9));
     // The program's texts break lines with CR LF or a lone CR.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,10 +1,43 @@
 #include "backup_window.h"
 
+#include "numbers.h"
+
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
+
+// "56194" as "56,194": the integer digits in threes, a sign, a fraction or an
+// exponent left as they are.
+QString Grouped(const std::string& number)
+{
+    const std::size_t start = number.starts_with('-') ? 1 : 0;
+    const std::size_t end = std::min(number.find_first_not_of("0123456789", start), number.size());
+    std::string grouped = number.substr(0, start);
+    for (std::size_t at = start; at < end; ++at) {
+        if (at > start && (end - at) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += number[at];
+    }
+    return QString::fromStdString(grouped + number.substr(end));
+}
+
+QString SummaryText(const std::optional<VersionSummary>& summary)
+{
+    if (!summary) {
+        return QStringLiteral("記入のある日 0日");
+    }
+    const QString days = QStringLiteral("記入のある日 %1日").arg(summary->daysWithEntries);
+    const QString last = summary->lastMonth == 0
+        ? QStringLiteral("最後の記入 なし")
+        : QStringLiteral("最後の記入 %1月%2日").arg(summary->lastMonth).arg(summary->lastDay);
+    return days + QStringLiteral("　") + last + QStringLiteral("　合計 ") + Grouped(NumberText(summary->yearTotal))
+        + QString::fromStdString(summary->currency);
+}
 
 QString RowText(const BackupRow& row, bool showLedgerName)
 {
@@ -18,8 +51,7 @@ QString RowText(const BackupRow& row, bool showLedgerName)
                              .arg(t.second, 2, 10, QLatin1Char('0'));
     // A second version of the same second shows its count.
     const QString count = row.version.sequence > 1 ? QStringLiteral("（%1）").arg(row.version.sequence) : QString();
-    const QString days = QStringLiteral("記入のある日 %1日").arg(row.daysWithEntries);
-    const QString line = when + count + QStringLiteral("　") + days;
+    const QString line = when + count + QStringLiteral("　") + SummaryText(row.summary);
     return showLedgerName ? QString::fromStdString(row.version.ledgerName) + QStringLiteral("　") + line : line;
 }
 

@@ -1,19 +1,23 @@
-// The list of kept versions, newest first, with the date, the time and the
-// number of days with entries of each; choosing one asks the commands to
-// restore it. The window holds the list it shows and nothing else.
+// The list of kept versions, newest first, with the date and the time of
+// each, its number of days with entries, its last day with an entry and its
+// year's total; choosing one asks the commands to restore it. The window
+// holds the list it shows and nothing else.
 #pragma once
 
 #include "backup_rule.h"
+#include "backups.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct BackupRow {
     BackupVersion version;
-    int daysWithEntries = 0;
+    // Nothing when the version could not be read.
+    std::optional<VersionSummary> summary;
 };
 
 class BackupWindow : public QWidget {

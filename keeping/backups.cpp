@@ -5,6 +5,7 @@
 #include "ledger_files.h"
 #include "ledger_load.h"
 #include "ledger_name.h"
+#include "period_sums.h"
 #include "stored_file.h"
 #include "write_guard.h"
 
@@ -301,17 +302,50 @@ std::expected<int, FileError> ReadVersion(Ledger& scratch, const fs::path& folde
     return static_cast<int>(scratch.ItemList.size());
 }
 
+namespace {
+
+bool HasEntry(const Ledger& ledger, int month, int day)
+{
+    for (int r = 1; r < RowSlots; ++r) {
+        if (ledger.EntryItem[month][day][r] != 0 || ledger.EntryAmount[month][day][r] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int DaysWithEntries(const Ledger& ledger)
 {
     int days = 0;
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= DaysOfMonth[m]; ++d) {
-            bool entered = false;
-            for (int r = 1; r < RowSlots; ++r) {
-                entered = entered || ledger.EntryItem[m][d][r] != 0 || ledger.EntryAmount[m][d][r] != 0;
-            }
-            days += entered ? 1 : 0;
+            days += HasEntry(ledger, m, d) ? 1 : 0;
         }
     }
     return days;
+}
+
+VersionSummary SummaryOf(const Ledger& version)
+{
+    VersionSummary summary;
+    summary.daysWithEntries = DaysWithEntries(version);
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
+            if (HasEntry(version, m, d)) {
+                summary.lastMonth = m;
+                summary.lastDay = d;
+            }
+        }
+    }
+    // A version shows no rows: every row of every day counts, February as
+    // its leap-year setting has it, as the year totals count.
+    std::vector<DayRange> months;
+    for (int m = 1; m <= 12; ++m) {
+        months.push_back({ 1, m == 2 && version.LeapYear == 0 ? 28 : DaysOfMonth[m], m });
+    }
+    summary.yearTotal = SumRanges(version, months, RowSlots - 1).grandTotal;
+    summary.currency = version.CurrencyText;
+    return summary;
 }

@@ -39,3 +39,18 @@ std::expected<int, FileError> ReadVersion(
 
 // The days of the year that have an entry with an item or an amount.
 int DaysWithEntries(const Ledger& ledger);
+
+// What the list of versions tells of one beside its time, so that the user
+// can tell versions apart before going back to one.
+struct VersionSummary {
+    int daysWithEntries = 0;
+    // The last day with an entry; month 0 when no day has one.
+    int lastMonth = 0;
+    int lastDay = 0;
+    // The year's total as the total line of the year totals has it, in the
+    // ledger's currency word.
+    double yearTotal = 0;
+    std::string currency;
+};
+
+VersionSummary SummaryOf(const Ledger& version);

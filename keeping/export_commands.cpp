@@ -6,6 +6,7 @@
 #include "file_target.h"
 #include "form1.h"
 #include "memo_search_window.h"
+#include "window_place.h"
 
 #include <QAction>
 #include <algorithm>
@@ -66,8 +67,7 @@ void ExportCommands::FindMemo_Click()
 {
     if (searchWindow == nullptr) {
         searchWindow = new MemoSearchWindow(form_);
-        const QRect outer = form_.frameGeometry();
-        searchWindow->move(outer.left() + outer.width(), outer.top());
+        PlaceBeside(*searchWindow, form_);
     }
     searchWindow->show();
     searchWindow->raise();

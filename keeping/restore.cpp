@@ -10,6 +10,7 @@
 #include "form1.h"
 #include "keeping_commands.h"
 #include "ledger_files.h"
+#include "window_place.h"
 
 #include <memory>
 
@@ -21,8 +22,11 @@ void KeepingCommands::RestoreClicked()
     std::vector<BackupRow> rows;
     for (BackupVersion& version : KeptVersions(form_.FolderPath(), name)) {
         auto read = std::make_unique<Ledger>();
-        const int days = ReadVersion(*read, form_.FolderPath(), version) ? DaysWithEntries(*read) : 0;
-        rows.push_back({ std::move(version), days });
+        std::optional<VersionSummary> summary;
+        if (ReadVersion(*read, form_.FolderPath(), version)) {
+            summary = SummaryOf(*read);
+        }
+        rows.push_back({ std::move(version), std::move(summary) });
     }
     if (rows.empty()) {
         form_.boxes.Show(&form_, QStringLiteral("戻せるバックアップはありません。"), QStringLiteral("もくれん帳"),
@@ -32,6 +36,7 @@ void KeepingCommands::RestoreClicked()
     if (backupWindow == nullptr) {
         backupWindow = new BackupWindow(&form_);
         backupWindow->chosen = [this](const BackupVersion& version) { Restore(version); };
+        PlaceBeside(*backupWindow, form_);
     }
     backupWindow->SetRows(std::move(rows), !loaded);
     backupWindow->show();
@@ -41,7 +46,10 @@ void KeepingCommands::RestoreClicked()
 
 void KeepingCommands::Restore(const BackupVersion& version)
 {
-    if (!form_.openLedger.OfferToSave(OpenLedger::Asking::Replacing)) {
+    const Answer sure
+        = form_.boxes.Show(&form_, QStringLiteral("この版に戻しますか？（保存するまでファイルは変わりません）"),
+            QStringLiteral("確認"), Buttons::YesNo, Icon::Question);
+    if (sure != Answer::Yes || !form_.openLedger.OfferToSave(OpenLedger::Asking::Replacing)) {
         return;
     }
     const bool same = form_.ledger.LedgerOpen == 1 && form_.ledger.LedgerName == version.ledgerName;

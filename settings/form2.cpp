@@ -125,8 +125,6 @@ void Form2::setTabOrder()
     }
 }
 
-// The boxes outlive this part of the window by a little: one that loses the
-// focus while the window is taken apart must not run a rule of it.
 Form2::~Form2()
 {
     Text2->onLostFocus = nullptr;

@@ -26,6 +26,9 @@ class Form2 : public QWidget {
     Q_OBJECT
 public:
     Form2(Ledger& ledger, MessageBoxes& boxes, Form1& owner);
+    // A window destroyed with the focus in the goal amount (the main window
+    // closed while it is open) stores nothing: its box loses the focus only
+    // once the window is half gone.
     ~Form2() override;
 
     CaptionLabel* Label1 = nullptr;

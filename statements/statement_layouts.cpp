@@ -1,8 +1,5 @@
 #include "statement_layouts.h"
 
-#include "statement_fields.h"
-#include "statement_text.h"
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -251,4 +248,82 @@ std::expected<Statement, StatementError> ReadStatement(std::string_view bytes)
         statement.rows.push_back(std::move(*row));
     }
     return statement;
+}
+
+namespace {
+
+constexpr int MostColumns = 100;
+
+bool IsColumn(int column)
+{
+    return column >= 0 && column < MostColumns;
+}
+
+LayoutSpec SpecOf(const ColumnMapping& mapping)
+{
+    LayoutSpec spec { .layout = Layout::Mapped, .header = {}, .dateForm = mapping.dateForm };
+    spec.date = mapping.dateColumn;
+    spec.store = mapping.storeColumn;
+    spec.amount = mapping.amountColumn;
+    spec.spending = mapping.amountColumn == None ? mapping.spendingColumn : None;
+    spec.income = mapping.amountColumn == None ? mapping.incomeColumn : None;
+    return spec;
+}
+
+std::expected<std::vector<CsvRecord>, StatementError> MappedRecords(
+    std::string_view bytes, const ColumnMapping& mapping)
+{
+    const auto text = mapping.encoding ? DecodeStatementAs(bytes, *mapping.encoding) : DecodeStatement(bytes);
+    if (!text)
+        return std::unexpected(text.error());
+    return ReadCsvRecords(text->utf8, mapping.separator);
+}
+
+} // namespace
+
+std::optional<std::string> MappingFault(const ColumnMapping& mapping)
+{
+    const bool oneAmount = IsColumn(mapping.amountColumn);
+    const bool pair = mapping.amountColumn == None && IsColumn(mapping.spendingColumn) && IsColumn(mapping.incomeColumn)
+        && mapping.spendingColumn != mapping.incomeColumn;
+    if (!IsColumn(mapping.dateColumn) || !IsColumn(mapping.storeColumn) || !(oneAmount || pair))
+        return "日付・店名・金額の列を選んでください。";
+    if (mapping.skipLines < 0 || mapping.separator == '"' || mapping.separator == '\r' || mapping.separator == '\n')
+        return "区切りか飛ばす行の数が正しくありません。";
+    return std::nullopt;
+}
+
+std::expected<Statement, StatementError> ReadMappedStatement(std::string_view bytes, const ColumnMapping& mapping)
+{
+    if (const auto fault = MappingFault(mapping))
+        return std::unexpected(StatementError { StatementError::Kind::Malformed, 0, *fault });
+    const auto records = MappedRecords(bytes, mapping);
+    if (!records)
+        return std::unexpected(records.error());
+    const LayoutSpec spec = SpecOf(mapping);
+    Statement statement { Layout::Mapped, {} };
+    for (std::size_t i = static_cast<std::size_t>(mapping.skipLines); i < records->size(); ++i) {
+        const CsvRecord& record = (*records)[i];
+        if (record.IsBlank())
+            continue;
+        auto row = ReadRow(record, spec);
+        if (!row)
+            return std::unexpected(row.error());
+        statement.rows.push_back(std::move(*row));
+    }
+    return statement;
+}
+
+std::expected<std::string, StatementError> MappingHeader(std::string_view bytes, const ColumnMapping& mapping)
+{
+    const auto records = MappedRecords(bytes, mapping);
+    if (!records)
+        return std::unexpected(records.error());
+    if (mapping.skipLines <= 0 || records->size() < static_cast<std::size_t>(mapping.skipLines))
+        return std::string {};
+    const std::vector<std::string>& fields = (*records)[static_cast<std::size_t>(mapping.skipLines - 1)].fields;
+    std::string header;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        header += (i == 0 ? "" : std::string(1, mapping.separator)) + fields[i];
+    return header;
 }

@@ -104,7 +104,10 @@ std::expected<StatementText, StatementError> FromCp932(std::string_view bytes, s
 {
     StatementText text { StatementEncoding::Cp932, {} };
     Cp932Decoder decoder;
-    if (auto converted = decoder.Append(SpacedCp932(bytes), text.utf8); !converted) {
+    // Most files have no 0xA0 at all and are converted as they stand.
+    const bool spaced = bytes.find(static_cast<char>(Cp932NoBreakSpace)) != std::string_view::npos;
+    const std::string copy = spaced ? SpacedCp932(bytes) : std::string {};
+    if (auto converted = decoder.Append(spaced ? std::string_view { copy } : bytes, text.utf8); !converted) {
         if (converted.error().noConverter)
             return std::unexpected(StatementError {
                 StatementError::Kind::Encoding, 0, "シフトJIS を読むための変換表がこのコンピューターにありません。" });

@@ -45,8 +45,10 @@ TEST_F(ChartCommandsTest, StandAfterASeparatorBelowTheChosenPeriodAndEnableWithI
     ChartCommands& commands = program->charts;
     const QList<QAction*> actions = form->menu02->actions();
     const qsizetype at = actions.indexOf(form->menu9);
-    ASSERT_EQ(actions.size(), at + 4);
+    // The budget command follows behind a separator of its own.
+    ASSERT_EQ(actions.size(), at + 6);
     EXPECT_TRUE(actions[at + 1]->isSeparator());
+    EXPECT_TRUE(actions[at + 4]->isSeparator());
     EXPECT_EQ(actions[at + 2]->text(), QStringLiteral("グラフ"));
     EXPECT_EQ(actions[at + 3]->text(), QStringLiteral("印刷…"));
     EXPECT_EQ(actions[at + 3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -4,6 +4,8 @@
 #include "form3.h"
 #include "text_fit.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <QMenuBar>
@@ -225,6 +227,14 @@ TEST_F(LayoutTest, EveryMessageBoxTextFitsInTheInstalledFonts)
         QCoreApplication::processEvents();
         const auto clipped = ClippedTexts(box);
         EXPECT_TRUE(clipped.empty()) << testing::PrintToString(clipped);
+        // The buttons speak in the face of the text, not in a Latin fallback.
+        const QLabel* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(text, nullptr);
+        const QString face = QFontInfo(text->font()).family();
+        EXPECT_TRUE(face.startsWith(QStringLiteral("IPA"))) << face.toStdString();
+        for (const QAbstractButton* button : box.buttons()) {
+            EXPECT_EQ(QFontInfo(button->font()).family(), face) << button->text().toStdString();
+        }
         box.hide();
     }
 }

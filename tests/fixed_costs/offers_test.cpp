@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,21 @@ TEST(OpenOccurrencesTest, ListsAMonthsOpenCostsWhateverTheDate)
     const std::vector<Offer> may
         = OpenOccurrences(Costs, { { "電気代", Date(2026, 5, 10) } }, 2026, false, Date(2026, 5, 1), Date(2026, 5, 31));
     EXPECT_EQ(Shown(may), std::vector<std::string> { "家賃 5/27" });
+}
+
+TEST(PlannedByItemTest, AddsWhatIsStillOpenInTheMonthPerItem)
+{
+    std::vector<FixedCost> costs = Costs;
+    costs[0].item = "住居";
+    costs[0].amount = 80000;
+    costs[1].amount = 7000;
+    FixedCost water = Cost("水道代", { .kind = RuleKind::LastDay });
+    water.amount = 3000;
+    costs.push_back(water);
+    const std::map<std::string, double> may
+        = PlannedByItem(costs, { { "電気代", Date(2026, 5, 10) } }, 2026, false, Date(2026, 5, 1), Date(2026, 5, 31));
+    EXPECT_EQ(may, (std::map<std::string, double> { { "住居", 80000 }, { "光熱費", 3000 } }));
+    EXPECT_TRUE(PlannedByItem(costs, {}, 2026, false, Date(2026, 5, 28), Date(2026, 5, 30)).empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "backup_window.h"
 #include "ledger_load.h"
+#include "ledger_on_disk.h"
 
 #include <QAction>
 #include <fstream>
@@ -31,6 +32,7 @@ protected:
         ASSERT_NE(commands->backupWindow, nullptr);
         ASSERT_TRUE(commands->backupWindow->isVisible());
         commands->backupWindow->list->setCurrentRow(row);
+        boxes.Reply(Answer::Yes); // go back to this version
         Click(commands->backupWindow->restoreButton);
     }
 
@@ -50,9 +52,11 @@ TEST_F(RestoreTest, ListsTheLedgersVersionsNewestFirst)
     ledger.EntryItem[7][1][2] = 2; // the window's own changes are in no version
     FromMenu(commands->restoreAction);
     ASSERT_NE(commands->backupWindow, nullptr);
-    EXPECT_EQ(Listed(),
-        (QStringList { QStringLiteral("2025年5月12日 10:00:00　記入のある日 1日"),
-            QStringLiteral("2025年5月12日 09:30:05　記入のある日 1日") }));
+    EXPECT_EQ(Listed().join("|").toStdString(),
+        (QStringList { QStringLiteral("2025年5月12日 10:00:00　記入のある日 1日　最後の記入 5月12日　合計 999"),
+             QStringLiteral("2025年5月12日 09:30:05　記入のある日 1日　最後の記入 5月12日　合計 480") })
+            .join("|")
+            .toStdString());
     EXPECT_FALSE(commands->backupWindow->restoreButton->isEnabled());
 }
 
@@ -75,8 +79,9 @@ TEST_F(RestoreTest, ShowsTheVersionUnderTheLedgersNameAndSavesItOverTheLedger)
     // The save asks nothing (the ledger's own files are as it left them),
     // writes 480 back and keeps the 1234 it replaces.
     time = { 2025, 5, 12, 11, 0, 0 };
+    const int asked = Asked();
     form->Command5_Click();
-    EXPECT_EQ(Asked(), 0);
+    EXPECT_EQ(Asked(), asked);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(BackupBytes("家計_20250512-110000.ekb"), data);
@@ -90,9 +95,10 @@ TEST_F(RestoreTest, TheSaveStillSeesTheLedgersOwnFilesChangedElsewhere)
     SaveTwice();
     Choose(1);
     std::ofstream(FilePath("家計.ekb").toStdString(), std::ios::app) << "\r\n";
+    const int asked = Asked();
     boxes.Reply(Answer::No);
     form->Command5_Click();
-    ASSERT_EQ(Asked(), 1);
+    ASSERT_EQ(Asked(), asked + 1);
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("ファイルが他で変更されています。上書きしますか？"));
     EXPECT_TRUE(ledger.DataChanged);
 }
@@ -112,11 +118,14 @@ TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
     ASSERT_EQ(ledger.LedgerOpen, 0);
 
     FromMenu(commands->restoreAction);
-    EXPECT_EQ(Listed(),
-        (QStringList { QStringLiteral("旅行　2025年5月13日 08:00:00　記入のある日 1日"),
-            QStringLiteral("家計　2025年5月12日 10:00:00　記入のある日 1日"),
-            QStringLiteral("家計　2025年5月12日 09:30:05　記入のある日 1日") }));
+    EXPECT_EQ(Listed().join("|").toStdString(),
+        (QStringList { QStringLiteral("旅行　2025年5月13日 08:00:00　記入のある日 1日　最後の記入 5月12日　合計 3,000"),
+             QStringLiteral("家計　2025年5月12日 10:00:00　記入のある日 1日　最後の記入 5月12日　合計 999"),
+             QStringLiteral("家計　2025年5月12日 09:30:05　記入のある日 1日　最後の記入 5月12日　合計 480") })
+            .join("|")
+            .toStdString());
     commands->backupWindow->list->setCurrentRow(0);
+    boxes.Reply(Answer::Yes);
     Click(commands->backupWindow->restoreButton);
     ShowDay(5, 12);
     EXPECT_EQ(Amount(1), QStringLiteral("3000"));
@@ -134,6 +143,54 @@ TEST_F(RestoreTest, NoVersionIsToldAndNoWindowOpens)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("戻せるバックアップはありません。"));
     EXPECT_EQ(commands->backupWindow, nullptr);
+}
+
+// Each version tells its last day with an entry and its year's total in the
+// ledger's currency word, so that two versions of one day can be told apart.
+TEST_F(RestoreTest, EachVersionTellsItsLastEntryAndItsTotal)
+{
+    LoadStoredLedger("家計", 480);
+    const std::filesystem::path backups = std::filesystem::path(folder.path().toStdString()) / BackupFolderName;
+    std::filesystem::create_directory(backups);
+    Ledger version;
+    version.ItemList = { "食費", "光熱費" };
+    version.ClosingDay = 20;
+    version.StartRows = 5;
+    version.CurrencyText = "円";
+    version.EntryItem[5][1][1] = 1;
+    version.EntryAmount[5][1][1] = 6194;
+    version.EntryItem[12][24][2] = 2;
+    version.EntryAmount[12][24][2] = 50000;
+    ASSERT_TRUE(WriteLedgerFiles(backups, version, "家計_20250510-080000"));
+    Ledger empty = version;
+    empty.EntryItem = {};
+    empty.EntryAmount = {};
+    empty.CurrencyText = "ドル";
+    ASSERT_TRUE(WriteLedgerFiles(backups, empty, "家計_20250509-080000"));
+    FromMenu(commands->restoreAction);
+    EXPECT_EQ(Listed().join("|").toStdString(),
+        (QStringList { QStringLiteral("2025年5月10日 08:00:00　記入のある日 2日　最後の記入 12月24日　合計 56,194円"),
+             QStringLiteral("2025年5月9日 08:00:00　記入のある日 0日　最後の記入 なし　合計 0ドル") })
+            .join("|")
+            .toStdString());
+}
+
+// "戻す" asks first; いいえ leaves the window and its typed amounts as they are
+// and asks nothing more.
+TEST_F(RestoreTest, RestoreAsksFirstAndNoChangesNothing)
+{
+    SaveTwice();
+    Retype(1, "77");
+    FromMenu(commands->restoreAction);
+    commands->backupWindow->list->setCurrentRow(1);
+    boxes.Reply(Answer::No);
+    Click(commands->backupWindow->restoreButton);
+    ASSERT_EQ(Asked(), 1);
+    EXPECT_TRUE(IsBox(boxes.shown.back(),
+        { QStringLiteral("この版に戻しますか？（保存するまでファイルは変わりません）"), QStringLiteral("確認"),
+            Icon::Question, Buttons::YesNo }));
+    EXPECT_EQ(Amount(1), QStringLiteral("77"));
+    EXPECT_TRUE(ledger.DataChanged);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,11 +40,16 @@ protected:
         EXPECT_TRUE(ReadLedger(*read, Folder(), "家計"));
         return read;
     }
-    void Restore(int row)
+    // unsaved answers the question about the window's unsaved work, if asked.
+    void Restore(int row, std::optional<Answer> unsaved = std::nullopt)
     {
         FromMenu(commands->restoreAction);
         ASSERT_NE(commands->backupWindow, nullptr);
         commands->backupWindow->list->setCurrentRow(row);
+        boxes.Reply(Answer::Yes); // go back to this version
+        if (unsaved) {
+            boxes.Reply(*unsaved);
+        }
         Click(commands->backupWindow->restoreButton);
     }
 };
@@ -71,8 +77,7 @@ TEST_F(SideFileKeepingTest, EachVersionKeepsTheSideFileItWasSavedWith)
     Restore(0);
     EXPECT_EQ(SideMember(ledger.Side, "budgets"), (json { { "食費", 30000 } }));
     EXPECT_TRUE(ledger.SideChanged);
-    boxes.Reply(Answer::No); // the restored version is not saved first
-    Restore(1);
+    Restore(1, Answer::No); // the restored version is not saved first
     EXPECT_FALSE(ledger.Side.HoldsData());
     EXPECT_TRUE(SideFileThere()) << "the ledger's own files wait for the save";
     form->Command5_Click();

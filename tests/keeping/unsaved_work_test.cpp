@@ -56,6 +56,7 @@ protected:
             form->menu4_Click();
             return !form->Frame1->isHidden();
         case Caller::Restore:
+            boxes.Reply(Answer::Yes); // go back to this version
             boxes.Reply(answer);
             FromMenu(commands->restoreAction);
             commands->backupWindow->list->setCurrentRow(0);

@@ -1,0 +1,102 @@
+// The tab "今月の残り": for one period, per item and for all money, the
+// budget, what was used, what is left and how much that leaves a day, with
+// a bar of how much is used.
+#include "budget_window.h"
+#include "goal_sentence.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QTableWidgetItem* Shown(const QString& text)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return cell;
+}
+
+QString PeriodTitle(const std::vector<DayRange>& days, BudgetPeriodKind kind, int period)
+{
+    if (kind == BudgetPeriodKind::Month || days.empty()) {
+        return QStringLiteral("%1月").arg(period);
+    }
+    const DayRange& first = days.front();
+    const DayRange& last = days.back();
+    return QStringLiteral("%1月%2日～%3月%4日").arg(first.month).arg(first.firstDay).arg(last.month).arg(last.lastDay);
+}
+
+double UsedFraction(const LeftLine& line)
+{
+    if (!line.budget) {
+        return 1;
+    }
+    return *line.budget <= 0 ? (line.used > 0 ? 1 : 0) : line.used / *line.budget;
+}
+
+} // namespace
+
+QWidget* BudgetWindow::createLeftTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    backButton = new QPushButton(QStringLiteral("←"), page);
+    forwardButton = new QPushButton(QStringLiteral("→"), page);
+    periodLabel = new QLabel(page);
+    top->addWidget(backButton);
+    top->addWidget(periodLabel);
+    top->addWidget(forwardButton);
+    top->addStretch();
+    layout->addLayout(top);
+    leftTable = new QTableWidget(0, 6, page);
+    leftTable->setHorizontalHeaderLabels({ QStringLiteral("項目"), QStringLiteral("予算"), QStringLiteral("使った"),
+        QStringLiteral("残り"), QStringLiteral("1日あたり"), QString() });
+    leftTable->verticalHeader()->hide();
+    leftTable->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(leftTable);
+    connect(backButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ - 1); });
+    connect(forwardButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ + 1); });
+    return page;
+}
+
+void BudgetWindow::ShowPeriod(int period)
+{
+    period_ = std::clamp(period, 1, 12);
+    ShowLeft();
+}
+
+void BudgetWindow::ShowLeft()
+{
+    const Ledger& ledger = form_.ledger;
+    // Every item of the list has a line; one without a budget shows what was used.
+    Budgets all = budgets_;
+    all.items.clear();
+    for (const std::string& name : rowItems_) {
+        const auto found = std::ranges::find(budgets_.items, name, &ItemBudget::item);
+        all.items.push_back(found == budgets_.items.end() ? ItemBudget { name, {} } : *found);
+    }
+    const LeftTable table = LeftThisPeriod(ledger, all, period_, ShownDay());
+    periodLabel->setText(PeriodTitle(BudgetPeriodDays(ledger, period_, all.period), all.period, period_));
+    backButton->setEnabled(period_ > 1);
+    forwardButton->setEnabled(period_ < 12);
+    leftTable->setRowCount(static_cast<int>(all.items.size()) + 1);
+    for (int row = 0; row < leftTable->rowCount(); ++row) {
+        const bool allMoney = row == static_cast<int>(all.items.size());
+        const LeftLine& line = allMoney ? table.allMoney : table.items[static_cast<std::size_t>(row)];
+        const QString name = QString::fromStdString(allMoney ? std::string(AllMoneyWord) : all.items[row].item);
+        leftTable->setItem(row, LeftItem, Shown(name));
+        leftTable->setItem(row, LeftBudget, Shown(line.budget ? Amount(*line.budget) : QString()));
+        leftTable->setItem(row, LeftUsed, Shown(Amount(line.used)));
+        leftTable->setItem(row, LeftLeft, Shown(line.left ? Amount(*line.left) : QString()));
+        QTableWidgetItem* perDay = Shown(line.perDay ? Amount(static_cast<double>(*line.perDay)) : QString());
+        if (line.perDay && line.left && *line.left <= 0) {
+            perDay->setForeground(QColor(0xd0, 0x30, 0x30));
+        }
+        leftTable->setItem(row, LeftPerDay, perDay);
+        leftTable->setCellWidget(row, LeftBar, new UsageBar(BarColourOf(line.budget, line.used), UsedFraction(line)));
+    }
+    leftTable->resizeColumnsToContents();
+}

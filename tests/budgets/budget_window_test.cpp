@@ -1,0 +1,257 @@
+// The window "予算と収入" driven as a user drives it: the menu item, typing
+// budgets and incomes into the tables, the bars of what is left and the
+// period arrows, and the side file marked changed by every change.
+#include "budget_json.h"
+#include "program_fixture.h"
+#include "side_file.h"
+#include "side_members.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+const std::vector<std::string> Items { "食費", "日用品", "交際費", "交通費" };
+
+class BudgetWindowTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        form->SetItemList(Items);
+        ledger.LastItemIndex = 3;
+        ledger.ClosingDay = 20;
+        ledger.CurrencyText = "円";
+        ledger.LedgerName = "家計";
+        ledger.LedgerOpen = 1;
+        form->menu9->setEnabled(true);
+    }
+    void Put(int m, int d, int r, int code, Single amount)
+    {
+        ledger.EntryItem[m][d][r] = static_cast<Byte>(code);
+        ledger.EntryAmount[m][d][r] = amount;
+    }
+    BudgetWindow* OpenWindow()
+    {
+        program->budgets.menuBudgets->trigger();
+        QCoreApplication::processEvents();
+        return program->budgets.window;
+    }
+    // Double-clicks the cell open, types and presses Enter.
+    void TypeIntoCell(QTableWidget* table, int row, int column, const QString& text)
+    {
+        // The editor of the last edit goes first, so that the open one is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        table->setCurrentCell(row, column);
+        table->editItem(table->item(row, column));
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        editor->setFocus();
+        TypeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    Budgets Stored() const
+    {
+        const auto budgets = BudgetsOf(ledger);
+        EXPECT_TRUE(budgets) << budgets.error();
+        return budgets ? *budgets : Budgets {};
+    }
+    static QString Text(QTableWidget* table, int row, int column)
+    {
+        return table->item(row, column)->text();
+    }
+    static BarColour Bar(BudgetWindow* window, int row)
+    {
+        auto* bar = qobject_cast<UsageBar*>(window->leftTable->cellWidget(row, BudgetWindow::LeftBar));
+        EXPECT_NE(bar, nullptr);
+        return bar != nullptr ? bar->Colour() : BarColour::Grey;
+    }
+};
+
+TEST_F(BudgetWindowTest, StandsAfterPrintBehindItsSeparatorAndFollowsTheLedgerAndTheSideFile)
+{
+    const QList<QAction*> actions = form->menu02->actions();
+    const qsizetype print = actions.indexOf(program->charts.menuPrint);
+    ASSERT_EQ(actions.size(), print + 3);
+    EXPECT_TRUE(actions[print + 1]->isSeparator());
+    EXPECT_EQ(actions[print + 2], program->budgets.menuBudgets);
+    EXPECT_EQ(actions[print + 2]->text(), QStringLiteral("予算と収入…"));
+
+    EXPECT_TRUE(program->budgets.menuBudgets->isEnabled());
+    form->menu9->setEnabled(false);
+    EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
+    form->menu9->setEnabled(true);
+    ledger.SideRead = SideCondition::Damaged;
+    ledger.SideFault = "JSON ではありません";
+    emit form->totalsMenuOpening();
+    EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
+    EXPECT_FALSE(program->budgets.menuBudgets->toolTip().isEmpty());
+    EXPECT_EQ(program->budgets.menuBudgets->toolTip().toStdString(), SideFileWritable(ledger).error());
+}
+
+TEST_F(BudgetWindowTest, OneResizableWindowWithTheThreeTabs)
+{
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("予算と収入"));
+    EXPECT_EQ(OpenWindow(), window);
+    ASSERT_EQ(window->tabs->count(), 3);
+    EXPECT_EQ(window->tabs->tabText(0), QStringLiteral("予算"));
+    EXPECT_EQ(window->tabs->tabText(1), QStringLiteral("収入"));
+    EXPECT_EQ(window->tabs->tabText(2), QStringLiteral("今月の残り"));
+    EXPECT_NE(window->layout(), nullptr);
+    const QSize before = window->size();
+    window->resize(before + QSize(200, 100));
+    EXPECT_EQ(window->size(), before + QSize(200, 100));
+}
+
+TEST_F(BudgetWindowTest, TypedBudgetsAreStoredByNameAndMarkTheSideFileChanged)
+{
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* table = window->budgetTable;
+    ASSERT_EQ(table->rowCount(), 5); // the four items, then all money
+    EXPECT_FALSE(form->openLedger.DataChanged());
+
+    TypeIntoCell(table, 1, BudgetWindow::EveryMonthColumn, QStringLiteral("８,０００"));
+    TypeIntoCell(table, 4, BudgetWindow::EveryMonthColumn, QStringLiteral("0"));
+    EXPECT_TRUE(ledger.SideChanged);
+    EXPECT_TRUE(form->openLedger.DataChanged());
+    Budgets stored = Stored();
+    ASSERT_EQ(stored.items.size(), 1u);
+    EXPECT_EQ(stored.items[0].item, "日用品");
+    EXPECT_EQ(stored.items[0].budget.Of(6), 8000);
+    EXPECT_EQ(stored.allMoney.Of(6), 0); // 0 is a budget of nothing
+    EXPECT_EQ(Text(table, 1, BudgetWindow::EveryMonthColumn), QStringLiteral("8,000"));
+
+    // A typing error keeps the budget and says so.
+    TypeIntoCell(table, 1, BudgetWindow::EveryMonthColumn, QStringLiteral("-5"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(Stored().items[0].budget.Of(6), 8000);
+    EXPECT_EQ(Text(table, 1, BudgetWindow::EveryMonthColumn), QStringLiteral("8,000"));
+
+    // Emptied, it is no budget at all.
+    TypeIntoCell(table, 1, BudgetWindow::EveryMonthColumn, QString());
+    TypeIntoCell(table, 4, BudgetWindow::EveryMonthColumn, QString());
+    EXPECT_FALSE(ledger.Side.Members.contains(BudgetsMember));
+}
+
+TEST_F(BudgetWindowTest, MonthByMonthOpensTheTwelveAndTheClosingDayIsKept)
+{
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* table = window->budgetTable;
+    const int may = BudgetWindow::FirstMonthColumn + 4;
+    EXPECT_TRUE(table->isColumnHidden(may));
+    table->item(0, BudgetWindow::ByMonthColumn)->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(table->isColumnHidden(may));
+    TypeIntoCell(table, 0, may, QStringLiteral("30000"));
+    EXPECT_EQ(Stored().items[0].budget.Of(5), 30000);
+    EXPECT_EQ(Stored().items[0].budget.Of(4), std::nullopt);
+
+    window->closingDay->click();
+    EXPECT_EQ(Stored().period, BudgetPeriodKind::ClosingDay);
+}
+
+TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneIsListedGreyedUntilRemoved)
+{
+    Budgets budgets;
+    budgets.items.push_back({ "旅行", { 1000, false, {} } });
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* table = window->budgetTable;
+    ASSERT_EQ(table->rowCount(), 6);
+    EXPECT_TRUE(Text(table, 4, BudgetWindow::ItemColumn).contains(QStringLiteral("項目がありません")));
+    table->setCurrentCell(4, BudgetWindow::ItemColumn);
+    window->removeButton->click();
+    EXPECT_EQ(table->rowCount(), 5);
+    EXPECT_TRUE(Stored().items.empty());
+}
+
+TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
+{
+    Budgets budgets;
+    for (const char* item : { "食費", "日用品", "交際費" }) {
+        budgets.items.push_back({ item, { 10000, false, {} } });
+    }
+    budgets.allMoney.everyMonth = 50000;
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    Put(5, 3, 1, 1, 12000); // over
+    Put(5, 4, 1, 2, 8000); // 80 %
+    Put(5, 4, 2, 3, 1500);
+    Put(5, 4, 3, 3, -500); // a refund
+    Put(5, 6, 1, 4, 700); // no budget
+    ShowDay(5, 12);
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* left = window->leftTable;
+    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("5月"));
+    EXPECT_EQ(Bar(window, 0), BarColour::Red);
+    EXPECT_EQ(Bar(window, 1), BarColour::Yellow);
+    EXPECT_EQ(Bar(window, 2), BarColour::Green);
+    EXPECT_EQ(Bar(window, 3), BarColour::Grey);
+    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftUsed), QStringLiteral("1,000円"));
+    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftLeft), QStringLiteral("9,000円"));
+    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QStringLiteral("450円")); // 12..31 is 20 days
+    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftPerDay), QStringLiteral("0円"));
+    EXPECT_EQ(left->item(0, BudgetWindow::LeftPerDay)->foreground().color(), QColor(0xd0, 0x30, 0x30));
+    EXPECT_EQ(Text(left, 3, BudgetWindow::LeftBudget), QString());
+    EXPECT_EQ(Text(left, 3, BudgetWindow::LeftUsed), QStringLiteral("700円"));
+    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftUsed), QStringLiteral("21,700円"));
+
+    window->backButton->click();
+    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月"));
+    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QString()); // a past period
+    window->forwardButton->click();
+    window->forwardButton->click();
+    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QStringLiteral("333円")); // June's 30 days
+
+    window->tabs->setCurrentIndex(0);
+    window->closingDay->click();
+    window->ShowPeriod(5);
+    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
+}
+
+TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLeaves)
+{
+    Put(5, 3, 1, 1, 120000);
+    ShowDay(5, 12);
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    window->tabs->setCurrentIndex(1);
+    EXPECT_EQ(window->incomeMonth->currentIndex(), 4);
+    window->addIncome->click();
+    ASSERT_EQ(window->incomeTable->rowCount(), 1);
+    EXPECT_EQ(Text(window->incomeTable, 0, BudgetWindow::IncomeDay), QStringLiteral("12"));
+    TypeIntoCell(window->incomeTable, 0, BudgetWindow::IncomeAmount, QStringLiteral("300,000"));
+    EXPECT_TRUE(ledger.SideChanged);
+    const auto incomes = IncomesOf(ledger);
+    ASSERT_TRUE(incomes);
+    ASSERT_EQ((*incomes)[4].size(), 1u);
+    EXPECT_EQ((*incomes)[4][0].amount, 300000);
+    EXPECT_EQ((*incomes)[4][0].name, "給料");
+
+    QTableWidget* balance = window->balanceTable;
+    EXPECT_EQ(Text(balance, 4, 0), QStringLiteral("300,000円"));
+    EXPECT_EQ(Text(balance, 4, 1), QStringLiteral("120,000円"));
+    EXPECT_EQ(Text(balance, 4, 2), QStringLiteral("180,000円"));
+    EXPECT_EQ(Text(balance, 3, 0), QString()); // April: spending only
+    EXPECT_EQ(Text(balance, 3, 2), QString());
+
+    for (int i = 1; i < 50; ++i) {
+        window->addIncome->click();
+    }
+    EXPECT_EQ(window->incomeTable->rowCount(), 50);
+    EXPECT_TRUE(boxes.shown.empty());
+    window->addIncome->click();
+    EXPECT_EQ(window->incomeTable->rowCount(), 50);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("50")));
+}
+
+} // namespace
