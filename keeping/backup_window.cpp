@@ -6,9 +6,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
+
+// Room beside the longest line for the list's frame and its scroll bar.
+constexpr int ScrollRoom = 24;
 
 // "56194" as "56,194": the integer digits in threes, a sign, a fraction or an
 // exponent left as they are.
@@ -90,6 +94,12 @@ void BackupWindow::SetRows(std::vector<BackupRow> rows, bool showLedgerName)
     for (const BackupRow& row : rows_) {
         list->addItem(RowText(row, showLedgerName));
     }
+    // Wide enough for the longest line, within the screen.
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted
+        = list->sizeHintForColumn(0) + 2 * list->frameWidth() + margins.left() + margins.right() + ScrollRoom;
+    const int most = screen() != nullptr ? screen()->availableGeometry().width() : wanted;
+    resize(std::max(width(), std::min(wanted, most)), height());
     restoreButton->setEnabled(false);
 }
 

@@ -66,6 +66,8 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
             order.choice.encoding = encoding == "utf-8" ? CsvEncoding::Utf8WithMark : CsvEncoding::Cp932;
         } else if (arg == "--by-month") {
             order.choice.table = CsvTable::ByMonth;
+        } else if (arg == "--budgets") {
+            order.choice.budgets = true;
         } else if (arg == "-o") {
             order.output = args[++i];
         } else if (const std::size_t taken = QtOptionLength(args, i); taken > 0) {
@@ -79,6 +81,9 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
     }
     if (!named) {
         return std::unexpected(Usage);
+    }
+    if (order.choice.budgets && order.choice.table != CsvTable::ByMonth) {
+        return std::unexpected("「--budgets」は「--by-month」といっしょに指定してください。\n" + Usage);
     }
     return order;
 }

@@ -1,6 +1,8 @@
 #include "csv_export.h"
 
+#include "budget_json.h"
 #include "cp932.h"
+#include "csv_budgets.h"
 #include "next_year.h"
 #include "numbers.h"
 #include "period_sums.h"
@@ -169,8 +171,16 @@ std::string CsvText(const std::vector<CsvRow>& rows)
 std::expected<std::string, FileError> ExportCsv(
     const Ledger& ledger, const CsvChoice& choice, std::string_view fileName)
 {
-    const std::string text
-        = CsvText(choice.table == CsvTable::Entries ? EntryRows(ledger, choice.year) : MonthTableRows(ledger));
+    std::vector<CsvRow> rows
+        = choice.table == CsvTable::Entries ? EntryRows(ledger, choice.year) : MonthTableRows(ledger);
+    if (choice.table == CsvTable::ByMonth && choice.budgets) {
+        const auto budgets = BudgetsOf(ledger);
+        if (!budgets) {
+            return std::unexpected(UnsavedFile(fileName, budgets.error()));
+        }
+        rows = WithBudgetColumns(rows, ledger, *budgets);
+    }
+    const std::string text = CsvText(rows);
     if (choice.encoding == CsvEncoding::Cp932) {
         return EncodeCp932(text, fileName);
     }

@@ -20,6 +20,7 @@ struct CsvChoice {
     int year = 0; // the calendar the entries' dates are of; the ledger holds no year
     CsvEncoding encoding = CsvEncoding::Utf8WithMark;
     CsvTable table = CsvTable::Entries;
+    bool budgets = false; // the month table with each month's budget and what is left of it
 };
 
 using CsvRow = std::vector<std::string>;

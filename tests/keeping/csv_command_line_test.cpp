@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Options, CsvCommandLineExportTest,
         ExportCase { "QtOptionsWithTwoDashesAndEquals",
             { "--style=Fusion", "--export-csv", "家計", "--platform", "offscreen", "-qwindowtitle", "帳" }, { 2024 } },
         ExportCase { "ByMonth", { "--export-csv", "家計", "--by-month" },
-            { 2024, CsvEncoding::Utf8WithMark, CsvTable::ByMonth } }),
+            { 2024, CsvEncoding::Utf8WithMark, CsvTable::ByMonth } },
+        ExportCase { "ByMonthWithBudgets", { "--export-csv", "家計", "--by-month", "--budgets" },
+            { 2024, CsvEncoding::Utf8WithMark, CsvTable::ByMonth, true } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CsvCommandLineTest, WritesTheFileNamedWithO)
@@ -109,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, CsvCommandLineFailureTest,
         FailureCase { "YearOfFiveDigits", { "--export-csv", "家計", "--year", "02026" }, "年「02026」" },
         FailureCase { "UnknownEncoding", { "--export-csv", "家計", "--encoding", "sjis" }, "文字コード「sjis」" },
         FailureCase { "UnknownOption", { "--export-csv", "家計", "--pdf" }, "「--pdf」" },
+        FailureCase { "BudgetsWithoutTheMonthTable", { "--export-csv", "家計", "--budgets" }, "「--budgets」" },
         FailureCase { "QtOptionWithoutItsValue", { "--export-csv", "家計", "-platform" }, "「-platform」のあとに値" },
         FailureCase { "NotQuiteAQtOption", { "-platforms", "x", "--export-csv", "家計" }, "「-platforms」" },
         FailureCase { "OutputInAMissingFolder", { "--export-csv", "家計", "-o", "ない/出力.csv" }, "出力.csv" }),

@@ -1,3 +1,4 @@
+#include "budget_json.h"
 #include "csv_export.h"
 #include "csv_fixture.h"
 
@@ -111,3 +112,40 @@ TEST(MonthTableCsv, NoRowWithoutAmountsWithoutAnItem)
 }
 
 } // namespace
+
+// With the budgets, each month's column is followed by its budget and what is
+// left, the year's by the year's; rows without a budget leave them empty.
+TEST(MonthTableBudgetsCsvTest, EachMonthIsFollowedByItsBudgetAndWhatIsLeft)
+{
+    Ledger ledger = FixtureLedger();
+    Budgets budgets;
+    budgets.items.push_back({ "食費", { 1000, false, {} } });
+    budgets.allMoney.byMonth = true;
+    budgets.allMoney.months[0] = 3000;
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    const auto bytes = ExportCsv(ledger, { 2025, CsvEncoding::Utf8WithMark, CsvTable::ByMonth, true }, "家計.csv");
+    ASSERT_TRUE(bytes.has_value());
+    const std::vector<CsvRow> rows = ReadCsv(bytes->substr(3));
+    ASSERT_EQ(rows.size(), 6u);
+    const CsvRow& header = rows[0];
+    ASSERT_EQ(header.size(), 1u + 12 * 3 + 3);
+    EXPECT_EQ((CsvRow(header.begin(), header.begin() + 7)),
+        (CsvRow { "項目", "1月", "1月予算", "1月残り", "2月", "2月予算", "2月残り" }));
+    EXPECT_EQ((CsvRow(header.end() - 3, header.end())), (CsvRow { "合計", "予算", "残り" }));
+
+    const CsvRow& food = rows[1];
+    EXPECT_EQ(
+        (CsvRow(food.begin(), food.begin() + 7)), (CsvRow { "食費", "1200", "1000", "-200", "0", "1000", "1000" }));
+    EXPECT_EQ((CsvRow(food.end() - 3, food.end())), (CsvRow { "1200", "12000", "10800" }));
+    const CsvRow& daily = rows[2];
+    EXPECT_EQ((CsvRow(daily.begin(), daily.begin() + 4)), (CsvRow { "日用品", "350.5", "", "" }));
+    EXPECT_EQ(daily.back(), "");
+    const CsvRow& total = rows[5];
+    EXPECT_EQ((CsvRow(total.begin(), total.begin() + 7)), (CsvRow { "合計", "2430.5", "3000", "569.5", "0", "", "" }));
+    EXPECT_EQ((CsvRow(total.end() - 2, total.end())), (CsvRow { "3000", "569.5" }));
+
+    // Without the option the table stays as it was.
+    const auto plain = ExportCsv(ledger, { 2025, CsvEncoding::Utf8WithMark, CsvTable::ByMonth }, "家計.csv");
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(ReadCsv(plain->substr(3))[0].size(), 14u);
+}
