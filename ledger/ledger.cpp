@@ -10,7 +10,6 @@ void SetStartValues(Ledger& ledger, ShownDayModel& shown)
     shown.calculator = Calculator {};
     ledger.ViewMode = DayView;
     ledger.DataChanged = false;
-    ledger.LedgerOpen = 0;
     ledger.SettingsChanged = false;
     for (int m = 1; m < MonthSlots; ++m) {
         ledger.MonthDays[m] = DaysOfMonth[m];
@@ -58,5 +57,4 @@ void ClearLedger(Ledger& ledger, ShownDayModel& shown)
     ledger.Side = {};
     ledger.SideRead = SideCondition::Usable;
     ledger.SideFault.clear();
-    ledger.LedgerOpen = 0;
 }
