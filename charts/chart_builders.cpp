@@ -1,5 +1,6 @@
 #include "chart_builders.h"
 
+#include "budget_marks.h"
 #include "grouped_amount.h"
 #include "numbers.h"
 #include "palette.h"
@@ -55,11 +56,11 @@ std::vector<DonutItem> SumsItems(const Ledger& ledger, const PeriodSums& sums)
 {
     std::vector<DonutItem> items;
     for (int k = 1; k <= ItemCount(ledger); ++k) {
-        items.push_back({ k, Q(ItemNameOf(ledger, k)), ShownAmount(sums.totals[k]) });
+        items.push_back({ k, Q(ItemNameOf(ledger, k)), ShownAmount(sums.totals[k]), {} });
     }
     const Single noItem = NoItemTotal(ledger, sums);
     if (noItem != 0) {
-        items.push_back({ 0, QString::fromUtf8(NoItemWord), ShownAmount(noItem) });
+        items.push_back({ 0, QString::fromUtf8(NoItemWord), ShownAmount(noItem), {} });
     }
     return items;
 }
@@ -205,6 +206,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
     if (monthlyGoal) {
         AddGoalLine(chart, ledger);
     }
+    high = std::max(high, AddBudgetAndIncomeLines(chart, ledger));
     auto* periods = new QBarCategoryAxis;
     periods->append(names);
     auto* amounts = new QValueAxis;
@@ -245,7 +247,7 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
         }
         const QString share = QString::number(item.amount / positive * 100, 'f', 1);
         auto* slice = donut->append(item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount)
-                + QStringLiteral(" (") + share + QStringLiteral("%)"),
+                + QStringLiteral(" (") + share + QStringLiteral("%)") + item.note,
             item.amount);
         slice->setColor(ItemColour(item.code));
     }
@@ -263,6 +265,11 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
 
 QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
 {
-    return MakeDonut(ledger, SumsItems(ledger, SumPeriod(ledger, period, kind)),
-        PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"));
+    std::vector<DonutItem> items = SumsItems(ledger, SumPeriod(ledger, period, kind));
+    for (DonutItem& item : items) {
+        if (item.code != 0) {
+            item.note = BudgetNote(ledger, item.name, period, item.amount);
+        }
+    }
+    return MakeDonut(ledger, items, PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"));
 }

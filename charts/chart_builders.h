@@ -18,13 +18,16 @@
 // the amounts entered without an item when there are any. Refunds stack below zero. Each bar's
 // total stands above it as text. A monthly goal adds a horizontal line at its
 // amount, and a period over the goal has its goal item's segment, or with an
-// all-money goal the whole bar, selected: selected bars are drawn red.
+// all-money goal the whole bar, selected: selected bars are drawn red. The
+// incomes recorded add a line "収入", and the all-money budget of each month
+// a dashed "予算" over its bar.
 // The caller owns the chart.
 QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind);
 
 // The donut of period p (1..12): one slice per item with a positive total,
 // and a grey one for the amounts without an item, labelled with its name,
-// amount and share of the positive totals (the legend shows the labels). Items with
+// amount and share of the positive totals (the legend shows the labels), and
+// an item's budget and what is left of it where it has one. Items with
 // a negative total are not drawn; RefundLines lists them. The caller owns
 // the chart.
 QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind);
@@ -35,6 +38,7 @@ struct DonutItem {
     int code = 0;
     QString name;
     double amount = 0;
+    QString note; // after the share: the item's budget and what is left
 };
 
 // A donut of any items' totals, titled as given: the slices and legend of

@@ -136,7 +136,7 @@ void DrawRowsDonut(QPainter& painter, const QRectF& target, const Ledger& ledger
         // The amount box's text is the program's own number text.
         const double amount = rows[r].amount.toDouble();
         const bool noItem = rows[r].item == QString::fromUtf8(NoItemWord);
-        items.push_back({ noItem ? 0 : static_cast<int>(r) + 1, rows[r].item, amount });
+        items.push_back({ noItem ? 0 : static_cast<int>(r) + 1, rows[r].item, amount, {} });
         if (amount < 0) {
             refunds << RefundLine(ledger, rows[r].item, amount);
         }
