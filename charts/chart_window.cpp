@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPieSeries>
 #include <QStackedBarSeries>
 #include <QTimer>
@@ -187,6 +188,36 @@ void ChartWindow::showTip(const QString& text, bool shown)
     }
 }
 
+QString ChartWindow::PictureHeading() const
+{
+    QString heading
+        = QString::fromStdString(ledger_.LedgerName) + QStringLiteral("　") + PeriodHeading(ledger_, period_, Kind());
+    return Kind() == PeriodKind::ClosingDay ? heading + QStringLiteral("　〆日で集計") : heading;
+}
+
+QImage ChartWindow::Picture() const
+{
+    const QPixmap year = yearView->grab();
+    const QPixmap month = monthView->grab();
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height() / 2;
+    const int headingHeight = metrics.height() + 2 * margin;
+    QImage image(
+        year.width() + month.width(), headingHeight + std::max(year.height(), month.height()), QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(margin, 0, image.width() - 2 * margin, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        PictureHeading());
+    painter.drawPixmap(0, headingHeight, year);
+    painter.drawPixmap(year.width(), headingHeight, month);
+    return image;
+}
+
 void ChartWindow::SaveImage_Click()
 {
     const QString path = askImagePath(this, workFolder_.filePath(SuggestedImageName(ledger_)));
@@ -202,7 +233,7 @@ void ChartWindow::SaveImage_Click()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!chartArea->grab().save(&buffer, "PNG")) {
+    if (!Picture().save(&buffer, "PNG")) {
         boxes_.Show(this, QStringLiteral("画像「") + path + QStringLiteral("」を保存できませんでした。"),
             QStringLiteral("エラー"), Buttons::Ok, Icon::Exclamation);
         return;

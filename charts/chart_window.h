@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -36,6 +37,11 @@ public:
 
     // "画像を保存…": writes both charts as one PNG.
     void SaveImage_Click();
+    // The picture it writes stands alone: a heading with the ledger's name,
+    // the period shown and "〆日で集計" when on, the two charts below it, and
+    // none of the window's buttons.
+    QString PictureHeading() const;
+    QImage Picture() const;
     // Asks where to write the image, starting from the given path; an empty
     // answer cancels. Tests replace it.
     std::function<QString(QWidget* parent, const QString& suggested)> askImagePath;

@@ -273,8 +273,22 @@ TEST_F(ChartWindowTest, SavesBothChartsAsOnePngInTheWorkingFolder)
     EXPECT_EQ(suggested, FilePath(QStringLiteral("家計_グラフ.png")));
     QImage image(written);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), window->chartArea->grab().size());
+    // The two charts under a heading, without the arrows beside the donut.
+    const QSize year = window->yearView->grab().size();
+    const QSize month = window->monthView->grab().size();
+    EXPECT_EQ(image.width(), year.width() + month.width());
+    EXPECT_GT(image.height(), std::max(year.height(), month.height()));
+    EXPECT_EQ(image, window->Picture());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ChartWindowTest, PictureHeadingNamesTheLedgerAndThePeriod)
+{
+    ledger.LedgerName = "わが家";
+    Open(5);
+    EXPECT_EQ(window->PictureHeading(), QStringLiteral("わが家　5月（5月1日～5月31日）"));
+    window->closingDayBox->setChecked(true);
+    EXPECT_EQ(window->PictureHeading(), QStringLiteral("わが家　5月〆（4月20日～5月20日）　〆日で集計"));
 }
 
 TEST_F(ChartWindowTest, AnImageThatCannotBeWrittenIsReported)
