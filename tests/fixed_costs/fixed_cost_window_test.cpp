@@ -58,8 +58,7 @@ TEST_F(FixedCostWindowTest, StandsLastInSettingsBehindItsSeparatorAndFollowsTheL
     form->menu9->setEnabled(false);
     EXPECT_FALSE(program->fixedCosts.menuFixedCosts->isEnabled());
     form->menu9->setEnabled(true);
-    ledger.SideRead = SideCondition::Damaged;
-    ledger.SideFault = "JSON ではありません";
+    ledger.Side = SideState::Unreadable("JSON ではありません");
     emit form->menu01->aboutToShow();
     EXPECT_FALSE(program->fixedCosts.menuFixedCosts->isEnabled());
     EXPECT_EQ(program->fixedCosts.menuFixedCosts->toolTip().toStdString(), SideFileWritable(ledger).error());
