@@ -22,7 +22,7 @@ protected:
         form->SetItemList(Items);
         ledger.LastItemIndex = 3;
         ledger.LedgerName = "家計2026";
-        ledger.LedgerOpen = 1;
+        form->openLedger.LedgerOpen = true;
         form->menu9->setEnabled(true);
     }
     FixedCostWindow* OpenWindow()
