@@ -14,14 +14,26 @@ FixedCostCommands::FixedCostCommands(Form1& form)
     form.Attach(Form1::AttachPoint::SettingsEnd, menuFixedCosts);
     connect(menuFixedCosts, &QAction::triggered, this, &FixedCostCommands::menuFixedCosts_Click);
     // "指定日集計" is enabled exactly while a ledger is loaded or set up.
-    connect(form.menu9, &QAction::changed, this, &FixedCostCommands::FollowLedger);
+    connect(form.menu9, &QAction::changed, this, &FixedCostCommands::FollowLedgerOnceRead);
     connect(form.menu01, &QMenu::aboutToShow, this, &FixedCostCommands::FollowLedger);
+    connect(&form, &Form1::sideFileRead, this, &FixedCostCommands::FollowLedger);
     connect(&form, &Form1::ledgerChanged, this, [this] {
-        FollowLedger();
+        FollowLedgerOnceRead();
         if (window) {
             window->Reload();
         }
     });
+    FollowLedgerOnceRead();
+}
+
+// A load's side file is read once the window has painted; until then the
+// command stays off rather than have the file read before the paint.
+void FixedCostCommands::FollowLedgerOnceRead()
+{
+    if (form_.ledger.Side.Pending()) {
+        menuFixedCosts->setEnabled(false);
+        return;
+    }
     FollowLedger();
 }
 

@@ -23,6 +23,7 @@ public:
 
 private:
     void FollowLedger();
+    void FollowLedgerOnceRead();
 
     Form1& form_;
 };
