@@ -7,6 +7,7 @@
 #include "chart_commands.h"
 #include "export_commands.h"
 #include "form1.h"
+#include "import_commands.h"
 #include "keeping_commands.h"
 #include "settings_commands.h"
 #include "totals_commands.h"
@@ -35,4 +36,5 @@ public:
     ExportCommands exporting; // its menu items follow the kept-version commands
     ChartCommands charts;
     BudgetCommands budgets; // after "印刷…"
+    ImportCommands statementImport; // after the export and search commands
 };
