@@ -1,9 +1,11 @@
 // Writes a working folder that opens a full-year ledger at start: every row
 // of every day filled, a memo on every third day, and "M_sys" naming the
 // ledger with its load-at-start flag set. With --side-file the ledger also
-// has a side file as the features will fill it: 12 budgets, 20 fixed costs
+// has a side file as the features will fill it: ten budgets and one for all
+// money, two incomes a month, 20 fixed costs
 // and 2,000 imported statement rows.
 // Usage: full_year_folder FOLDER [--side-file]
+#include "budget_json.h"
 #include "ledger_save.h"
 #include "shown_day.h"
 #include "side_members.h"
@@ -17,9 +19,14 @@ namespace {
 void FillSideFile(Ledger& ledger)
 {
     using nlohmann::json;
-    json budgets = json::object();
-    for (int i = 0; i < 12; ++i) {
-        budgets["項目" + std::to_string(i + 1)] = { { "monthly", 10000 + i * 500 } };
+    Budgets budgets;
+    for (std::size_t i = 0; i < ledger.ItemList.size(); ++i) {
+        budgets.items.push_back({ ledger.ItemList[i], { 10000 + static_cast<double>(i) * 500, false, {} } });
+    }
+    budgets.allMoney.everyMonth = 250000;
+    YearIncomes incomes;
+    for (auto& month : incomes) {
+        month = { { 25, "給料", 300000 }, { 10, "その他", 5000 } };
     }
     json fixedCosts = json::array();
     for (int i = 0; i < 20; ++i) {
@@ -32,7 +39,8 @@ void FillSideFile(Ledger& ledger)
             { "text", "カード利用　スーパーマーケット　" + std::to_string(i) }, { "amount", 300 + i },
             { "item", "食費" } });
     }
-    (void)StoreSideMember(ledger, "budgets", budgets);
+    (void)StoreBudgets(ledger, budgets);
+    (void)StoreIncomes(ledger, incomes);
     (void)StoreSideMember(ledger, "fixed_costs", { { "costs", fixedCosts } });
     (void)StoreSideMember(ledger, "statements", { { "imported", rows } });
 }

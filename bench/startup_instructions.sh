@@ -1,8 +1,8 @@
 #!/bin/sh
 # Instructions from launch to the first painted window, counted by callgrind,
 # for the day book and the bare window, with no ledger, with a full-year
-# ledger opened at start, and with the same ledger beside a side file of 12
-# budgets, 20 fixed costs and 2,000 imported statement rows. Unlike the times of startup.sh the counts do not
+# ledger opened at start, and with the same ledger beside a side file of ten
+# budgets and one for all money, a year of incomes, 20 fixed costs and 2,000 imported statement rows. Unlike the times of startup.sh the counts do not
 # depend on what else the machine is doing, so they show a change of a few
 # per cent. Usage: bench/startup_instructions.sh [build folder] [program]
 set -eu

@@ -63,7 +63,7 @@ BudgetWindow::BudgetWindow(Form1& form)
     tabs->addTab(createIncomeTab(), QStringLiteral("収入"));
     tabs->addTab(createLeftTab(), QStringLiteral("今月の残り"));
     layout->addWidget(tabs);
-    resize(720, 420);
+    resize(760, 520);
     const DayOfYear shown = ShownDay();
     incomeMonth->setCurrentIndex(shown.month - 1);
     Reload();

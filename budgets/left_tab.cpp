@@ -30,8 +30,9 @@ QString PeriodTitle(const std::vector<DayRange>& days, BudgetPeriodKind kind, in
 
 double UsedFraction(const LeftLine& line)
 {
+    // Without a budget the bar only tells that something was used.
     if (!line.budget) {
-        return 1;
+        return line.used > 0 ? 1 : 0;
     }
     return *line.budget <= 0 ? (line.used > 0 ? 1 : 0) : line.used / *line.budget;
 }

@@ -44,6 +44,7 @@
 
 class Form3;
 class QUrl;
+class QWindow;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -313,6 +314,9 @@ private:
     void CloseDefaultItemPanel();
     bool OnSomeScreen(int left, int top) const;
     void AutoLoadLedger();
+    void ReadSideFileOncePainted();
+    void ReadSideFile();
+    void ReadSideFileAfterExpose(const QWindow& window);
     void PlaceFrameAt(const QPoint& corner);
 
     void SetMemoOpen(bool open);
@@ -321,4 +325,5 @@ private:
     bool memoOpen_ = false; // the memo window's state; the memo button's caption follows it
     int clientHeight_ = 0; // twips
     std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
+    bool sideFileAfterPaint_ = false; // a load's side file waits for the window's first paint
 };

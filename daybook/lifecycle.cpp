@@ -92,22 +92,28 @@ void Form1::PlaceFrameAt(const QPoint& corner)
 void Form1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (pendingFrameCorner_ && windowHandle() != nullptr) {
+    if ((pendingFrameCorner_ || sideFileAfterPaint_) && windowHandle() != nullptr) {
         windowHandle()->installEventFilter(this);
     }
 }
 
-// Watches the native window's events until its frame is known: the window
-// manager frames a window before it maps it, and the mapping brings events.
+// Watches the native window's events for its frame, until it is known (the
+// window manager frames a window before it maps it, and the mapping brings
+// events), and for the expose that paints a ledger loaded before it.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose) {
+        ReadSideFileAfterExpose(*window);
+    }
     if (watched != window || !pendingFrameCorner_ || window->frameMargins().isNull()) {
         return QMainWindow::eventFilter(watched, event);
     }
     const QPoint corner = *pendingFrameCorner_;
     pendingFrameCorner_.reset();
-    window->removeEventFilter(this);
+    if (!sideFileAfterPaint_) {
+        window->removeEventFilter(this);
+    }
     const QMargins frame = window->frameMargins();
     window->setPosition(corner + QPoint(frame.left(), frame.top()));
     return QMainWindow::eventFilter(watched, event);

@@ -11,6 +11,8 @@
 #include "ledger_name.h"
 #include "side_file.h"
 
+#include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,11 +74,45 @@ bool Form1::LoadLedger()
     if (!facts.utf8Files.empty()) {
         boxes.Show(this, Q(ReadAsUtf8Notice(facts.utf8Files)), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::None);
     }
-    // A side file that is not used is said once, as the ledger opens.
+    ReadSideFileOncePainted();
+    return true;
+}
+
+// The side file's JSON is read once the window shows the loaded ledger, not
+// before, unless something asks for its data first; a file that is not used
+// is then said once.
+void Form1::ReadSideFileOncePainted()
+{
+    QWindow* window = windowHandle();
+    if (isVisible() && window != nullptr && window->isExposed()) {
+        QTimer::singleShot(0, this, &Form1::ReadSideFile);
+        return;
+    }
+    sideFileAfterPaint_ = true;
+    if (window != nullptr) {
+        window->installEventFilter(this);
+    }
+}
+
+void Form1::ReadSideFile()
+{
+    ledger.Side.Read();
     if (const std::string notice = SideFileNotice(ledger); !notice.empty()) {
         boxes.Show(this, Q(notice), QStringLiteral("もくれん帳"), Buttons::Ok, Icon::Exclamation);
     }
-    return true;
+}
+
+// Posted as the window is exposed, the read follows the paint of that
+// expose.
+void Form1::ReadSideFileAfterExpose(const QWindow& window)
+{
+    if (sideFileAfterPaint_ && window.isExposed()) {
+        sideFileAfterPaint_ = false;
+        if (!pendingFrameCorner_) {
+            windowHandle()->removeEventFilter(this);
+        }
+        QTimer::singleShot(0, this, &Form1::ReadSideFile);
+    }
 }
 
 void Form1::ShowReadLedger(Ledger&& read, int itemCount)

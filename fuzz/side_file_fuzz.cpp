@@ -11,20 +11,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Ledger ledger;
     ledger.LedgerName = "x";
-    ledger.Side.Members["before"] = "1";
-    DecodeSideFile(ledger, ledger, bytes, "x_M.json");
-    if (ledger.SideRead != SideCondition::Usable) {
+    ledger.Side.Edit().Members["before"] = "1";
+    KeepSideFile(ledger, bytes, "x_M.json");
+    if (ledger.Side.Condition() != SideCondition::Usable) {
         FUZZ_CHECK(!ledger.Side.HoldsData());
-        FUZZ_CHECK((ledger.SideRead == SideCondition::Damaged) == !ledger.SideFault.empty());
+        FUZZ_CHECK((ledger.Side.Condition() == SideCondition::Damaged) == !ledger.Side.Fault().empty());
         return 0;
     }
-    FUZZ_CHECK(ledger.SideFault.empty());
+    FUZZ_CHECK(ledger.Side.Fault().empty());
     auto saved = EncodeSideFile(ledger, "x_M.json");
     FUZZ_CHECK(saved.has_value());
     FUZZ_CHECK(!saved->empty() && saved->back() == '\n');
     Ledger again;
-    DecodeSideFile(again, again, *saved, "x_M.json");
-    FUZZ_CHECK(again.SideRead == SideCondition::Usable);
-    FUZZ_CHECK(again.Side == ledger.Side);
+    KeepSideFile(again, *saved, "x_M.json");
+    FUZZ_CHECK(again.Side.Condition() == SideCondition::Usable);
+    FUZZ_CHECK(again.Side.Data() == ledger.Side.Data());
     return 0;
 }

@@ -99,7 +99,7 @@ std::string NextYearName(const std::string& name, int nextYear)
 
 int NextLedgerYear(const Ledger& from, int currentYear)
 {
-    return LedgerYear(from.LedgerName, from.Side.Year, currentYear) + 1;
+    return LedgerYear(from.LedgerName, from.Side.Data().Year, currentYear) + 1;
 }
 
 bool IsLeapYear(int year)
@@ -118,7 +118,7 @@ Ledger NextYearLedger(const Ledger& from, const std::string& name, int year)
     // The ledger the program opens at start stays the user's choice.
     next.AutoLoad = 0;
     static_cast<LedgerFileStates&>(next) = {};
-    next.Side = CarriedToNextYear(from.Side, year);
+    next.Side = SideState(CarriedToNextYear(from.Side.Data(), year));
     return next;
 }
 

@@ -56,7 +56,5 @@ void ClearLedger(Ledger& ledger, ShownDayModel& shown)
     // What the side file of the ledger shown so far held is not the new
     // ledger's, and no file of the new one has been read.
     ledger.Side = {};
-    ledger.SideRead = SideCondition::Usable;
-    ledger.SideFault.clear();
     ledger.LedgerOpen = 0;
 }

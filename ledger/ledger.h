@@ -6,6 +6,7 @@
 #pragma once
 
 #include "file_stamp.h"
+#include "side_state.h"
 
 #include <array>
 #include <cstdint>
@@ -44,13 +45,6 @@ inline constexpr Byte GoalPerDay = 0;
 inline constexpr Byte GoalPerMonth = 1;
 inline constexpr Byte GoalPerYear = 2;
 
-// How the side file was found when the ledger was read.
-enum class SideCondition : Byte {
-    Usable, // read, or not there: a ledger without one is normal
-    NewerFormat, // written by a newer version: used for nothing and never written
-    Damaged, // not used; kept as it is until a save, which first keeps a copy
-};
-
 // What the program keeps of each of a ledger's files between a read and the
 // next save: whether the model holds changes the file does not, and the file
 // as this program last read or wrote it. No file holds these.
@@ -61,24 +55,6 @@ struct LedgerFileStates {
     FileStamp DataStamp;
     FileStamp SettingsStamp;
     FileStamp SideStamp;
-    SideCondition SideRead = SideCondition::Usable;
-    std::string SideFault; // what is wrong with a damaged side file
-};
-
-// What the ledger's side file holds beside its format number: what the two
-// files of the Windows program cannot (budgets, income, fixed costs,
-// imported statements), each feature's object under its own name.
-struct SideData {
-    std::optional<int> Year; // the ledger's year, once a feature recorded it
-    // Every other member, known or not, as its JSON text, so that what a
-    // newer version stored survives a load and a save by this one.
-    std::map<std::string, std::string> Members;
-
-    bool HoldsData() const
-    {
-        return Year.has_value() || !Members.empty();
-    }
-    bool operator==(const SideData&) const = default;
 };
 
 // The ledger's settings and item list: what the "_L" file holds. The file is
@@ -110,8 +86,8 @@ struct Ledger : LedgerSettings, LedgerFileStates {
     DayCells<Single> EntryAmount {};
     std::array<std::array<std::string, DaySlots>, MonthSlots> DayMemo {}; // UTF-8, CR LF line breaks
 
-    // What the side file holds.
-    SideData Side;
+    // What the side file holds, and how it was found when it was read.
+    SideState Side;
 
     // Program state, not stored in a ledger file.
     Byte RowCount = 0;

@@ -27,10 +27,15 @@ std::expected<void, FileError> DecodeSettings(
 }
 
 std::expected<void, FileError> DecodeSide(
-    Ledger& scratch, LedgerFileStates& states, std::string_view bytes, std::string_view fileName, FileCoding*)
+    Ledger& scratch, LedgerFileStates&, std::string_view bytes, std::string_view fileName, FileCoding*)
 {
-    DecodeSideFile(scratch, states, bytes, fileName);
+    KeepSideFile(scratch, bytes, fileName);
     return {};
+}
+
+void SideUnread(Ledger& scratch, LedgerFileStates&, const FileError* why)
+{
+    SideFileUnread(scratch, why);
 }
 
 // A damaged side file is kept as it was in the backup folder before anything
@@ -63,12 +68,15 @@ bool KeepDamagedSideFile(const std::string& ledgerName, const SaveContext& conte
 
 // A newer version's file is never written; a damaged one only once it is
 // kept. Without side data the file is written only where one was read.
+// Asking for the condition reads what a load kept unread, so a save always
+// writes from read data.
 SaveAction SideOnSave(const Ledger& ledger, const LedgerFileStates& states, const SaveContext& context)
 {
-    if (states.SideRead == SideCondition::NewerFormat) {
+    const SideCondition condition = ledger.Side.Condition();
+    if (condition == SideCondition::NewerFormat) {
         return SaveAction::Leave;
     }
-    if (states.SideRead == SideCondition::Damaged && !KeepDamagedSideFile(ledger.LedgerName, context)) {
+    if (condition == SideCondition::Damaged && !KeepDamagedSideFile(ledger.LedgerName, context)) {
         return SaveAction::Leave;
     }
     if (ledger.Side.HoldsData()) {
@@ -77,10 +85,9 @@ SaveAction SideOnSave(const Ledger& ledger, const LedgerFileStates& states, cons
     return states.SideStamp.file.empty() ? SaveAction::Leave : SaveAction::Remove;
 }
 
-void SideSaved(LedgerFileStates& states)
+void SideSaved(Ledger& ledger)
 {
-    states.SideRead = SideCondition::Usable;
-    states.SideFault.clear();
+    ledger.Side.Written();
 }
 
 const std::array<LedgerFileRow, 3> Table { {
@@ -89,7 +96,7 @@ const std::array<LedgerFileRow, 3> Table { {
     { SettingsFileName, EncodeLedgerSettings, DecodeSettings, nullptr, nullptr, nullptr, &LedgerFiles::settings,
         &LedgerFileStates::SettingsChanged, &LedgerFileStates::SettingsStamp },
     // Written exactly when the day file is, so that the two never disagree.
-    { SideFileName, EncodeSideFile, DecodeSide, SideFileUnread, SideOnSave, SideSaved, &LedgerFiles::data,
+    { SideFileName, EncodeSideFile, DecodeSide, SideUnread, SideOnSave, SideSaved, &LedgerFiles::data,
         &LedgerFileStates::SideChanged, &LedgerFileStates::SideStamp },
 } };
 

@@ -55,8 +55,9 @@ struct LedgerFileRow {
     void (*unread)(Ledger& scratch, LedgerFileStates& states, const FileError* why);
     // Null when every save writes the file; else what this save does with it.
     SaveAction (*onSave)(const Ledger& ledger, const LedgerFileStates& states, const SaveContext& context);
-    // Null, or what a save that wrote or removed the file records of it.
-    void (*saved)(LedgerFileStates& states);
+    // Null, or what a save that wrote or removed the file records of it in
+    // the ledger it was written from.
+    void (*saved)(Ledger& ledger);
     bool LedgerFiles::*savedWith;
     bool LedgerFileStates::*changed;
     FileStamp LedgerFileStates::*stamp;

@@ -120,7 +120,7 @@ std::expected<void, FileError> Commit(FileOps& ops, const std::filesystem::path&
     return {};
 }
 
-void Record(FileOps& ops, LedgerFileStates& states, const SaveStep& step)
+void Record(FileOps& ops, Ledger& ledger, LedgerFileStates& states, const SaveStep& step)
 {
     if (step.action == SaveAction::Write) {
         states.*step.file.stamp = SyncFolderOf(ops, *step.staged);
@@ -128,7 +128,7 @@ void Record(FileOps& ops, LedgerFileStates& states, const SaveStep& step)
         states.*step.file.stamp = {};
     }
     if (step.action != SaveAction::Leave && step.file.saved != nullptr) {
-        step.file.saved(states);
+        step.file.saved(ledger);
     }
     states.*step.file.changed = false;
 }
@@ -151,7 +151,7 @@ bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder,
     return ChangedElsewhere(ledger, ledger.LedgerName, folder, files);
 }
 
-std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
+std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates& states,
     const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now)
 {
     if (files.data == false && files.settings == false) {
@@ -186,7 +186,7 @@ std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileS
         ++done;
     }
     for (std::size_t i = 0; i < done; ++i) {
-        Record(ops, states, steps[i]);
+        Record(ops, ledger, states, steps[i]);
     }
     // A failed rename has removed its own file; the ones after it are not
     // renamed at all.
@@ -201,8 +201,8 @@ std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileS
     return result;
 }
 
-std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
-    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops)
+std::expected<void, FileError> SaveLedgerFiles(
+    Ledger& ledger, LedgerFileStates& states, const std::filesystem::path& folder, LedgerFiles files, FileOps& ops)
 {
     return SaveLedgerFiles(ledger, states, folder, files, ops, SystemLocalTime());
 }

@@ -23,11 +23,12 @@ bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder,
 // flag in states is cleared and its stamp taken once it is in place; a
 // failure before the first rename leaves all old files and all flags. now
 // names the copy of a damaged side file kept before it is replaced; without
-// it, the system's clock does.
-std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
+// it, the system's clock does. What a file records of its save in the model
+// (a damaged side file is this program's own once replaced) goes to ledger.
+std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates& states,
     const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now);
-std::expected<void, FileError> SaveLedgerFiles(const Ledger& ledger, LedgerFileStates& states,
-    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops);
+std::expected<void, FileError> SaveLedgerFiles(
+    Ledger& ledger, LedgerFileStates& states, const std::filesystem::path& folder, LedgerFiles files, FileOps& ops);
 // The same with the states the ledger carries.
 std::expected<void, FileError> SaveLedgerFiles(
     Ledger& ledger, const std::filesystem::path& folder, LedgerFiles files, FileOps& ops);

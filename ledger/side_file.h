@@ -14,9 +14,6 @@
 #include <string>
 #include <string_view>
 
-// The format this program writes; a file of a higher one is read-only.
-inline constexpr int SideFormat = 1;
-
 // The file's name for a ledger name.
 std::string SideFileName(const std::string& name);
 // The name a damaged side file is kept under in the backup folder before a
@@ -26,14 +23,14 @@ std::string DamagedSideFileName(const std::string& name, const LocalTime& at);
 // The file's bytes for the ledger's side data.
 std::expected<std::string, FileError> EncodeSideFile(const Ledger& ledger, std::string_view fileName);
 
-// Reads the bytes into scratch.Side and tells states how the file was found.
-// A damaged file or one of a newer format is no failure: the ledger opens
-// without its side data, and SideRead and SideFault say why.
-void DecodeSideFile(Ledger& scratch, LedgerFileStates& states, std::string_view bytes, std::string_view fileName);
+// Keeps the bytes in scratch.Side, to be read as JSON on first use. A
+// damaged file or one of a newer format is no failure: the ledger opens
+// without its side data, and the side's condition and fault say why.
+void KeepSideFile(Ledger& scratch, std::string_view bytes, std::string_view fileName);
 
 // The side file as a load finds it not there (why is null: normal) or not
 // readable at all (why says what the reader said).
-void SideFileUnread(Ledger& scratch, LedgerFileStates& states, const FileError* why);
+void SideFileUnread(Ledger& scratch, const FileError* why);
 
 // Whether the features may store into the side file now; when not, the note
 // that the commands which would write it show, naming the file.

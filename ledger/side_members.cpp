@@ -38,10 +38,11 @@ json CarriedPart(const json& value, const CarriedMember& carried)
 
 } // namespace
 
-json SideMember(const SideData& side, const std::string& name)
+json SideMember(const SideState& side, const std::string& name)
 {
-    const auto found = side.Members.find(name);
-    return found == side.Members.end() ? json() : json::parse(found->second);
+    const auto& members = side.Data().Members;
+    const auto found = members.find(name);
+    return found == members.end() ? json() : json::parse(found->second);
 }
 
 std::expected<void, std::string> StoreSideMember(Ledger& ledger, const std::string& name, const json& value)
@@ -49,10 +50,11 @@ std::expected<void, std::string> StoreSideMember(Ledger& ledger, const std::stri
     if (auto writable = SideFileWritable(ledger); !writable) {
         return writable;
     }
+    SideData& side = ledger.Side.Edit();
     if (value.is_null()) {
-        ledger.Side.Members.erase(name);
+        side.Members.erase(name);
     } else {
-        ledger.Side.Members[name] = value.dump();
+        side.Members[name] = value.dump();
     }
     ledger.SideChanged = true;
     return {};
@@ -66,14 +68,14 @@ std::expected<void, std::string> RecordLedgerYear(Ledger& ledger, int year)
     if (auto writable = SideFileWritable(ledger); !writable) {
         return writable;
     }
-    ledger.Side.Year = year;
+    ledger.Side.Edit().Year = year;
     ledger.SideChanged = true;
     return {};
 }
 
 int YearOfLedger(const Ledger& ledger, int currentYear)
 {
-    return LedgerYear(ledger.LedgerName, ledger.Side.Year, currentYear);
+    return LedgerYear(ledger.LedgerName, ledger.Side.Data().Year, currentYear);
 }
 
 SideData CarriedToNextYear(const SideData& side, int nextYear)

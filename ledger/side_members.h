@@ -12,7 +12,7 @@
 #include <string>
 
 // The value a feature stored under name; null when the ledger has none.
-nlohmann::json SideMember(const SideData& side, const std::string& name);
+nlohmann::json SideMember(const SideState& side, const std::string& name);
 
 // Stores value under name (null removes the member) and marks the side data
 // changed, to be saved with the day file. While the side file cannot be

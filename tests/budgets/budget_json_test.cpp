@@ -89,14 +89,14 @@ TEST(BudgetJsonTest, StoringMarksTheSideFileChangedAndNothingLeftRemovesTheMembe
     Ledger ledger;
     ASSERT_TRUE(StoreBudgets(ledger, SomeBudgets()));
     EXPECT_TRUE(ledger.SideChanged);
-    EXPECT_TRUE(ledger.Side.Members.contains(BudgetsMember));
+    EXPECT_TRUE(ledger.Side.Data().Members.contains(BudgetsMember));
     ASSERT_TRUE(StoreBudgets(ledger, Budgets {}));
-    EXPECT_FALSE(ledger.Side.Members.contains(BudgetsMember));
+    EXPECT_FALSE(ledger.Side.Data().Members.contains(BudgetsMember));
 
     YearIncomes incomes;
     incomes[0].push_back({ 1, "給料", 1 });
     ASSERT_TRUE(StoreIncomes(ledger, incomes));
-    EXPECT_TRUE(ledger.Side.Members.contains(IncomeMember));
+    EXPECT_TRUE(ledger.Side.Data().Members.contains(IncomeMember));
     ASSERT_TRUE(StoreIncomes(ledger, YearIncomes {}));
     EXPECT_FALSE(ledger.Side.HoldsData());
 }
@@ -104,11 +104,10 @@ TEST(BudgetJsonTest, StoringMarksTheSideFileChangedAndNothingLeftRemovesTheMembe
 TEST(BudgetJsonTest, NothingIsStoredWhileTheSideFileCannotBeWritten)
 {
     Ledger ledger;
-    ledger.SideRead = SideCondition::Damaged;
-    ledger.SideFault = "JSON ではありません";
+    ledger.Side = SideState::Unreadable("JSON ではありません");
     EXPECT_FALSE(StoreBudgets(ledger, SomeBudgets()));
     EXPECT_FALSE(ledger.SideChanged);
-    EXPECT_TRUE(ledger.Side.Members.empty());
+    EXPECT_TRUE(ledger.Side.Data().Members.empty());
 }
 
 TEST(BudgetJsonTest, NextYearTakesTheBudgetsAndNotTheIncome)
@@ -119,7 +118,7 @@ TEST(BudgetJsonTest, NextYearTakesTheBudgetsAndNotTheIncome)
     ASSERT_TRUE(StoreBudgets(ledger, SomeBudgets()));
     ASSERT_TRUE(StoreIncomes(ledger, incomes));
     Ledger next;
-    next.Side = CarriedToNextYear(ledger.Side, 2027);
+    next.Side = SideState(CarriedToNextYear(ledger.Side.Data(), 2027));
     const auto budgets = BudgetsOf(next);
     ASSERT_TRUE(budgets);
     EXPECT_EQ(budgets->items.size(), 2u);

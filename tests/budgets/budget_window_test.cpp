@@ -84,8 +84,7 @@ TEST_F(BudgetWindowTest, StandsAfterPrintBehindItsSeparatorAndFollowsTheLedgerAn
     form->menu9->setEnabled(false);
     EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
     form->menu9->setEnabled(true);
-    ledger.SideRead = SideCondition::Damaged;
-    ledger.SideFault = "JSON ではありません";
+    ledger.Side = SideState::Unreadable("JSON ではありません");
     emit form->totalsMenuOpening();
     EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
     EXPECT_FALSE(program->budgets.menuBudgets->toolTip().isEmpty());
@@ -136,7 +135,7 @@ TEST_F(BudgetWindowTest, TypedBudgetsAreStoredByNameAndMarkTheSideFileChanged)
     // Emptied, it is no budget at all.
     TypeIntoCell(table, 1, BudgetWindow::EveryMonthColumn, QString());
     TypeIntoCell(table, 4, BudgetWindow::EveryMonthColumn, QString());
-    EXPECT_FALSE(ledger.Side.Members.contains(BudgetsMember));
+    EXPECT_FALSE(ledger.Side.Data().Members.contains(BudgetsMember));
 }
 
 TEST_F(BudgetWindowTest, MonthByMonthOpensTheTwelveAndTheClosingDayIsKept)

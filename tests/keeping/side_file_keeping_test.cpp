@@ -7,9 +7,13 @@
 #include "backup_window.h"
 #include "ledger_load.h"
 #include "next_year.h"
+#include "side_file.h"
 #include "side_members.h"
+#include "startup_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -121,6 +125,9 @@ TEST_F(SideFileKeepingTest, ADamagedSideFileIsToldOnceAndKeptBeforeTheSave)
     std::ofstream(Folder() / "家計_M.json", std::ios::binary) << damaged;
     form->openLedger.LoadName = "家計";
     ASSERT_TRUE(form->LoadLedger());
+    EXPECT_TRUE(boxes.shown.empty()) << "said once the window shows the ledger";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("「家計_M.json」")));
     EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("JSON として読めません")));
@@ -132,6 +139,60 @@ TEST_F(SideFileKeepingTest, ADamagedSideFileIsToldOnceAndKeptBeforeTheSave)
     EXPECT_FALSE(SideFileThere());
 }
 
+// At start the ledger is loaded before the window is shown: a damaged side
+// file is said once the window has painted, and only once.
+TEST_F(SideFileKeepingTest, ADamagedSideFileAtStartIsToldOnceTheWindowIsShown)
+{
+    StoreLedger("家計", 480);
+    std::ofstream(Folder() / "家計_M.json", std::ios::binary) << "{\"format\": 1, \"budgets\": ";
+    ASSERT_TRUE(WriteStartupFile(Folder(), 1, "家計", 0, 0));
+    OpenWithCommands();
+    ASSERT_EQ(ledger.LedgerName, "家計");
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("「家計_M.json」")));
+    EXPECT_TRUE(boxes.shown.front().text.contains(QStringLiteral("JSON として読めません")));
+
+    form->hide();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown.size(), 1u) << "painted again, the window says nothing more";
+}
+
+// What a save, its backup or next year's ledger make straight after the
+// load, before the window painted and before anything read the side file,
+// is what they make of the file once read.
+TEST_F(SideFileKeepingTest, KeepingStraightAfterTheLoadUsesTheSideFileAsRead)
+{
+    StoreLedger("家計", 480);
+    const std::string stored = R"({"zeta":[1],"format":1,"income":{"5":1},"budgets":{"食費":30000}})";
+    std::ofstream(Folder() / "家計_M.json", std::ios::binary) << stored;
+    Ledger read;
+    KeepSideFile(read, stored, "家計_M.json");
+    read.Side.Read();
+    const std::string encoded = EncodeSideFile(read, "家計_M.json").value();
+
+    form->openLedger.LoadName = "家計";
+    ASSERT_TRUE(form->LoadLedger());
+    ASSERT_TRUE(ledger.Side.Pending());
+    ASSERT_TRUE(CreateNextYearLedger(ledger, Folder(), "家計2026", 2026));
+    EXPECT_EQ(Bytes("家計2026_M.json"), "{\n  \"budgets\": {\n    \"食費\": 30000\n  },\n  \"format\": 1\n}\n");
+
+    ASSERT_TRUE(form->LoadLedger());
+    ASSERT_TRUE(ledger.Side.Pending());
+    ShowDay(5, 12);
+    Retype(1, QStringLiteral("500"));
+    form->Command5_Click();
+    EXPECT_EQ(BackupBytes("家計_20250512-093005_M.json"), stored);
+    EXPECT_EQ(Bytes("家計_M.json"), encoded);
+    EXPECT_EQ(OnDisk()->Side.Data(), read.Side.Data());
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(SideFileKeepingTest, NextYearsLedgerTakesWhatTheFeaturesCarry)
 {
     LoadStoredLedger("家計", 480);
@@ -140,7 +201,7 @@ TEST_F(SideFileKeepingTest, NextYearsLedgerTakesWhatTheFeaturesCarry)
     ASSERT_TRUE(CreateNextYearLedger(ledger, Folder(), "家計2026", 2026));
     auto next = std::make_unique<Ledger>();
     ASSERT_TRUE(ReadLedger(*next, Folder(), "家計2026"));
-    EXPECT_EQ(next->Side.Members, (std::map<std::string, std::string> { { "budgets", R"({"食費":30000})" } }));
+    EXPECT_EQ(next->Side.Data().Members, (std::map<std::string, std::string> { { "budgets", R"({"食費":30000})" } }));
 
     // A recorded year is the year the next ledger follows, before the name's.
     EXPECT_EQ(NextLedgerYear(ledger, 2025), 2026);

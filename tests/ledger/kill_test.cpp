@@ -327,7 +327,7 @@ TEST_P(InterruptedSaveTest, TheNextLoadFinishesTheSave)
         left.insert("家計_M.json");
     }
     EXPECT_EQ(FolderNames(folder.path()), left) << "the intent file or a temporary is left";
-    EXPECT_EQ(loaded.Side, next.Side);
+    EXPECT_EQ(loaded.Side.Data(), next.Side.Data());
     EXPECT_EQ(loaded.ItemList, next.ItemList);
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -62,10 +63,10 @@ TEST(SideFileTest, FeatureDataIsSavedWithTheDayFileAndReadBack)
     EXPECT_EQ(ledger.SideStamp, StampOfFile(folder.path() / "家計_M.json"));
 
     const Ledger loaded = Loaded(folder.path());
-    EXPECT_EQ(loaded.Side, ledger.Side);
+    EXPECT_EQ(loaded.Side.Data(), ledger.Side.Data());
     EXPECT_EQ(SideMember(loaded.Side, "budgets"), (json { { "食費", 30000 } }));
     EXPECT_EQ(YearOfLedger(loaded, 2031), 2026);
-    EXPECT_EQ(loaded.SideRead, SideCondition::Usable);
+    EXPECT_EQ(loaded.Side.Condition(), SideCondition::Usable);
 }
 
 // A newer version's members, and members inside a feature's object that
@@ -78,7 +79,7 @@ TEST(SideFileTest, UnknownMembersAreKeptByValue)
     PutFile(folder.path() / "家計_M.json",
         R"({"format":1,"zeta":{"b":[1,2.5,"三",null,true]},"income":{"later":{"x":1}},"alpha":"あ"})");
     Ledger loaded = Loaded(folder.path());
-    ASSERT_EQ(loaded.SideRead, SideCondition::Usable);
+    ASSERT_EQ(loaded.Side.Condition(), SideCondition::Usable);
     ASSERT_TRUE(StoreSideMember(loaded, "budgets", json { { "光熱費", 8000 } }));
     ASSERT_TRUE(Save(loaded, folder.path()));
 
@@ -149,12 +150,12 @@ TEST_P(SideFileReadTest, TheLedgerOpensWithItsEntriesWhateverTheSideFileIs)
     // Read into a ledger that held side data of another ledger: none of it
     // may stay.
     Ledger loaded = StartedLedger();
-    loaded.Side.Members["budgets"] = "{}";
+    loaded.Side.Edit().Members["budgets"] = "{}";
     ASSERT_TRUE(ReadLedger(loaded, folder.path(), "家計"));
     EXPECT_EQ(loaded.DayMemo[4][2], "スーパー");
-    EXPECT_EQ(loaded.SideRead, c.condition);
+    EXPECT_EQ(loaded.Side.Condition(), c.condition);
     EXPECT_FALSE(loaded.Side.HoldsData());
-    EXPECT_NE(loaded.SideFault.find(c.fault), std::string::npos) << loaded.SideFault;
+    EXPECT_NE(loaded.Side.Fault().find(c.fault), std::string::npos) << loaded.Side.Fault();
     if (c.condition == SideCondition::Usable) {
         EXPECT_TRUE(SideFileWritable(loaded));
         EXPECT_EQ(SideFileNotice(loaded), "");
@@ -175,11 +176,11 @@ TEST_P(SideFileReadTest, TheLedgerOpensWithItsEntriesWhateverTheSideFileIs)
     if (c.condition == SideCondition::NewerFormat) {
         EXPECT_EQ(FileBytes(side), c.bytes);
         EXPECT_FALSE(fs::exists(kept));
-        EXPECT_EQ(loaded.SideRead, SideCondition::NewerFormat);
+        EXPECT_EQ(loaded.Side.Condition(), SideCondition::NewerFormat);
     } else {
         EXPECT_EQ(FileBytes(kept), c.bytes);
         EXPECT_FALSE(fs::exists(side));
-        EXPECT_EQ(loaded.SideRead, SideCondition::Usable);
+        EXPECT_EQ(loaded.Side.Condition(), SideCondition::Usable);
     }
     EXPECT_EQ(Loaded(folder.path()).EntryAmount[4][2][1], 1000);
 }
@@ -207,6 +208,82 @@ INSTANTIATE_TEST_SUITE_P(Table, SideFileReadTest,
             SideCondition::Damaged, "入れ子が深すぎます" }),
     RowName());
 
+// What one folder holds, every file under it with its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder)
+{
+    std::map<std::string, std::string> bytes;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            bytes[fs::relative(entry.path(), folder).string()] = FileBytes(entry.path());
+        }
+    }
+    return bytes;
+}
+
+struct UnreadCase : NamedRow {
+    const char* bytes;
+};
+
+class UnreadSideFileTest : public testing::TestWithParam<UnreadCase> {
+protected:
+    // A folder with the ledger and c's side file, and the ledger read from
+    // it: read as JSON at once, or left as the load keeps it.
+    Ledger LoadedFrom(const fs::path& folder, bool readAtOnce) const
+    {
+        Ledger ledger = NamedLedger();
+        EXPECT_TRUE(Save(ledger, folder));
+        PutFile(folder / "家計_M.json", GetParam().bytes);
+        Ledger loaded = Loaded(folder);
+        EXPECT_TRUE(loaded.Side.Pending()) << "the load reads no JSON";
+        if (readAtOnce) {
+            loaded.Side.Read();
+        }
+        loaded.EntryAmount[4][2][1] = 1000;
+        return loaded;
+    }
+};
+
+// A save straight after the load, before anything read the side file,
+// writes what it writes once the file was read.
+TEST_P(UnreadSideFileTest, ASaveStraightAfterTheLoadWritesTheSameFiles)
+{
+    TempFolder read;
+    TempFolder unread;
+    Ledger first = LoadedFrom(read.path(), true);
+    Ledger second = LoadedFrom(unread.path(), false);
+    ASSERT_TRUE(Save(first, read.path()));
+    ASSERT_TRUE(Save(second, unread.path()));
+    EXPECT_EQ(FolderBytes(unread.path()), FolderBytes(read.path()));
+    EXPECT_EQ(second.Side.Condition(), first.Side.Condition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadSideFileTest,
+    testing::Values(UnreadCase { "unsorted_with_unknown_members",
+                        R"({"zeta":[1,2],"format":1,"year":2026,"budgets":{"食費":1},"statements":{"rules":[1]}})" },
+        UnreadCase { "damaged", "{\"format\": 1, \"budg" },
+        UnreadCase { "newer_format", "{\"format\": 2, \"budgets\": {\"食費\": 1}}" }),
+    RowName());
+
+// The side data is the file as the load found it: a file changed on disk
+// before its JSON was read is not taken as the ledger's, and the save sees
+// the change.
+TEST(SideFileTest, ASideFileChangedBeforeItIsReadIsNotTaken)
+{
+    TempFolder folder;
+    Ledger ledger = NamedLedger();
+    ASSERT_TRUE(StoreSideMember(ledger, "budgets", json { { "食費", 30000 } }));
+    ASSERT_TRUE(Save(ledger, folder.path()));
+    const fs::path side = folder.path() / "家計_M.json";
+    const fs::file_time_type time = fs::last_write_time(side);
+    Ledger loaded = Loaded(folder.path());
+    ASSERT_TRUE(loaded.Side.Pending());
+
+    PutFile(side, R"({"format": 1, "budgets": {"本": 1}})");
+    fs::last_write_time(side, time + std::chrono::seconds(1));
+    EXPECT_EQ(SideMember(loaded.Side, "budgets"), (json { { "食費", 30000 } }));
+    EXPECT_TRUE(ChangedElsewhere(loaded, folder.path(), DataFile));
+}
+
 // A side file that cannot be read at all is damaged too, and is kept.
 TEST(SideFileTest, AnUnreadableSideFileIsDamagedAndLeftAlone)
 {
@@ -216,8 +293,8 @@ TEST(SideFileTest, AnUnreadableSideFileIsDamagedAndLeftAlone)
     fs::create_directory(folder.path() / "家計_M.json");
     Ledger loaded = StartedLedger();
     ASSERT_TRUE(ReadLedger(loaded, folder.path(), "家計"));
-    EXPECT_EQ(loaded.SideRead, SideCondition::Damaged);
-    EXPECT_NE(loaded.SideFault.find("「家計_M.json」"), std::string::npos);
+    EXPECT_EQ(loaded.Side.Condition(), SideCondition::Damaged);
+    EXPECT_NE(loaded.Side.Fault().find("「家計_M.json」"), std::string::npos);
     ASSERT_TRUE(Save(loaded, folder.path()));
     EXPECT_TRUE(fs::is_directory(folder.path() / "家計_M.json"));
 }

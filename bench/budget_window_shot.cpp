@@ -1,0 +1,66 @@
+// Shows the budget window on "今月の残り" for May of a sample year, with 食費
+// over its budget and 日用品 past four fifths of it, or (with "donut" as the
+// third argument) the chart window's donut of that May with the budgets.
+// Closes by itself after the seconds given first (default 10).
+#include "budget_json.h"
+#include "full_ledger.h"
+#include "sample_program.h"
+
+#include <QApplication>
+
+namespace {
+
+void EnterMay(Ledger& ledger)
+{
+    const int spent[6] = { 43800, 8600, 6000, 5200, 9800, 7400 };
+    for (int item = 1; item <= 6; ++item) {
+        ledger.EntryItem[5][3][item] = static_cast<Byte>(item);
+        ledger.EntryAmount[5][3][item] = static_cast<Single>(spent[item - 1]) / 2;
+        ledger.EntryItem[5][10][item] = static_cast<Byte>(item);
+        ledger.EntryAmount[5][10][item] = static_cast<Single>(spent[item - 1]) / 2;
+    }
+}
+
+void SetBudgets(Ledger& ledger)
+{
+    Budgets budgets;
+    const double amounts[5] = { 40000, 10000, 15000, 10000, 12000 };
+    for (int i = 0; i < 5; ++i) {
+        budgets.items.push_back({ ledger.ItemList[static_cast<std::size_t>(i)], { amounts[i], false, {} } });
+    }
+    budgets.allMoney.everyMonth = 120000;
+    YearIncomes incomes;
+    incomes[4] = { { 25, "給料", 280000 } };
+    (void)StoreBudgets(ledger, budgets);
+    (void)StoreIncomes(ledger, incomes);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SampleProgram sample(5, 12);
+    Ledger& ledger = sample.ledger;
+    Form1& form = sample.program.window;
+    LoadSampleSettings(form);
+    ledger.LedgerName = "家計";
+    while (ledger.RowCount < 6) {
+        form.Command1_Click();
+    }
+    EnterMay(ledger);
+    SetBudgets(ledger);
+    if (argc > 3 && std::string_view(argv[3]) == "donut") {
+        sample.program.charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
+        sample.program.charts.menuGraph->trigger();
+    } else {
+        sample.program.budgets.menuBudgets->trigger();
+        sample.program.budgets.window->tabs->setCurrentIndex(2);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != &form) {
+            window->move(0, 0);
+        }
+    }
+    return RunForSeconds(argc, argv);
+}
