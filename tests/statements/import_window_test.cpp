@@ -66,8 +66,7 @@ TEST_F(ImportWindowTest, FollowsTheExportAndIsDisabledWithTheSideFilesReason)
     form->menu3->setEnabled(false);
     EXPECT_FALSE(program->statementImport.menuImport->isEnabled());
     form->menu3->setEnabled(true);
-    ledger.SideRead = SideCondition::Damaged;
-    ledger.SideFault = "JSON ではありません";
+    ledger.Side = SideState::Unreadable("JSON ではありません");
     emit form->menu00->aboutToShow();
     EXPECT_FALSE(program->statementImport.menuImport->isEnabled());
     EXPECT_EQ(program->statementImport.menuImport->toolTip().toStdString(), SideFileWritable(ledger).error());
