@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     LoadSampleSettings(form);
     sample.ledger.LedgerName = "家計2025";
     sample.ledger.CurrencyText = "円";
-    sample.ledger.LedgerOpen = 1;
+    sample.program.window.openLedger.LedgerOpen = true;
     KeepVersions(sample.ledger, std::filesystem::path(sample.folder.path().toStdString()));
     form.setWindowTitle(QStringLiteral("もくれん帳　[家計2025]"));
     form.move(10, 10);

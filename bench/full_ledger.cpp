@@ -9,7 +9,7 @@ void LoadSampleSettings(Form1& form)
     form.ledger.LastItemIndex = 9;
     form.ledger.ClosingDay = 20;
     form.ledger.CurrencyText = "円";
-    form.ledger.LedgerOpen = 1;
+    form.openLedger.LedgerOpen = true;
     for (QAction* command : { form.menu2, form.menu5, form.menu8, form.menu9 }) {
         command->setEnabled(true);
     }

@@ -26,10 +26,11 @@ namespace {
 // The ledger the next start loads: the last one loaded, or one set up in
 // this run once both its files are on disk; a set-up never saved has nothing
 // to load.
-std::string NameToLoadAtStart(const Ledger& ledger, const QDir& folder, const std::string& loadName)
+std::string NameToLoadAtStart(const Ledger& ledger, const QDir& folder, const OpenLedger& open)
 {
     const std::string& name = ledger.LedgerName;
-    if (ledger.LedgerOpen != 1 || name == loadName || !CheckLedgerName(name)) {
+    const std::string& loadName = open.LoadName;
+    if (!open.LedgerOpen || name == loadName || !CheckLedgerName(name)) {
         return loadName;
     }
     const bool saved = folder.exists(Q(DataFileName(name))) && folder.exists(Q(SettingsFileName(name)));
@@ -155,7 +156,7 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
     }
     const QPoint corner = FrameCorner();
     const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad,
-        NameToLoadAtStart(ledger, workFolder, openLedger.LoadName), Twips(corner.x()), Twips(corner.y()));
+        NameToLoadAtStart(ledger, workFolder, openLedger), Twips(corner.x()), Twips(corner.y()));
     if (!written) {
         ShowError(Q(written.error().message));
     }

@@ -137,14 +137,14 @@ void Form1::ShowReadLedger(Ledger&& read, int itemCount)
     }
     emit goalLineAsked();
     Label3->setCaption(TotalCaption(Q(ledger.CurrencyText)));
-    if (ledger.LedgerOpen == 0) {
+    if (!openLedger.LedgerOpen) {
         for (QAction* action : { menu1, menu2, menu3, menu5, menu6, menu7, menu8, menu9 }) {
             action->setEnabled(true);
         }
         Combo1->setEnabled(true);
         Command5->setEnabled(true);
     }
-    ledger.LedgerOpen = 1;
+    openLedger.LedgerOpen = true;
 }
 
 // The window as the load button leaves it before a ledger is shown: five

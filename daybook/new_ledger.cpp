@@ -17,6 +17,7 @@ void Form1::menu1_Click()
         money[r]->setText(QString());
     }
     ClearLedger(ledger, shown);
+    openLedger.LedgerOpen = false;
     emit ledgerChanged();
     openLedger.lock = LedgerLock();
     emit settingsWindowAsked();

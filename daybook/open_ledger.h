@@ -60,6 +60,8 @@ public:
     std::function<void()> storeShownAmounts;
     std::function<bool(LedgerFiles)> saveFiles;
 
+    // A ledger is loaded, or set up and applied, in this window.
+    bool LedgerOpen = false;
     // The ledger last opened from a file, or named by "M_sys" at start.
     std::string LoadName;
     // The ledger loaded or set up in this window.

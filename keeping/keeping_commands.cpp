@@ -28,8 +28,7 @@ KeepingCommands::KeepingCommands(Form1& form)
     connect(nextYearAction, &QAction::triggered, this, &KeepingCommands::NextYearClicked);
     // Next year's ledger is made from a loaded one.
     nextYearAction->setEnabled(false);
-    connect(
-        &form_, &Form1::mainMenuOpening, this, [this] { nextYearAction->setEnabled(form_.ledger.LedgerOpen == 1); });
+    connect(&form_, &Form1::mainMenuOpening, this, [this] { nextYearAction->setEnabled(form_.openLedger.LedgerOpen); });
     form_.beforeSave = [this] { KeepBeforeSave(); };
 }
 

@@ -9,7 +9,7 @@
 
 void KeepingCommands::NextYearClicked()
 {
-    if (form_.ledger.LedgerOpen != 1) {
+    if (!form_.openLedger.LedgerOpen) {
         return;
     }
     const int nextYear = NextLedgerYear(form_.ledger, form_.clock.Year());

@@ -17,7 +17,7 @@
 void KeepingCommands::RestoreClicked()
 {
     // With no ledger loaded every ledger's versions are listed.
-    const bool loaded = form_.ledger.LedgerOpen == 1;
+    const bool loaded = form_.openLedger.LedgerOpen;
     const std::string name = loaded ? form_.ledger.LedgerName : std::string();
     std::vector<BackupRow> rows;
     for (BackupVersion& version : KeptVersions(form_.FolderPath(), name)) {
@@ -52,7 +52,7 @@ void KeepingCommands::Restore(const BackupVersion& version)
     if (sure != Answer::Yes || !form_.openLedger.OfferToSave(OpenLedger::Asking::Replacing)) {
         return;
     }
-    const bool same = form_.ledger.LedgerOpen == 1 && form_.ledger.LedgerName == version.ledgerName;
+    const bool same = form_.openLedger.LedgerOpen && form_.ledger.LedgerName == version.ledgerName;
     std::optional<LedgerLock> lock;
     if (!form_.openLedger.lock.Holds(version.ledgerName)) {
         auto taken = LedgerLock::Take(form_.workFolder, version.ledgerName);

@@ -10,7 +10,6 @@ void SetStartValues(Ledger& ledger, ShownDayModel& shown)
     shown.calculator = Calculator {};
     ledger.ViewMode = DayView;
     ledger.DataChanged = false;
-    ledger.LedgerOpen = 0;
     ledger.SettingsChanged = false;
     for (int m = 1; m < MonthSlots; ++m) {
         ledger.MonthDays[m] = DaysOfMonth[m];
@@ -56,5 +55,4 @@ void ClearLedger(Ledger& ledger, ShownDayModel& shown)
     // What the side file of the ledger shown so far held is not the new
     // ledger's, and no file of the new one has been read.
     ledger.Side = {};
-    ledger.LedgerOpen = 0;
 }

@@ -93,7 +93,6 @@ struct Ledger : LedgerSettings, LedgerFileStates {
     Byte RowCount = 0;
     Byte LastItemIndex = 0;
     Byte ViewMode = 0; // DayView, MonthView or YearView; 0 before the first day is shown
-    Byte LedgerOpen = 0;
 };
 
 // The calculator of the amount boxes. It belongs to the main window, not to a

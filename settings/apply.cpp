@@ -52,13 +52,13 @@ void Form2::Command1_Click()
     if (RefusedInput()) {
         return;
     }
-    if (ledger.LedgerOpen == 0
+    if (!main.openLedger.LedgerOpen
         && (!IsNewLedgerName(main, *this, S(Text3->text())) || !LockNewLedger(main, *this, S(Text3->text())))) {
         return;
     }
     StoreFields();
     UpdateMainWindow();
-    const bool firstSetUp = ledger.LedgerOpen == 0;
+    const bool firstSetUp = !main.openLedger.LedgerOpen;
     if (firstSetUp) {
         for (QAction* action : { main.menu3, main.menu6, main.menu7, main.menu2, main.menu5, main.menu9 }) {
             action->setEnabled(true);
@@ -68,7 +68,7 @@ void Form2::Command1_Click()
     ledger.LastItemIndex = static_cast<Byte>(List1->count() - 1);
     close();
     main.money[1]->setFocus();
-    ledger.LedgerOpen = 1;
+    main.openLedger.LedgerOpen = true;
     main.openLedger.MarkSettingsChanged();
 }
 
@@ -86,7 +86,7 @@ bool Form2::RefusedInput()
         return refuse(Q(name.error().message));
     }
     // An open ledger's name cannot be changed here; a new one must make its files.
-    if (const auto name = CheckNewLedgerName(S(Text3->text())); ledger.LedgerOpen == 0 && !name) {
+    if (const auto name = CheckNewLedgerName(S(Text3->text())); !main.openLedger.LedgerOpen && !name) {
         return refuse(Q(name.error().message));
     }
     if (Combo1->currentText().isEmpty()) {
@@ -105,7 +105,7 @@ void Form2::StoreFields()
 {
     // A first set-up keeps the currency the box shows, also when the box was
     // never touched and its rule has not run yet.
-    if (ledger.LedgerOpen == 0) {
+    if (!main.openLedger.LedgerOpen) {
         Combo3_Change();
     }
     ledger.StartRows = static_cast<Byte>(std::floor(LeadingNumber(S(Text1->text()))));
@@ -116,7 +116,7 @@ void Form2::StoreFields()
 
 void Form2::UpdateMainWindow()
 {
-    if (ledger.LedgerOpen == 0) {
+    if (!main.openLedger.LedgerOpen) {
         main.Combo1->setEnabled(true);
     }
     std::vector<std::string> names;

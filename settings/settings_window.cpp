@@ -54,7 +54,7 @@ void SettingsCommands::CloseSettingsWindow()
 
 void Form2::Form_Load()
 {
-    if (ledger.LedgerOpen == 0) {
+    if (!main.openLedger.LedgerOpen) {
         OpenForFirstSetUp();
     } else {
         OpenForOpenLedger();

@@ -23,7 +23,7 @@ protected:
         ledger.ClosingDay = 20;
         ledger.CurrencyText = "円";
         ledger.LedgerName = "家計";
-        ledger.LedgerOpen = 1;
+        form->openLedger.LedgerOpen = true;
         form->menu9->setEnabled(true);
     }
     void Put(int m, int d, int r, int code, Single amount)

@@ -12,7 +12,7 @@ void ChartsTest::SetUp()
     ledger.ClosingDay = 20;
     ledger.CurrencyText = "円";
     ledger.LedgerName = "家計";
-    ledger.LedgerOpen = 1;
+    form->openLedger.LedgerOpen = true;
     for (QAction* command : { form->menu2, form->menu5, form->menu8, form->menu9 }) {
         command->setEnabled(true);
     }

@@ -38,7 +38,7 @@ public:
         ledger.ClosingDay = 20;
         ledger.CurrencyText = "円";
         ledger.LedgerName = "わが家2026";
-        ledger.LedgerOpen = 1;
+        form->openLedger.LedgerOpen = true;
         // A monthly goal of 5000 on 食費.
         ledger.TargetPeriod = GoalPerMonth;
         ledger.TargetItem = 0;

@@ -96,7 +96,7 @@ TEST_F(ForeignFilesTest, Cp932NamedLedgerIsListedOpensAndSavesIntoItsOwnFiles)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
     Click(form->Command3);
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.toStdString();
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(Amount(1), QStringLiteral("480"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
 
@@ -120,7 +120,7 @@ TEST_F(ForeignFilesTest, Cp932NamedLedgerOpensAtStartWhenTheStartupFileNamesIt)
     Put("M_sys", "1,\"" + Kakei + "\",1500,1200\r\n");
     Open();
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.LedgerName, "家計");
     EXPECT_EQ(Amount(1), QStringLiteral("480"));
 }
@@ -138,7 +138,7 @@ TEST_F(ForeignFilesTest, Utf8LedgerLoadsAndSaysItWillBeSavedInShiftJis)
     QListWidget* list = form->File1;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
     Click(form->Command3);
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.DayMemo[1][1], "牛乳");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費" }));
     ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown[0].text.toStdString();

@@ -15,7 +15,7 @@ protected:
         form->SetItemList({ "食費", "光熱費", "交通費" });
         form->Combo1->setEnabled(true);
         ledger.LastItemIndex = 2;
-        ledger.LedgerOpen = 1;
+        form->openLedger.LedgerOpen = true;
         ShowDay(5, 12);
         Click(form->Label[1]);
     }

@@ -178,7 +178,7 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     }
     EXPECT_TRUE(form->Combo1->isEnabled());
     EXPECT_TRUE(form->Command5->isEnabled());
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_FALSE(ledger.DataChanged);
 }
 

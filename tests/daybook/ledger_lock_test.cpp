@@ -84,7 +84,7 @@ protected:
 TEST_F(LedgerLockTest, SecondWindowIsRefusedAndTheFirstWindowsEntriesReachTheDisk)
 {
     Open();
-    ASSERT_EQ(ledger.LedgerOpen, 1);
+    ASSERT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral(".家計.lock"))));
 
     // At start through "M_sys": refused, and the window starts without a ledger.
@@ -93,7 +93,7 @@ TEST_F(LedgerLockTest, SecondWindowIsRefusedAndTheFirstWindowsEntriesReachTheDis
     EXPECT_TRUE(otherBoxes.shown[0].text.startsWith(Refused)) << otherBoxes.shown[0].text.toStdString();
     EXPECT_EQ(otherBoxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_EQ(otherBoxes.shown[0].icon, Icon::Exclamation);
-    EXPECT_EQ(otherLedger->LedgerOpen, 0);
+    EXPECT_FALSE(other->openLedger.LedgerOpen);
     EXPECT_EQ(other->windowTitle(), QStringLiteral("もくれん帳"));
     EXPECT_FALSE(other->menu3->isEnabled());
     EXPECT_EQ(other->Label[1]->caption(), QString());
@@ -102,7 +102,7 @@ TEST_F(LedgerLockTest, SecondWindowIsRefusedAndTheFirstWindowsEntriesReachTheDis
     OpenIn(*other, QStringLiteral("家計.ekb"));
     ASSERT_EQ(otherBoxes.shown.size(), 2u);
     EXPECT_TRUE(otherBoxes.shown[1].text.startsWith(Refused));
-    EXPECT_EQ(otherLedger->LedgerOpen, 0);
+    EXPECT_FALSE(other->openLedger.LedgerOpen);
     EXPECT_TRUE(other->Frame1->isVisible());
 
     // The first window's entries are what the disk holds after it saves.
@@ -119,13 +119,13 @@ TEST_F(LedgerLockTest, TheLockFollowsTheLedgerThroughOpenAndNew)
 {
     Open();
     StartOther();
-    ASSERT_EQ(otherLedger->LedgerOpen, 0);
+    ASSERT_FALSE(other->openLedger.LedgerOpen);
 
     // The first window turns to another ledger: the first one is free.
     OpenIn(*form, QStringLiteral("別の帳簿.ekb"));
     ASSERT_EQ(form->openLedger.LoadName, "別の帳簿");
     OpenIn(*other, QStringLiteral("家計.ekb"));
-    EXPECT_EQ(otherLedger->LedgerOpen, 1);
+    EXPECT_TRUE(other->openLedger.LedgerOpen);
     EXPECT_EQ(other->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
 
     // Now the first window is refused the ledger the second one holds.
@@ -156,7 +156,7 @@ TEST_F(LedgerLockTest, NameOutsideTheFolderIsRefusedBeforeAnyLock)
     Open();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("「/」を使えません"))) << boxes.shown[0].text.toStdString();
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { QStringLiteral("家計.lock") });
 }
@@ -168,7 +168,7 @@ TEST_F(LedgerLockTest, TheWindowThatHoldsTheLedgerMayLoadItAgain)
     OpenIn(*form, QStringLiteral("家計.ekb"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(form->Frame1->isVisible());
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
 }
 
 // The real program holds the lock while it runs; killed, it leaves the lock
@@ -191,7 +191,7 @@ TEST_F(LedgerLockTest, AnotherProgramHoldsTheLedgerUntilItDies)
     Open();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(Refused));
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
 
     program.kill();
     ASSERT_TRUE(program.waitForFinished());
@@ -199,7 +199,7 @@ TEST_F(LedgerLockTest, AnotherProgramHoldsTheLedgerUntilItDies)
     boxes.shown.clear();
     Open();
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 480.0f);
 }
 
@@ -221,7 +221,7 @@ TEST_P(LeftLockTest, ALockNobodyHoldsIsTakenOver)
     }
     Open();
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     QLockFile taken(lockFile);
     qint64 pid = 0;
     QString host;
@@ -252,7 +252,7 @@ TEST_F(LedgerLockTest, ALockOfAnotherHostRefuses)
     Open();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(Refused));
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
 }
 
 // A lock this user may not read cannot be told from a held one: refused,
@@ -270,7 +270,7 @@ TEST_F(LedgerLockTest, AnUnreadableLockRefusesNamingTheFile)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("ファイル「.家計.lock」を読み込めませんでした。")))
         << boxes.shown[0].text.toStdString();
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
 }
 
 } // namespace

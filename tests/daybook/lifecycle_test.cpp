@@ -178,7 +178,7 @@ TEST_F(StartupTest, RemembersThePositionWithoutLoadingALedger)
     WriteBytes(FilePath("M_sys"), QByteArray("0,\"\",1500,1200\r\n"));
     Open();
     EXPECT_EQ(form->pos(), QPoint(100, 80));
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_TRUE(boxes.shown.empty());
     form->move(40, 60);
     EXPECT_TRUE(form->close());
@@ -196,7 +196,7 @@ TEST_P(UnusablePlaceTest, WindowStaysAtItsDesignedPlace)
     WriteBytes(FilePath("M_sys"), QByteArray(GetParam().record));
     Open();
     EXPECT_EQ(form->pos(), QPoint(5520 / 15, 3270 / 15));
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnusablePlaceTest,
@@ -232,7 +232,7 @@ TEST_F(AutoLoadTest, FlagWithAnEmptyNameTellsHowToOpenTheLedger)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("ファイルから読み出し")));
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(form->pos(), QPoint(100, 80));
 }
 

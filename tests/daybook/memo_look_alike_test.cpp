@@ -15,7 +15,7 @@ protected:
     MemoBox* OpenMemo()
     {
         ledger.LedgerName = "家計";
-        ledger.LedgerOpen = 1;
+        form->openLedger.LedgerOpen = true;
         ShowDay(3, 5);
         Click(form->Command4);
         return form->memoWindow->Text1;

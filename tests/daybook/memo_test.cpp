@@ -77,7 +77,7 @@ TEST_F(MemoTest, TwoLinesSurviveNavigationSaveAndReload)
     form->SetItemList({ "食費" });
     ledger.LastItemIndex = 0;
     ledger.ClosingDay = 20;
-    ledger.LedgerOpen = 1;
+    form->openLedger.LedgerOpen = true;
     form->Command5->setEnabled(true);
     ShowDay(3, 5);
     Click(form->Command4);

@@ -115,7 +115,7 @@ TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
     Retype(1, "5");
     form->Command5_Click();
     OpenWithCommands();
-    ASSERT_EQ(ledger.LedgerOpen, 0);
+    ASSERT_FALSE(form->openLedger.LedgerOpen);
 
     FromMenu(commands->restoreAction);
     EXPECT_EQ(Listed().join("|").toStdString(),
@@ -131,7 +131,7 @@ TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
     EXPECT_EQ(Amount(1), QStringLiteral("3000"));
     EXPECT_EQ(ledger.LedgerName, "旅行");
     EXPECT_EQ(form->openLedger.LoadName, "旅行");
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_TRUE(ledger.DataChanged);
     EXPECT_TRUE(form->openLedger.lock.Holds("旅行"));
 }

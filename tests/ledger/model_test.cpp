@@ -16,7 +16,6 @@ TEST(YearModelTest, StartValuesBeforeAnyLedger)
     EXPECT_EQ(ledger.LastItemIndex, 1);
     EXPECT_TRUE(ledger.ItemList.empty());
     EXPECT_EQ(ledger.ViewMode, 1);
-    EXPECT_EQ(ledger.LedgerOpen, 0);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(shown.calculator.PlusPending, False);
@@ -80,7 +79,6 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     ledger.TargetPeriod = 2;
     ledger.TargetItem = 1;
     ledger.TargetAmount = 800;
-    ledger.LedgerOpen = 1;
     shown.CurrentRow = 4;
     ledger.LastItemIndex = 5;
     shown.calculator = Calculator { True, False, 30 };
@@ -112,7 +110,6 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     EXPECT_EQ(ledger.TargetPeriod, 0);
     EXPECT_EQ(ledger.TargetItem, 0);
     EXPECT_EQ(ledger.TargetAmount, 0.0f);
-    EXPECT_EQ(ledger.LedgerOpen, 0);
     EXPECT_EQ(shown.CurrentRow, 1);
     EXPECT_EQ(ledger.LastItemIndex, 1);
     EXPECT_EQ(shown.calculator.PlusPending, False);

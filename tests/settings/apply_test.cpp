@@ -37,7 +37,7 @@ TEST_P(RefusalTest, ApplyRefusesAndChangesNothing)
         boxes.shown[0], { QString::fromUtf8(c.message), QStringLiteral("エラー"), Icon::Exclamation, Buttons::Ok }));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.ledgerName));
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.LedgerName, "");
     EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_TRUE(ledger.ItemList.empty());
@@ -85,7 +85,7 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_EQ(ledger.LeapYear, 1);
     EXPECT_EQ(ledger.LedgerName, "家計");
     EXPECT_EQ(ledger.AutoLoad, 0);
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_TRUE(ledger.SettingsChanged);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は800円以内におさえるぞ！"));
@@ -209,14 +209,14 @@ TEST_P(NewNameTest, ApplyTakesOnlyANameEveryFileOfTheLedgerCanHave)
     Click(w->Command1);
     if (std::string(c.message).empty()) {
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_EQ(ledger.LedgerOpen, 1);
+        EXPECT_TRUE(form->openLedger.LedgerOpen);
         EXPECT_EQ(Q(ledger.LedgerName), c.ledgerName);
         return;
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(IsBox(boxes.shown[0], { QString::fromUtf8(c.message), QStringLiteral("エラー"), Icon::Exclamation }));
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.LedgerName, "");
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("M_sys"))));
 }
@@ -247,7 +247,7 @@ TEST_F(ApplyTest, NameOpenInAnotherWindowIsRefused)
     first->Text3->setText(QStringLiteral("家計"));
     Pick(first->Combo1, 1);
     Click(first->Command1);
-    ASSERT_EQ(otherLedger.LedgerOpen, 1);
+    ASSERT_TRUE(other.window.openLedger.LedgerOpen);
 
     Form2* w = NewLedger();
     FillRequired(w, QStringLiteral("家計"));
@@ -256,12 +256,12 @@ TEST_F(ApplyTest, NameOpenInAnotherWindowIsRefused)
     EXPECT_EQ(boxes.shown[0].text,
         QStringLiteral("帳簿「家計」は別のウィンドウで開かれています。\r\n別の名前を付けてください。"));
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
 
     w->Text3->setText(QStringLiteral("家計2"));
     Click(w->Command1);
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral(".家計2.lock"))));
 }
 

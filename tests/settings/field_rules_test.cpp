@@ -101,7 +101,7 @@ TEST_F(GoalFieldTest, GoalFieldsActAtOnceAndStayAfterCancel)
     EXPECT_EQ(ledger.TargetItem, 2);
     EXPECT_EQ(ledger.TargetAmount, 800.0f);
     EXPECT_FALSE(ledger.SettingsChanged);
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(form->Label7->caption(), goalLine);
 }
 
@@ -110,7 +110,7 @@ TEST_F(GoalFieldTest, CloseBoxActsAsCancel)
     Form2* w = NewLedger();
     FillRequired(w, QStringLiteral("家計"));
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.LedgerName, "");
     EXPECT_EQ(ledger.TargetPeriod, 1);
     EXPECT_TRUE(ledger.ItemList.empty());

@@ -19,7 +19,7 @@ protected:
         w->Combo3->lineEdit()->selectAll();
         TypeText(w->Combo3, QStringLiteral("えん"));
         Click(w->Command1);
-        ASSERT_EQ(ledger.LedgerOpen, 1);
+        ASSERT_TRUE(form->openLedger.LedgerOpen);
 
         Pick(form->Combo1, 0);
         TypeInto(1, QStringLiteral("1200"));
@@ -117,7 +117,7 @@ TEST_F(FirstSetUpTest, ReopenedByTheLoadAtStart)
     Open();
     form->openLedger.LoadName = "うちの家計";
     ASSERT_TRUE(form->LoadLedger());
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
     EXPECT_EQ(ledger.LastItemIndex, 1);
     EXPECT_EQ(ledger.TargetPeriod, 1);
@@ -143,7 +143,7 @@ TEST_F(FirstSetUpTest, LoadAtStartTickedInTheSetUpOpensItAtTheNextStart)
     ledger = Ledger {};
     Open();
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.LedgerName, "家計");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
 }

@@ -22,7 +22,7 @@ TEST_F(NewLedgerTest, NewAsksAndOnNoChangesNothing)
     EXPECT_TRUE(IsBox(boxes.shown[0],
         { QStringLiteral("現在の状態を初期化します"), QStringLiteral("確認"), Icon::Question, Buttons::YesNo }));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 500.0f);
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_FALSE(SettingsShown());
 }
 
@@ -47,7 +47,7 @@ TEST_F(NewLedgerTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
         EXPECT_EQ(Amount(r), QString()) << r;
     }
     EXPECT_EQ(form->Combo1->count(), 2);
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.LedgerName, "");
     EXPECT_EQ(ledger.EntryItem[5][12][1], 0);
     EXPECT_EQ(ledger.EntryAmount[2][29][10], 0.0f);
@@ -75,7 +75,7 @@ TEST_P(NewLedgerOnDiskTest, SetUpRefusesTheNameOfALedgerOnDisk)
         { QStringLiteral("帳簿「家計」はもうあります。\r\n別の名前を付けてください。"), QStringLiteral("エラー"),
             Icon::Exclamation }));
     EXPECT_EQ(Settings(), w);
-    EXPECT_EQ(ledger.LedgerOpen, 0);
+    EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral(".家計.lock"))));
     EXPECT_EQ(FileBytes(file), QByteArray("kept"));
 
@@ -83,7 +83,7 @@ TEST_P(NewLedgerOnDiskTest, SetUpRefusesTheNameOfALedgerOnDisk)
     w->Text3->selectAll();
     TypeText(w->Text3, QStringLiteral("新しい家計"));
     Click(w->Command1);
-    EXPECT_EQ(ledger.LedgerOpen, 1);
+    EXPECT_TRUE(form->openLedger.LedgerOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NewLedgerOnDiskTest, testing::Values("家計.ekb", "家計_L"),

@@ -38,7 +38,7 @@ void SettingsTest::OpenLedger(const std::string& name, const std::vector<std::st
     ledger.LastItemIndex = static_cast<Byte>(items.size() - 1);
     ledger.StartRows = 5;
     ledger.ClosingDay = 20;
-    ledger.LedgerOpen = 1;
+    form->openLedger.LedgerOpen = true;
 }
 
 // What choosing an entry from the drop-down list does.

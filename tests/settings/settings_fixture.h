@@ -15,7 +15,7 @@ protected:
     // New, answered Yes: the settings window of a first set-up.
     Form2* NewLedger();
     Form2* Activated(Form2* window);
-    // An open ledger as a load leaves it: these items, LedgerOpen 1.
+    // An open ledger as a load leaves it: these items, the ledger open.
     void OpenLedger(const std::string& name, const std::vector<std::string>& items);
     void Pick(QComboBox* box, int index);
     // Fills what an apply needs: a name and a goal period.

@@ -49,7 +49,7 @@ void DayBookTest::SetUpUnsavedLedger(const std::string& name)
     form->SetItemList({ "食費", "光熱費" });
     ledger.LastItemIndex = 1;
     ledger.ClosingDay = 20;
-    ledger.LedgerOpen = 1;
+    form->openLedger.LedgerOpen = true;
     form->menu3->setEnabled(true);
     form->Command5->setEnabled(true);
 }

@@ -13,7 +13,7 @@ void TotalsTest::SetUp()
     ledger.LastItemIndex = 9;
     ledger.ClosingDay = 20;
     ledger.CurrencyText = "円";
-    ledger.LedgerOpen = 1;
+    form->openLedger.LedgerOpen = true;
     // What loading a ledger enables.
     for (QAction* command : { form->menu2, form->menu5, form->menu8, form->menu9 }) {
         command->setEnabled(true);
