@@ -27,7 +27,7 @@ protected:
         form->SetItemList(Items);
         ledger.LastItemIndex = 2;
         ledger.LedgerName = "家計";
-        ledger.LedgerOpen = 1;
+        form->openLedger.LedgerOpen = true;
         form->menu3->setEnabled(true);
         ASSERT_TRUE(RecordLedgerYear(ledger, 2026));
         ledger.SideChanged = false;
