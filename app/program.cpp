@@ -18,6 +18,7 @@ Program::Program(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const 
     , exporting(window)
     , charts(window)
     , budgets(window)
+    , fixedCosts(window)
     , statementImport(window)
 {
     QApplication::setFont(buildFont_.application);

@@ -6,6 +6,7 @@
 #include "budget_commands.h"
 #include "chart_commands.h"
 #include "export_commands.h"
+#include "fixed_cost_commands.h"
 #include "form1.h"
 #include "import_commands.h"
 #include "keeping_commands.h"
@@ -36,5 +37,6 @@ public:
     ExportCommands exporting; // its menu items follow the kept-version commands
     ChartCommands charts;
     BudgetCommands budgets; // after "印刷…"
+    FixedCostCommands fixedCosts; // after "いつも使う項目"
     ImportCommands statementImport; // after the export and search commands
 };

@@ -4,6 +4,7 @@
 #include "grouped_amount.h"
 #include "ledger.h"
 #include "palette.h"
+#include "print_budgets.h"
 #include "print_charts.h"
 
 #include <QFontMetricsF>
@@ -250,6 +251,12 @@ QRectF DrawPrintPage(QPainter& painter, const Ledger& ledger, const PrintChoice&
     const double barsTop = page.Bottom() - barsHeight;
     if (choice.period.view == ShownView::Day) {
         DrawMemo(page, choice.memo, barsTop - page.Mm(4));
+    }
+    if (choice.period.view == ShownView::Month || choice.period.view == ShownView::ClosingDay) {
+        const QRectF room(0, page.Top(), page.Width(), std::max(barsTop - page.Mm(4) - page.Top(), 0.0));
+        if (const QRectF budgets = DrawBudgetPart(painter, room, ledger, choice.period.month); !budgets.isEmpty()) {
+            page.Took(budgets);
+        }
     }
     const QRectF bars(0, barsTop, page.Width(), barsHeight);
     DrawYearChart(painter, bars, ledger, choice.period);

@@ -1,6 +1,7 @@
 // The printed page of each view of the main window: what the window shows is
 // read into the page, and the page rendered to a PDF through QPrinter holds
 // the ledger's name, the view named in words and the rows.
+#include "budget_json.h"
 #include "design.h"
 #include "grouped_amount.h"
 #include "print_choice.h"
@@ -204,6 +205,32 @@ TEST_F(PrintTest, AnAmountWithoutAnItemPrintsAsNoItem)
     program->totals.menu2_Click();
     choice = ShownPrintChoice(*form);
     EXPECT_EQ(S(choice.total), "3850") << "ten items leave no row, the total counts it";
+}
+
+// A month's page carries the budgets and what the month's income leaves;
+// a ledger without them prints as before.
+TEST_F(PrintTest, MonthPagePrintsTheBudgetsAndTheMonthsBalance)
+{
+    program->totals.menu02_Click();
+    program->totals.menu2_Click();
+    const PrintChoice choice = ShownPrintChoice(*form);
+    const QString plain = PdfText(choice);
+    EXPECT_FALSE(plain.contains(QStringLiteral("使った")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("収支")));
+
+    Budgets budgets;
+    budgets.items.push_back({ "食費", { 5000, false, {} } });
+    budgets.allMoney.everyMonth = 10000;
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    YearIncomes incomes;
+    incomes[4] = { { 25, "給料", 300000 } };
+    ASSERT_TRUE(StoreIncomes(ledger, incomes));
+    const QString page = PdfText(choice);
+    EXPECT_TRUE(page.contains(QStringLiteral("使った"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("10,000円")));
+    EXPECT_TRUE(page.contains(QStringLiteral("6,600円"))) << "all money: 10000 less 2500 + 1200 - 300";
+    EXPECT_TRUE(page.contains(QStringLiteral("300,000円")));
+    EXPECT_TRUE(page.contains(QStringLiteral("296,600円")));
 }
 
 TEST_F(PrintTest, DayPageWithoutMemoWindowPrintsTheStoredMemo)
