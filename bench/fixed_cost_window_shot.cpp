@@ -37,10 +37,10 @@ int main(int argc, char** argv)
     const auto& items = ledger.ItemList;
     FixedCostData data;
     data.templates = {
-        Cost(items[2], "家賃", 80000, CostKind::Fixed, { RuleKind::MonthlyOnDay, 27 }, HolidayShift::WorkingDayBefore),
-        Cost(items[3], "電気代", 9000, CostKind::Variable, { RuleKind::NthWeekday, 1, 1, 1, 2, 3 }, HolidayShift::None),
-        Cost(items[4], "携帯", 3300, CostKind::Fixed, { RuleKind::LastDay }, HolidayShift::WorkingDayAfter),
-        Cost(items[1], "保険", 24000, CostKind::Fixed, { RuleKind::Yearly, 10, 4 }, HolidayShift::WorkingDayAfter),
+        Cost(items[9], "家賃", 80000, CostKind::Fixed, { RuleKind::MonthlyOnDay, 27 }, HolidayShift::WorkingDayBefore),
+        Cost(items[4], "電気代", 9000, CostKind::Variable, { RuleKind::NthWeekday, 1, 1, 1, 2, 3 }, HolidayShift::None),
+        Cost(items[5], "携帯", 3300, CostKind::Fixed, { RuleKind::LastDay }, HolidayShift::WorkingDayAfter),
+        Cost(items[6], "保険", 24000, CostKind::Fixed, { RuleKind::Yearly, 10, 4 }, HolidayShift::WorkingDayAfter),
     };
     data.templates[2].end = 24;
     (void)StoreSideMember(ledger, "fixed_costs", EncodeFixedCosts(data));
