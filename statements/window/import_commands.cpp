@@ -50,10 +50,22 @@ ImportCommands::ImportCommands(Form1& form)
             QStringLiteral("CSV (*.csv *.CSV);;すべてのファイル (*)"));
     };
     connect(menuImport, &QAction::triggered, this, &ImportCommands::menuImport_Click);
-    connect(form.menu3, &QAction::changed, this, &ImportCommands::FollowLedger);
-    connect(&form, &Form1::ledgerChanged, this, &ImportCommands::FollowLedger);
+    connect(form.menu3, &QAction::changed, this, &ImportCommands::FollowLedgerOnceRead);
+    connect(&form, &Form1::ledgerChanged, this, &ImportCommands::FollowLedgerOnceRead);
+    connect(&form, &Form1::sideFileRead, this, &ImportCommands::FollowLedger);
     // The side file can turn unreadable after the ledger was loaded.
     connect(form.menu00, &QMenu::aboutToShow, this, &ImportCommands::FollowLedger);
+    FollowLedgerOnceRead();
+}
+
+// A load's side file is read once the window has painted; until then the
+// command stays off rather than have the file read before the paint.
+void ImportCommands::FollowLedgerOnceRead()
+{
+    if (form_.ledger.Side.Pending()) {
+        menuImport->setEnabled(false);
+        return;
+    }
     FollowLedger();
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     void FollowLedger();
+    void FollowLedgerOnceRead();
 
     Form1& form_;
 };
