@@ -90,3 +90,20 @@ std::expected<void, std::string> AddToImportRecord(Ledger& ledger, const std::ve
     }
     return StoreSideMember(ledger, Member, member);
 }
+
+std::expected<void, std::string> LearnStoreRule(Ledger& ledger, std::string_view store, std::string_view item)
+{
+    std::vector<StoreRule> rules = StoreRulesOf(ledger);
+    LearnRule(rules, store, item);
+    json stored = json::array();
+    for (const StoreRule& rule : rules) {
+        stored.push_back({ { "match", rule.match == RuleMatch::Pattern ? "pattern" : "contains" },
+            { "text", rule.text }, { "item", rule.item } });
+    }
+    json member = SideMember(ledger.Side, Member);
+    if (!member.is_object()) {
+        member = json::object();
+    }
+    member["rules"] = std::move(stored);
+    return StoreSideMember(ledger, Member, member);
+}

@@ -9,6 +9,7 @@
 
 #include <expected>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The rows imported into this ledger; none when the side file has no record.
@@ -21,3 +22,6 @@ std::vector<StoreRule> StoreRulesOf(const Ledger& ledger);
 // side data changed, to be saved with the day file. While the side file
 // cannot be written, nothing changes and the reason is given.
 std::expected<void, std::string> AddToImportRecord(Ledger& ledger, const std::vector<ImportedRow>& rows);
+
+// Makes the store's rule give item, first of the rules, kept in the side file.
+std::expected<void, std::string> LearnStoreRule(Ledger& ledger, std::string_view store, std::string_view item);

@@ -60,7 +60,10 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     table->horizontalHeader()->setSectionResizeMode(StoreColumn, QHeaderView::Stretch);
     importButton = new QPushButton(QStringLiteral("取り込む"));
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"));
+    learnButton = new QPushButton;
+    learnButton->hide();
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(learnButton);
     buttons->addStretch();
     buttons->addWidget(importButton);
     buttons->addWidget(cancel);
@@ -72,6 +75,7 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     Plan();
     connect(yearBox, &QSpinBox::valueChanged, this, &ImportWindow::Plan);
     connect(importButton, &QPushButton::clicked, this, &ImportWindow::Import_Click);
+    connect(learnButton, &QPushButton::clicked, this, &ImportWindow::Learn_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -126,6 +130,24 @@ void ImportWindow::ChooseItem(int row, const std::string& item)
     plans_[row]
         = PlanRow(statement_.rows[row], keys_[row], item, form_.ledger, yearBox->value(), ImportRecordOf(form_.ledger));
     ShowRow(row);
+    learnRow_ = item.empty() ? -1 : row;
+    learnButton->setText(QStringLiteral("この店はいつも「%1」にする").arg(QString::fromStdString(item)));
+    learnButton->setVisible(learnRow_ >= 0);
+}
+
+void ImportWindow::Learn_Click()
+{
+    if (learnRow_ < 0) {
+        return;
+    }
+    const std::string item = plans_[learnRow_].item;
+    if (auto stored = LearnStoreRule(form_.ledger, statement_.rows[learnRow_].store, item); !stored) {
+        form_.ShowError(QString::fromStdString(stored.error()));
+        return;
+    }
+    learnButton->hide();
+    learnRow_ = -1;
+    Plan();
 }
 
 bool ImportWindow::IsChecked(int row) const

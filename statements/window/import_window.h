@@ -26,10 +26,13 @@ public:
     bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);
     void Import_Click();
+    // Keeps a rule giving the store of the row last given an item that item.
+    void Learn_Click();
 
     QSpinBox* yearBox = nullptr;
     QTableWidget* table = nullptr;
     QPushButton* importButton = nullptr;
+    QPushButton* learnButton = nullptr; // "この店はいつも「食費」にする"
 
 private:
     void Plan();
@@ -41,4 +44,5 @@ private:
     std::vector<std::string> keys_;
     std::vector<RowPlan> plans_;
     std::vector<std::string> items_;
+    int learnRow_ = -1;
 };

@@ -129,6 +129,30 @@ TEST_F(ImportWindowTest, ImportsTheCheckedRowsOnceAndRecordsThem)
     EXPECT_EQ(Cell(again, 3, ImportWindow::StateColumn), QStringLiteral("追加"));
 }
 
+// The learned rule is kept in the side file and gives every row of that
+// store its item, the refund among them; other stores still wait.
+TEST_F(ImportWindowTest, ChoosingAnItemOffersARuleForTheStore)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->learnButton->isVisibleTo(window));
+    window->ChooseItem(0, "食費");
+    EXPECT_TRUE(window->learnButton->isVisibleTo(window));
+    EXPECT_EQ(window->learnButton->text(), QStringLiteral("この店はいつも「食費」にする"));
+    window->learnButton->click();
+
+    ASSERT_EQ(StoreRulesOf(ledger).size(), 1u);
+    EXPECT_EQ(StoreRulesOf(ledger)[0].item, "食費");
+    EXPECT_TRUE(ledger.SideChanged);
+    EXPECT_EQ(ItemShown(window, 3), QStringLiteral("食費"));
+    EXPECT_EQ(Cell(window, 3, ImportWindow::StateColumn), QStringLiteral("追加"));
+    EXPECT_EQ(Cell(window, 2, ImportWindow::StateColumn), QStringLiteral("項目なし"));
+
+    ImportWindow* next = Open("rakuten.csv");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(ItemShown(next, 0), QStringLiteral("食費"));
+}
+
 struct BadFileCase {
     const char* name;
     std::string bytes;
