@@ -18,6 +18,7 @@ Program::Program(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const 
     , exporting(window)
     , charts(window)
     , budgets(window)
+    , fixedCosts(window)
 {
     QApplication::setFont(buildFont_.application);
     // A ledger loaded at start shows its goal line: the commands listen first.

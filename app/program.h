@@ -6,6 +6,7 @@
 #include "budget_commands.h"
 #include "chart_commands.h"
 #include "export_commands.h"
+#include "fixed_cost_commands.h"
 #include "form1.h"
 #include "keeping_commands.h"
 #include "settings_commands.h"
@@ -35,4 +36,5 @@ public:
     ExportCommands exporting; // its menu items follow the kept-version commands
     ChartCommands charts;
     BudgetCommands budgets; // after "印刷…"
+    FixedCostCommands fixedCosts; // after "いつも使う項目"
 };

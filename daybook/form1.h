@@ -240,6 +240,7 @@ public:
     enum class AttachPoint {
         AfterSave, // in "メニュー", after "ファイルに保存", before the separator above "終了"
         TotalsEnd, // the end of "集計"
+        SettingsEnd, // the end of "設定", after "いつも使う項目"
     };
     void Attach(AttachPoint where, QAction* action);
     QAction* AttachSeparator(AttachPoint where);

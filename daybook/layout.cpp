@@ -263,6 +263,8 @@ void Form1::Attach(AttachPoint where, QAction* action)
 {
     if (where == AttachPoint::AfterSave) {
         menu00->insertAction(haihun2, action);
+    } else if (where == AttachPoint::SettingsEnd) {
+        menu01->addAction(action);
     } else {
         menu02->addAction(action);
     }
