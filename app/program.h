@@ -8,6 +8,7 @@
 #include "export_commands.h"
 #include "fixed_cost_commands.h"
 #include "form1.h"
+#include "import_commands.h"
 #include "keeping_commands.h"
 #include "settings_commands.h"
 #include "totals_commands.h"
@@ -37,4 +38,5 @@ public:
     ChartCommands charts;
     BudgetCommands budgets; // after "印刷…"
     FixedCostCommands fixedCosts; // after "いつも使う項目"
+    ImportCommands statementImport; // after the export and search commands
 };

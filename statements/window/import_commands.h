@@ -1,0 +1,32 @@
+// The command "明細を取り込む…" of the menu "メニュー", behind a separator of
+// its own after the export and search commands: enabled while a ledger is
+// loaded, as the export is, and disabled, saying why, while the side file
+// cannot be written, since the record of imported rows lives there.
+#pragma once
+
+#include "form1.h"
+#include "import_window.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class ImportCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ImportCommands(Form1& form);
+
+    void menuImport_Click();
+
+    QAction* haihunImport = nullptr;
+    QAction* menuImport = nullptr; // "明細を取り込む…"
+    // Asks for the statement file; empty when the user cancels. Tests replace it.
+    std::function<QString()> chooseFile;
+    QPointer<ImportWindow> window;
+
+private:
+    void FollowLedger();
+
+    Form1& form_;
+};

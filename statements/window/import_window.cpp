@@ -1,0 +1,197 @@
+#include "import_window.h"
+
+#include "import_record.h"
+#include "side_file.h"
+#include "side_members.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString DateText(const std::chrono::year_month_day& date)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(static_cast<int>(date.year()))
+        .arg(static_cast<unsigned>(date.month()), 2, 10, QLatin1Char('0'))
+        .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
+}
+
+std::vector<std::string> ItemNames(const Ledger& ledger)
+{
+    std::vector<std::string> names;
+    for (int code = 1; code <= ledger.LastItemIndex + 1; ++code) {
+        if (std::string name = ItemNameOf(ledger, code); !name.empty()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& fileName)
+    : QDialog(&form)
+    , form_(form)
+    , statement_(std::move(statement))
+    , keys_(ImportKeys(statement_))
+    , items_(ItemNames(form.ledger))
+{
+    setWindowTitle(QStringLiteral("明細の取り込み"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(fileName));
+    top->addStretch();
+    top->addWidget(new QLabel(QStringLiteral("帳簿の年")));
+    yearBox = new QSpinBox;
+    yearBox->setRange(1900, 9999);
+    yearBox->setValue(YearOfLedger(form.ledger, form.clock.Year()));
+    top->addWidget(yearBox);
+    table = new QTableWidget(static_cast<int>(statement_.rows.size()), 5);
+    table->setHorizontalHeaderLabels({ QStringLiteral("日付"), QStringLiteral("店名"), QStringLiteral("金額"),
+        QStringLiteral("項目"), QStringLiteral("状態") });
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(StoreColumn, QHeaderView::Stretch);
+    importButton = new QPushButton(QStringLiteral("取り込む"));
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"));
+    learnButton = new QPushButton;
+    learnButton->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(learnButton);
+    buttons->addStretch();
+    buttons->addWidget(importButton);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    resize(720, 480);
+    Plan();
+    connect(yearBox, &QSpinBox::valueChanged, this, &ImportWindow::Plan);
+    connect(importButton, &QPushButton::clicked, this, &ImportWindow::Import_Click);
+    connect(learnButton, &QPushButton::clicked, this, &ImportWindow::Learn_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ImportWindow::Plan()
+{
+    StoreRules rules(StoreRulesOf(form_.ledger));
+    plans_ = PlanImport(statement_, form_.ledger, yearBox->value(), rules, ImportRecordOf(form_.ledger));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        ShowRow(row);
+    }
+}
+
+void ImportWindow::ShowRow(int row)
+{
+    const StatementRow& line = statement_.rows[row];
+    const RowPlan& plan = plans_[row];
+    auto* date = new QTableWidgetItem(DateText(line.date));
+    date->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    date->setCheckState(CheckedAtFirst(plan.state) ? Qt::Checked : Qt::Unchecked);
+    table->setItem(row, DateColumn, date);
+    auto* store = new QTableWidgetItem(QString::fromStdString(line.store));
+    store->setFlags(Qt::ItemIsEnabled);
+    table->setItem(row, StoreColumn, store);
+    auto* amount = new QTableWidgetItem(QString::number(line.amount));
+    amount->setFlags(Qt::ItemIsEnabled);
+    amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->setItem(row, AmountColumn, amount);
+    QString state = QString::fromUtf8(StateWord(plan.state).data(), static_cast<int>(StateWord(plan.state).size()));
+    if (plan.state == RowState::SuspectedDuplicate) {
+        state += QStringLiteral("（%1行目）").arg(plan.duplicateRow);
+    }
+    auto* stateCell = new QTableWidgetItem(state);
+    stateCell->setFlags(Qt::ItemIsEnabled);
+    table->setItem(row, StateColumn, stateCell);
+    auto* box = qobject_cast<QComboBox*>(table->cellWidget(row, ItemColumn));
+    if (!box) {
+        box = new QComboBox;
+        box->addItem(QString());
+        for (const std::string& name : items_) {
+            box->addItem(QString::fromStdString(name));
+        }
+        table->setCellWidget(row, ItemColumn, box);
+        connect(
+            box, &QComboBox::activated, this, [this, row, box] { ChooseItem(row, box->currentText().toStdString()); });
+    }
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(std::max(0, box->findText(QString::fromStdString(plan.item))));
+}
+
+void ImportWindow::ChooseItem(int row, const std::string& item)
+{
+    plans_[row]
+        = PlanRow(statement_.rows[row], keys_[row], item, form_.ledger, yearBox->value(), ImportRecordOf(form_.ledger));
+    ShowRow(row);
+    learnRow_ = item.empty() ? -1 : row;
+    learnButton->setText(QStringLiteral("この店はいつも「%1」にする").arg(QString::fromStdString(item)));
+    learnButton->setVisible(learnRow_ >= 0);
+}
+
+void ImportWindow::Learn_Click()
+{
+    if (learnRow_ < 0) {
+        return;
+    }
+    const std::string item = plans_[learnRow_].item;
+    if (auto stored = LearnStoreRule(form_.ledger, statement_.rows[learnRow_].store, item); !stored) {
+        form_.ShowError(QString::fromStdString(stored.error()));
+        return;
+    }
+    learnButton->hide();
+    learnRow_ = -1;
+    Plan();
+}
+
+bool ImportWindow::IsChecked(int row) const
+{
+    return table->item(row, DateColumn)->checkState() == Qt::Checked;
+}
+
+void ImportWindow::SetChecked(int row, bool checked)
+{
+    table->item(row, DateColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void ImportWindow::Import_Click()
+{
+    // What the rows show is the day's content the import adds to.
+    Ledger& ledger = form_.openLedger.AsItStands();
+    // The entries and their record go together, or neither does.
+    if (auto writable = SideFileWritable(ledger); !writable) {
+        form_.ShowError(QString::fromStdString(writable.error()));
+        return;
+    }
+    std::vector<bool> checked;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        checked.push_back(IsChecked(row));
+    }
+    ImportOutcome outcome = ImportRows(ledger, yearBox->value(), statement_, plans_, checked);
+    if (auto stored = AddToImportRecord(ledger, outcome.imported); !stored) {
+        form_.ShowError(QString::fromStdString(stored.error()));
+        return;
+    }
+    if (yearBox->value() != YearOfLedger(ledger, form_.clock.Year())) {
+        (void)RecordLedgerYear(ledger, yearBox->value());
+    }
+    if (!outcome.imported.empty()) {
+        form_.openLedger.MarkDataChanged();
+    }
+    form_.ShowDayRows();
+    if (!outcome.refusedLines.empty()) {
+        QStringList lines;
+        for (int line : outcome.refusedLines) {
+            lines << QString::number(line);
+        }
+        form_.ShowError(QStringLiteral("その日の行に空きがないため、%1 行目は取り込みませんでした。")
+                            .arg(lines.join(QStringLiteral("、"))));
+    }
+    accept();
+}

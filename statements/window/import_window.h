@@ -1,0 +1,48 @@
+// The preview of an import: every row of the statement with its date, store,
+// amount, the item it will get and its state, checked as its state says.
+// The user checks and unchecks rows, picks another item, and imports the
+// checked rows into the open ledger.
+#pragma once
+
+#include "form1.h"
+#include "import_plan.h"
+#include "statement.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+class ImportWindow : public QDialog {
+    Q_OBJECT
+public:
+    ImportWindow(Form1& form, Statement statement, const QString& fileName);
+
+    enum Column { DateColumn, StoreColumn, AmountColumn, ItemColumn, StateColumn };
+
+    // Picks the item of a row, as the row's item box does; "" for none.
+    void ChooseItem(int row, const std::string& item);
+    bool IsChecked(int row) const;
+    void SetChecked(int row, bool checked);
+    void Import_Click();
+    // Keeps a rule giving the store of the row last given an item that item.
+    void Learn_Click();
+
+    QSpinBox* yearBox = nullptr;
+    QTableWidget* table = nullptr;
+    QPushButton* importButton = nullptr;
+    QPushButton* learnButton = nullptr; // "この店はいつも「食費」にする"
+
+private:
+    void Plan();
+    void ShowRow(int row);
+    void Replan(int row);
+
+    Form1& form_;
+    Statement statement_;
+    std::vector<std::string> keys_;
+    std::vector<RowPlan> plans_;
+    std::vector<std::string> items_;
+    int learnRow_ = -1;
+};

@@ -1,0 +1,188 @@
+// The import preview driven as a user drives it: the menu item, the rows of
+// a card statement with their states, checking, picking an item, and the
+// import into the open ledger with its record in the side file.
+#include "import_record.h"
+#include "program_fixture.h"
+#include "side_file.h"
+#include "side_members.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+const std::vector<std::string> Items { "食費", "日用品", "医療費" };
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(STATEMENT_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+class ImportWindowTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        form->SetItemList(Items);
+        ledger.LastItemIndex = 2;
+        ledger.LedgerName = "家計";
+        form->openLedger.LedgerOpen = true;
+        form->menu3->setEnabled(true);
+        ASSERT_TRUE(RecordLedgerYear(ledger, 2026));
+        ledger.SideChanged = false;
+    }
+    ImportWindow* Open(const char* fixture)
+    {
+        program->statementImport.chooseFile = [fixture] { return Fixture(fixture); };
+        program->statementImport.menuImport->trigger();
+        QCoreApplication::processEvents();
+        return program->statementImport.window;
+    }
+    QString Cell(ImportWindow* window, int row, int column) const
+    {
+        return window->table->item(row, column)->text();
+    }
+    QString ItemShown(ImportWindow* window, int row) const
+    {
+        return qobject_cast<QComboBox*>(window->table->cellWidget(row, ImportWindow::ItemColumn))->currentText();
+    }
+    int Code(const std::string& item) const
+    {
+        return static_cast<int>(std::find(Items.begin(), Items.end(), item) - Items.begin()) + 1;
+    }
+};
+
+TEST_F(ImportWindowTest, FollowsTheExportAndIsDisabledWithTheSideFilesReason)
+{
+    const QList<QAction*> actions = form->menu00->actions();
+    const auto at = std::find(actions.begin(), actions.end(), program->statementImport.menuImport);
+    ASSERT_NE(at, actions.end());
+    EXPECT_EQ((*at)->text(), QStringLiteral("明細を取り込む…"));
+    EXPECT_TRUE((*(at - 1))->isSeparator());
+    EXPECT_LT(actions.indexOf(program->exporting.exportAction), at - actions.begin());
+
+    EXPECT_TRUE(program->statementImport.menuImport->isEnabled());
+    form->menu3->setEnabled(false);
+    EXPECT_FALSE(program->statementImport.menuImport->isEnabled());
+    form->menu3->setEnabled(true);
+    ledger.Side = SideState::Unreadable("JSON ではありません");
+    emit form->menu00->aboutToShow();
+    EXPECT_FALSE(program->statementImport.menuImport->isEnabled());
+    EXPECT_EQ(program->statementImport.menuImport->toolTip().toStdString(), SideFileWritable(ledger).error());
+}
+
+// Without rules every card row waits for an item; picking one makes it a row
+// to add, and the refund stays a negative amount.
+TEST_F(ImportWindowTest, ListsEveryRowWithItsStateAndPickingAnItemChecksIt)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->yearBox->value(), 2026);
+    ASSERT_EQ(window->table->rowCount(), 4);
+    EXPECT_EQ(Cell(window, 0, ImportWindow::DateColumn), QStringLiteral("2026/05/03"));
+    EXPECT_EQ(Cell(window, 0, ImportWindow::StoreColumn), QStringLiteral("ＶＩＳＡ国内利用　VS もくれんスーパー"));
+    EXPECT_EQ(Cell(window, 2, ImportWindow::AmountColumn), QStringLiteral("1200"));
+    EXPECT_EQ(Cell(window, 3, ImportWindow::AmountColumn), QStringLiteral("-480"));
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Cell(window, row, ImportWindow::StateColumn), QStringLiteral("項目なし")) << row;
+        EXPECT_FALSE(window->IsChecked(row)) << row;
+    }
+    window->ChooseItem(2, "医療費");
+    EXPECT_EQ(Cell(window, 2, ImportWindow::StateColumn), QStringLiteral("追加"));
+    EXPECT_EQ(ItemShown(window, 2), QStringLiteral("医療費"));
+    EXPECT_TRUE(window->IsChecked(2));
+
+    window->yearBox->setValue(2025);
+    EXPECT_EQ(Cell(window, 2, ImportWindow::StateColumn), QStringLiteral("別の年"));
+    EXPECT_FALSE(window->IsChecked(2));
+}
+
+// The checked rows reach their days and the record; the same file again
+// shows them imported, and an unchecked row stays out.
+TEST_F(ImportWindowTest, ImportsTheCheckedRowsOnceAndRecordsThem)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    window->ChooseItem(0, "食費");
+    window->ChooseItem(2, "医療費");
+    window->ChooseItem(3, "食費");
+    window->SetChecked(3, false);
+    window->importButton->click();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(form->openLedger.DataChanged());
+    EXPECT_EQ(ledger.EntryItem[5][3][1], Code("食費"));
+    EXPECT_EQ(ledger.EntryAmount[5][3][1], 3480);
+    EXPECT_EQ(ledger.EntryItem[5][9][1], Code("医療費"));
+    EXPECT_EQ(ledger.EntryAmount[5][9][1], 1200);
+    EXPECT_EQ(ledger.EntryAmount[5][12][1], 0) << "an unchecked row is not imported";
+    EXPECT_EQ(ImportRecordOf(ledger).size(), 2u);
+
+    ImportWindow* again = Open("rakuten.csv");
+    ASSERT_NE(again, nullptr);
+    again->ChooseItem(0, "食費");
+    EXPECT_EQ(Cell(again, 0, ImportWindow::StateColumn), QStringLiteral("取り込み済み"));
+    EXPECT_FALSE(again->IsChecked(0));
+    again->ChooseItem(3, "食費");
+    EXPECT_EQ(Cell(again, 3, ImportWindow::StateColumn), QStringLiteral("追加"));
+}
+
+// The learned rule is kept in the side file and gives every row of that
+// store its item, the refund among them; other stores still wait.
+TEST_F(ImportWindowTest, ChoosingAnItemOffersARuleForTheStore)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->learnButton->isVisibleTo(window));
+    window->ChooseItem(0, "食費");
+    EXPECT_TRUE(window->learnButton->isVisibleTo(window));
+    EXPECT_EQ(window->learnButton->text(), QStringLiteral("この店はいつも「食費」にする"));
+    window->learnButton->click();
+
+    ASSERT_EQ(StoreRulesOf(ledger).size(), 1u);
+    EXPECT_EQ(StoreRulesOf(ledger)[0].item, "食費");
+    EXPECT_TRUE(ledger.SideChanged);
+    EXPECT_EQ(ItemShown(window, 3), QStringLiteral("食費"));
+    EXPECT_EQ(Cell(window, 3, ImportWindow::StateColumn), QStringLiteral("追加"));
+    EXPECT_EQ(Cell(window, 2, ImportWindow::StateColumn), QStringLiteral("項目なし"));
+
+    ImportWindow* next = Open("rakuten.csv");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(ItemShown(next, 0), QStringLiteral("食費"));
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string bytes;
+    const char* message;
+};
+
+class ImportBadFileTest : public ImportWindowTest, public testing::WithParamInterface<BadFileCase> { };
+
+TEST_P(ImportBadFileTest, RefusesWithAMessageAndOpensNoWindow)
+{
+    const QString path = FilePath(QStringLiteral("明細.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes.data(), static_cast<qint64>(GetParam().bytes.size()));
+    file.close();
+    program->statementImport.chooseFile = [path] { return path; };
+    program->statementImport.menuImport->trigger();
+    EXPECT_TRUE(program->statementImport.window.isNull());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QString::fromUtf8(GetParam().message), QStringLiteral("エラー"), Icon::Exclamation, Buttons::Ok }));
+    EXPECT_EQ(ledger.EntryAmount[5][3][1], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImportBadFileTest,
+    testing::Values(BadFileCase { "UnknownLayout", "a,b,c\r\n1,2,3\r\n", "明細の形式が分かりません。" },
+        BadFileCase { "BadAmount",
+            "利用日,利用店名・商品名,利用者,支払方法,利用金額,支払手数料,支払総額\r\n"
+            "2026/05/03,もくれん,本人,1回払い,abc,0,0\r\n",
+            "明細の 2 行目を読めません。金額が読めません。" }),
+    [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+} // namespace
