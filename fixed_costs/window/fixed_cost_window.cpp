@@ -284,7 +284,15 @@ void FixedCostWindow::Change_Click()
         problem->show();
         return;
     }
-    data_.templates[static_cast<std::size_t>(row)] = *cost;
+    FixedCost& changed = data_.templates[static_cast<std::size_t>(row)];
+    // The record names the cost: a renamed cost keeps what was confirmed or
+    // skipped of it, so that nothing settled is offered again.
+    for (SettledOccurrence& settled : data_.settled) {
+        if (settled.name == changed.name) {
+            settled.name = cost->name;
+        }
+    }
+    changed = *cost;
     Store();
     table->setCurrentCell(row, 0);
 }

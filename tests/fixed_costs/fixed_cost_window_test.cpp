@@ -123,6 +123,15 @@ TEST_F(FixedCostWindowTest, AddsChangesAndRemovesCostsKeepingTheRecord)
     EXPECT_EQ(data.templates[0].amount, 82000);
     EXPECT_EQ(data.templates[0].name, "家賃");
 
+    // A renamed cost takes its record along.
+    window->table->setCurrentCell(0, 0);
+    window->name->setText(QStringLiteral("家賃（新）"));
+    QTest::mouseClick(window->changeButton, Qt::LeftButton);
+    data = Stored();
+    EXPECT_EQ(data.templates[0].name, "家賃（新）");
+    ASSERT_EQ(data.settled.size(), 1U);
+    EXPECT_EQ(data.settled[0].name, "家賃（新）");
+
     window->table->setCurrentCell(0, 0);
     QTest::mouseClick(window->removeButton, Qt::LeftButton);
     data = Stored();
