@@ -7,6 +7,7 @@
 #include "grouped_amount.h"
 #include "ledger_load.h"
 #include "ledger_year.h"
+#include "shown_day.h"
 #include "side_members.h"
 
 #include <QDirIterator>
@@ -240,7 +241,10 @@ void BudgetWindow::Estimate_Click()
     if (!chosen) {
         return;
     }
+    // The calendar and rows a load starts from, as the day book's own load has them.
     Ledger other;
+    ShownDayModel start;
+    SetStartValues(other, start);
     if (auto read = ReadLedger(other, form_.FolderPath(), chosen->toStdString()); !read) {
         ShowStoreFailure(read.error().message);
         return;

@@ -2,6 +2,7 @@
 // budgets and incomes into the tables, the bars of what is left and the
 // period arrows, and the side file marked changed by every change.
 #include "budget_json.h"
+#include "ledger_on_disk.h"
 #include "program_fixture.h"
 #include "side_file.h"
 #include "side_members.h"
@@ -270,6 +271,46 @@ TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLe
     EXPECT_EQ(window->incomeTable->rowCount(), 50);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("50")));
+}
+
+TEST_F(BudgetWindowTest, TheEstimateFromLastYearsLedgerIsShownBeforeItIsKept)
+{
+    ledger.LedgerName = "家計2026";
+    Ledger last = ledger;
+    last.LedgerName = "家計2025";
+    last.ItemList = { "日用品", "食費" };
+    last.EntryItem = {};
+    last.EntryAmount = {};
+    last.EntryItem[1][5][1] = 2; // 食費 in January and March only
+    last.EntryAmount[1][5][1] = 30000;
+    last.EntryItem[3][5][1] = 2;
+    last.EntryAmount[3][5][1] = 30150;
+    ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), last));
+    Ledger other = last;
+    other.LedgerName = "よその帳簿";
+    ASSERT_TRUE(WriteLedgerFiles(folder.path().toStdString(), other));
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QString offered;
+    window->chooseOtherLedger = [&](const QStringList& names, const QString& offer) -> std::optional<QString> {
+        EXPECT_TRUE(names.contains(QStringLiteral("よその帳簿")));
+        offered = offer;
+        return offer;
+    };
+    boxes.Reply(Answer::No);
+    window->estimateButton->click();
+    EXPECT_EQ(offered, QStringLiteral("家計2025"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("30,100円"))) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(ledger.Side.Data().Members.contains(BudgetsMember));
+
+    boxes.Reply(Answer::Yes);
+    window->estimateButton->click();
+    const Budgets stored = Stored();
+    const auto food = std::ranges::find(stored.items, std::string("食費"), &ItemBudget::item);
+    ASSERT_NE(food, stored.items.end());
+    EXPECT_EQ(food->budget.Of(7), 30100);
+    EXPECT_TRUE(ledger.SideChanged);
 }
 
 } // namespace
