@@ -16,7 +16,7 @@ enum class Dateless {
     Skipped, // a continuation of the row above, or a total
 };
 
-struct LayoutSpec {
+struct LayoutShape {
     Layout layout;
     std::vector<std::string_view> header; // empty: the layout has none
     DateForm dateForm = DateForm::Slashed;
@@ -32,9 +32,9 @@ struct LayoutSpec {
     bool cardLines = false; // lines naming a card number between the rows
 };
 
-const std::array<LayoutSpec, 7>& Specs()
+const std::array<LayoutShape, 7>& Shapes()
 {
-    static const std::array<LayoutSpec, 7> specs { {
+    static const std::array<LayoutShape, 7> shapes { {
         { .layout = Layout::RakutenCard,
             .header = { "利用日", "利用店名・商品名", "利用者", "支払方法", "利用金額", "支払手数料", "支払総額" },
             .dateless = Dateless::Skipped,
@@ -72,20 +72,20 @@ const std::array<LayoutSpec, 7>& Specs()
         // end has no date.
         { .layout = Layout::SmbcCard, .header = {}, .dateless = Dateless::Skipped, .amount = 2 },
     } };
-    return specs;
+    return shapes;
 }
 
-const LayoutSpec& SpecOf(Layout layout)
+const LayoutShape& ShapeOf(Layout layout)
 {
-    return *std::ranges::find(Specs(), layout, &LayoutSpec::layout);
+    return *std::ranges::find(Shapes(), layout, &LayoutShape::layout);
 }
 
-bool IsHeader(const CsvRecord& record, const LayoutSpec& spec)
+bool IsHeader(const CsvRecord& record, const LayoutShape& shape)
 {
-    if (spec.header.empty() || record.fields.size() < spec.header.size())
+    if (shape.header.empty() || record.fields.size() < shape.header.size())
         return false;
-    for (std::size_t i = 0; i < spec.header.size(); ++i) {
-        if (Trimmed(record.fields[i]) != spec.header[i])
+    for (std::size_t i = 0; i < shape.header.size(); ++i) {
+        if (Trimmed(record.fields[i]) != shape.header[i])
             return false;
     }
     return true;
@@ -106,9 +106,9 @@ std::optional<Found> FindLayout(const std::vector<CsvRecord>& records)
 {
     const std::size_t searched = std::min(records.size(), HeaderSearchLines);
     for (std::size_t i = 0; i < searched; ++i) {
-        for (const LayoutSpec& spec : Specs()) {
-            if (IsHeader(records[i], spec))
-                return Found { spec.layout, i + 1 };
+        for (const LayoutShape& shape : Shapes()) {
+            if (IsHeader(records[i], shape))
+                return Found { shape.layout, i + 1 };
         }
     }
     if (!records.empty() && IsCardHolderLine(records.front()))
@@ -136,10 +136,10 @@ StatementError Malformed(int line, std::string reason)
     return { StatementError::Kind::Malformed, line, std::move(reason) };
 }
 
-int LastColumn(const LayoutSpec& spec)
+int LastColumn(const LayoutShape& shape)
 {
     return std::max(
-        { spec.date, spec.store, spec.kind, spec.amount, spec.refund, spec.spending, spec.income, spec.rowId });
+        { shape.date, shape.store, shape.kind, shape.amount, shape.refund, shape.spending, shape.income, shape.rowId });
 }
 
 std::expected<long long, StatementError> Amount(const CsvRecord& record, int column)
@@ -153,17 +153,17 @@ std::expected<long long, StatementError> Amount(const CsvRecord& record, int col
 }
 
 // A card's amount, less a refund column where the layout has one.
-std::expected<void, StatementError> ReadCardAmount(const CsvRecord& record, const LayoutSpec& spec, StatementRow& row)
+std::expected<void, StatementError> ReadCardAmount(const CsvRecord& record, const LayoutShape& shape, StatementRow& row)
 {
-    const auto used = Amount(record, spec.amount);
+    const auto used = Amount(record, shape.amount);
     if (!used)
         return std::unexpected(used.error());
     const auto refund
-        = spec.refund == None ? std::expected<long long, StatementError> { 0 } : Amount(record, spec.refund);
+        = shape.refund == None ? std::expected<long long, StatementError> { 0 } : Amount(record, shape.refund);
     if (!refund)
         return std::unexpected(refund.error());
-    const bool bothEmpty = Trimmed(record.Field(static_cast<std::size_t>(spec.amount))).empty()
-        && (spec.refund == None || Trimmed(record.Field(static_cast<std::size_t>(spec.refund))).empty());
+    const bool bothEmpty = Trimmed(record.Field(static_cast<std::size_t>(shape.amount))).empty()
+        && (shape.refund == None || Trimmed(record.Field(static_cast<std::size_t>(shape.refund))).empty());
     if (bothEmpty)
         return std::unexpected(Malformed(record.line, "金額がありません。"));
     row.amount = *used - *refund;
@@ -171,14 +171,14 @@ std::expected<void, StatementError> ReadCardAmount(const CsvRecord& record, cons
 }
 
 // A bank row has its amount in the spending column or in the income column.
-std::expected<void, StatementError> ReadBankAmount(const CsvRecord& record, const LayoutSpec& spec, StatementRow& row)
+std::expected<void, StatementError> ReadBankAmount(const CsvRecord& record, const LayoutShape& shape, StatementRow& row)
 {
-    const bool spent = !Trimmed(record.Field(static_cast<std::size_t>(spec.spending))).empty();
-    const bool received = !Trimmed(record.Field(static_cast<std::size_t>(spec.income))).empty();
+    const bool spent = !Trimmed(record.Field(static_cast<std::size_t>(shape.spending))).empty();
+    const bool received = !Trimmed(record.Field(static_cast<std::size_t>(shape.income))).empty();
     if (spent == received)
         return std::unexpected(
             Malformed(record.line, spent ? "出金と入金の両方に金額があります。" : "金額がありません。"));
-    const auto amount = Amount(record, spent ? spec.spending : spec.income);
+    const auto amount = Amount(record, spent ? shape.spending : shape.income);
     if (!amount)
         return std::unexpected(amount.error());
     row.amount = *amount;
@@ -186,34 +186,34 @@ std::expected<void, StatementError> ReadBankAmount(const CsvRecord& record, cons
     return {};
 }
 
-std::expected<StatementRow, StatementError> ReadRow(const CsvRecord& record, const LayoutSpec& spec)
+std::expected<StatementRow, StatementError> ReadRow(const CsvRecord& record, const LayoutShape& shape)
 {
-    if (record.fields.size() <= static_cast<std::size_t>(LastColumn(spec)))
+    if (record.fields.size() <= static_cast<std::size_t>(LastColumn(shape)))
         return std::unexpected(Malformed(record.line, "欄が足りません。"));
     StatementRow row;
     row.line = record.line;
-    const auto date = ParseDate(record.Field(static_cast<std::size_t>(spec.date)), spec.dateForm);
+    const auto date = ParseDate(record.Field(static_cast<std::size_t>(shape.date)), shape.dateForm);
     if (!date)
         return std::unexpected(Malformed(record.line, "日付が読めません。"));
     row.date = *date;
-    row.store = Trimmed(record.Field(static_cast<std::size_t>(spec.store)));
-    if (spec.kind != None)
-        row.kind = Trimmed(record.Field(static_cast<std::size_t>(spec.kind)));
-    if (spec.rowId != None)
-        row.rowId = Trimmed(record.Field(static_cast<std::size_t>(spec.rowId)));
-    auto amount = spec.amount != None ? ReadCardAmount(record, spec, row) : ReadBankAmount(record, spec, row);
+    row.store = Trimmed(record.Field(static_cast<std::size_t>(shape.store)));
+    if (shape.kind != None)
+        row.kind = Trimmed(record.Field(static_cast<std::size_t>(shape.kind)));
+    if (shape.rowId != None)
+        row.rowId = Trimmed(record.Field(static_cast<std::size_t>(shape.rowId)));
+    auto amount = shape.amount != None ? ReadCardAmount(record, shape, row) : ReadBankAmount(record, shape, row);
     if (!amount)
         return std::unexpected(amount.error());
     return row;
 }
 
-bool Skipped(const CsvRecord& record, const LayoutSpec& spec)
+bool Skipped(const CsvRecord& record, const LayoutShape& shape)
 {
     if (record.IsBlank())
         return true;
-    if (spec.cardLines && IsCardNumberLine(record))
+    if (shape.cardLines && IsCardNumberLine(record))
         return true;
-    return spec.dateless == Dateless::Skipped && Trimmed(record.Field(static_cast<std::size_t>(spec.date))).empty();
+    return shape.dateless == Dateless::Skipped && Trimmed(record.Field(static_cast<std::size_t>(shape.date))).empty();
 }
 
 } // namespace
@@ -236,13 +236,13 @@ std::expected<Statement, StatementError> ReadStatement(std::string_view bytes)
     const auto found = FindLayout(*records);
     if (!found)
         return std::unexpected(StatementError { StatementError::Kind::UnknownLayout, 0, "明細の形式がわかりません。" });
-    const LayoutSpec& spec = SpecOf(found->layout);
+    const LayoutShape& shape = ShapeOf(found->layout);
     Statement statement { found->layout, {} };
     for (std::size_t i = found->firstRow; i < records->size(); ++i) {
         const CsvRecord& record = (*records)[i];
-        if (Skipped(record, spec))
+        if (Skipped(record, shape))
             continue;
-        auto row = ReadRow(record, spec);
+        auto row = ReadRow(record, shape);
         if (!row)
             return std::unexpected(row.error());
         statement.rows.push_back(std::move(*row));
@@ -259,15 +259,15 @@ bool IsColumn(int column)
     return column >= 0 && column < MostColumns;
 }
 
-LayoutSpec SpecOf(const ColumnMapping& mapping)
+LayoutShape ShapeOf(const ColumnMapping& mapping)
 {
-    LayoutSpec spec { .layout = Layout::Mapped, .header = {}, .dateForm = mapping.dateForm };
-    spec.date = mapping.dateColumn;
-    spec.store = mapping.storeColumn;
-    spec.amount = mapping.amountColumn;
-    spec.spending = mapping.amountColumn == None ? mapping.spendingColumn : None;
-    spec.income = mapping.amountColumn == None ? mapping.incomeColumn : None;
-    return spec;
+    LayoutShape shape { .layout = Layout::Mapped, .header = {}, .dateForm = mapping.dateForm };
+    shape.date = mapping.dateColumn;
+    shape.store = mapping.storeColumn;
+    shape.amount = mapping.amountColumn;
+    shape.spending = mapping.amountColumn == None ? mapping.spendingColumn : None;
+    shape.income = mapping.amountColumn == None ? mapping.incomeColumn : None;
+    return shape;
 }
 
 std::expected<std::vector<CsvRecord>, StatementError> MappedRecords(
@@ -300,13 +300,13 @@ std::expected<Statement, StatementError> ReadMappedStatement(std::string_view by
     const auto records = MappedRecords(bytes, mapping);
     if (!records)
         return std::unexpected(records.error());
-    const LayoutSpec spec = SpecOf(mapping);
+    const LayoutShape shape = ShapeOf(mapping);
     Statement statement { Layout::Mapped, {} };
     for (std::size_t i = static_cast<std::size_t>(mapping.skipLines); i < records->size(); ++i) {
         const CsvRecord& record = (*records)[i];
         if (record.IsBlank())
             continue;
-        auto row = ReadRow(record, spec);
+        auto row = ReadRow(record, shape);
         if (!row)
             return std::unexpected(row.error());
         statement.rows.push_back(std::move(*row));
