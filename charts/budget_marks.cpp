@@ -1,7 +1,7 @@
 #include "budget_marks.h"
 
 #include "budget_json.h"
-#include "chart_builders.h"
+#include "chart_amounts.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>

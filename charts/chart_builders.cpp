@@ -1,8 +1,6 @@
 #include "chart_builders.h"
 
 #include "budget_marks.h"
-#include "grouped_amount.h"
-#include "numbers.h"
 #include "palette.h"
 
 #include <QBarCategoryAxis>
@@ -115,11 +113,6 @@ void AddGoalLine(QChart* chart, const Ledger& ledger)
 }
 
 } // namespace
-
-QString AmountWithCurrency(const Ledger& ledger, double amount)
-{
-    return Q(AmountWithWord(AmountText(static_cast<float>(amount)), ledger.CurrencyText));
-}
 
 QString PeriodName(int period, PeriodKind kind)
 {

@@ -4,6 +4,7 @@
 // show for a period is what its bar and its donut show.
 #pragma once
 
+#include "chart_amounts.h"
 #include "ledger.h"
 #include "period_sums.h"
 
@@ -59,9 +60,6 @@ QString RefundList(const QStringList& lines);
 // The goal line's sentence for a daily or yearly goal, which the year chart
 // cannot draw as a line; empty for a monthly goal.
 QString GoalNote(const Ledger& ledger);
-
-// An amount as the charts write it: the amount text and the currency word.
-QString AmountWithCurrency(const Ledger& ledger, double amount);
 
 // The name of period p: "5月", or "5月〆" for the closing-day period that
 // ends in May.

@@ -1,7 +1,7 @@
 #include "print_budgets.h"
 
 #include "budget_json.h"
-#include "chart_builders.h"
+#include "chart_amounts.h"
 #include "goal_sentence.h"
 
 #include <QFontMetricsF>
