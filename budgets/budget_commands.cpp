@@ -1,48 +1,18 @@
 #include "budget_commands.h"
 
-#include "side_file.h"
-
 #include <QAction>
 
 BudgetCommands::BudgetCommands(Form1& form)
     : QObject(&form)
     , form_(form)
 {
-    haihunBudgets = form.AttachSeparator(Form1::AttachPoint::TotalsEnd);
-    menuBudgets = new QAction(QStringLiteral("予算と収入…"), this);
-    form.Attach(Form1::AttachPoint::TotalsEnd, menuBudgets);
+    menuBudgets = form.AttachSideFileCommand(Form1::AttachPoint::TotalsEnd, QStringLiteral("予算と収入…"));
     connect(menuBudgets, &QAction::triggered, this, &BudgetCommands::menuBudgets_Click);
-    // "指定日集計" is enabled exactly while a ledger is loaded or set up.
-    connect(form.menu9, &QAction::changed, this, &BudgetCommands::FollowLedgerOnceRead);
-    connect(&form, &Form1::totalsMenuOpening, this, &BudgetCommands::FollowLedger);
-    connect(&form, &Form1::sideFileRead, this, &BudgetCommands::FollowLedger);
     connect(&form, &Form1::ledgerChanged, this, [this] {
-        FollowLedgerOnceRead();
         if (window) {
             window->Reload();
         }
     });
-    FollowLedgerOnceRead();
-}
-
-// A load's side file is read once the window has painted; until then the
-// command stays off rather than have the file read before the paint.
-void BudgetCommands::FollowLedgerOnceRead()
-{
-    if (form_.ledger.Side.Pending()) {
-        menuBudgets->setEnabled(false);
-        return;
-    }
-    FollowLedger();
-}
-
-void BudgetCommands::FollowLedger()
-{
-    const auto writable = SideFileWritable(form_.ledger);
-    const QString why = writable ? QString() : QString::fromStdString(writable.error());
-    menuBudgets->setEnabled(form_.menu9->isEnabled() && writable.has_value());
-    menuBudgets->setToolTip(why);
-    menuBudgets->setStatusTip(why);
 }
 
 void BudgetCommands::menuBudgets_Click()

@@ -17,13 +17,9 @@ public:
 
     void menuBudgets_Click();
 
-    QAction* haihunBudgets = nullptr;
     QAction* menuBudgets = nullptr; // "予算と収入…"
     QPointer<BudgetWindow> window;
 
 private:
-    void FollowLedger();
-    void FollowLedgerOnceRead();
-
     Form1& form_;
 };

@@ -244,6 +244,13 @@ public:
     };
     void Attach(AttachPoint where, QAction* action);
     QAction* AttachSeparator(AttachPoint where);
+    // Attaches, behind a separator of its own, a command that writes the
+    // ledger's side file: enabled while a ledger is loaded or set up (with
+    // "ファイルに保存" after the save, else with "指定日集計") and the side
+    // file can be written, saying in its tips why not. A load's side file is
+    // read once the window has painted; until then the command stays off
+    // rather than have the file read before the paint.
+    QAction* AttachSideFileCommand(AttachPoint where, const QString& caption);
 
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.

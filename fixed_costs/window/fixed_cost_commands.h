@@ -17,13 +17,9 @@ public:
 
     void menuFixedCosts_Click();
 
-    QAction* haihunFixedCosts = nullptr;
     QAction* menuFixedCosts = nullptr; // "固定費…"
     QPointer<FixedCostWindow> window;
 
 private:
-    void FollowLedger();
-    void FollowLedgerOnceRead();
-
     Form1& form_;
 };

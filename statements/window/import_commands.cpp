@@ -1,13 +1,11 @@
 #include "import_commands.h"
 
-#include "side_file.h"
 #include "statement_layouts.h"
 #include "whole_file.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 
 namespace {
 
@@ -42,40 +40,12 @@ ImportCommands::ImportCommands(Form1& form)
     : QObject(&form)
     , form_(form)
 {
-    haihunImport = form.AttachSeparator(Form1::AttachPoint::AfterSave);
-    menuImport = new QAction(QStringLiteral("明細を取り込む…"), this);
-    form.Attach(Form1::AttachPoint::AfterSave, menuImport);
+    menuImport = form.AttachSideFileCommand(Form1::AttachPoint::AfterSave, QStringLiteral("明細を取り込む…"));
     chooseFile = [this] {
         return QFileDialog::getOpenFileName(&form_, QStringLiteral("明細を取り込む"), form_.workFolder.path(),
             QStringLiteral("CSV (*.csv *.CSV);;すべてのファイル (*)"));
     };
     connect(menuImport, &QAction::triggered, this, &ImportCommands::menuImport_Click);
-    connect(form.menu3, &QAction::changed, this, &ImportCommands::FollowLedgerOnceRead);
-    connect(&form, &Form1::ledgerChanged, this, &ImportCommands::FollowLedgerOnceRead);
-    connect(&form, &Form1::sideFileRead, this, &ImportCommands::FollowLedger);
-    // The side file can turn unreadable after the ledger was loaded.
-    connect(form.menu00, &QMenu::aboutToShow, this, &ImportCommands::FollowLedger);
-    FollowLedgerOnceRead();
-}
-
-// A load's side file is read once the window has painted; until then the
-// command stays off rather than have the file read before the paint.
-void ImportCommands::FollowLedgerOnceRead()
-{
-    if (form_.ledger.Side.Pending()) {
-        menuImport->setEnabled(false);
-        return;
-    }
-    FollowLedger();
-}
-
-void ImportCommands::FollowLedger()
-{
-    const auto writable = SideFileWritable(form_.ledger);
-    const QString why = writable ? QString() : QString::fromStdString(writable.error());
-    menuImport->setEnabled(form_.menu3->isEnabled() && writable.has_value());
-    menuImport->setToolTip(why);
-    menuImport->setStatusTip(why);
 }
 
 void ImportCommands::menuImport_Click()

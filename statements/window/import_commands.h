@@ -19,15 +19,11 @@ public:
 
     void menuImport_Click();
 
-    QAction* haihunImport = nullptr;
     QAction* menuImport = nullptr; // "明細を取り込む…"
     // Asks for the statement file; empty when the user cancels. Tests replace it.
     std::function<QString()> chooseFile;
     QPointer<ImportWindow> window;
 
 private:
-    void FollowLedger();
-    void FollowLedgerOnceRead();
-
     Form1& form_;
 };
