@@ -9,9 +9,9 @@ namespace {
 
 constexpr double YellowFrom = 0.8;
 
-PeriodSums SumBudgetPeriod(const Ledger& ledger, int period, BudgetPeriodKind kind)
+PeriodSums SumBudgetPeriod(const Ledger& ledger, int rowsShown, int period, BudgetPeriodKind kind)
 {
-    return SumRanges(ledger, BudgetPeriodDays(ledger, period, kind), ledger.RowCount);
+    return SumRanges(ledger, BudgetPeriodDays(ledger, period, kind), rowsShown);
 }
 
 double UsedOf(const Ledger& ledger, const PeriodSums& sums, const std::string& item)
@@ -59,9 +59,10 @@ LeftLine LeftOf(std::optional<double> budget, double used, int daysLeft)
     return line;
 }
 
-LeftTable LeftThisPeriod(const Ledger& ledger, const Budgets& budgets, int period, DayOfYear shown)
+LeftTable LeftThisPeriod(
+    const Ledger& ledger, const ShownDayModel& view, const Budgets& budgets, int period, DayOfYear shown)
 {
-    const PeriodSums sums = SumBudgetPeriod(ledger, period, budgets.period);
+    const PeriodSums sums = SumBudgetPeriod(ledger, view.RowCount, period, budgets.period);
     const int daysLeft = DaysLeftInPeriod(ledger, period, budgets.period, shown);
     LeftTable table;
     for (const ItemBudget& item : budgets.items)

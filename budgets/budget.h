@@ -5,6 +5,7 @@
 
 #include "budget_period.h"
 #include "ledger.h"
+#include "shown_day.h"
 
 #include <array>
 #include <optional>
@@ -61,5 +62,6 @@ struct LeftTable {
 // 予算, 使った, 残り and 1日あたり of the period for each budgeted item and for
 // all money, with the day shown counting as a day left. Items are summed as
 // the totals views sum them; all money is the sum of the day totals, amounts
-// without an item included.
-LeftTable LeftThisPeriod(const Ledger& ledger, const Budgets& budgets, int period, DayOfYear shown);
+// without an item included. Only entries in the rows the view shows count.
+LeftTable LeftThisPeriod(
+    const Ledger& ledger, const ShownDayModel& view, const Budgets& budgets, int period, DayOfYear shown);

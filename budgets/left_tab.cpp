@@ -79,7 +79,7 @@ void BudgetWindow::ShowLeft()
         const auto found = std::ranges::find(budgets_.items, name, &ItemBudget::item);
         all.items.push_back(found == budgets_.items.end() ? ItemBudget { name, {} } : *found);
     }
-    const LeftTable table = LeftThisPeriod(ledger, all, period_, ShownDay());
+    const LeftTable table = LeftThisPeriod(ledger, form_.shown, all, period_, ShownDay());
     periodLabel->setText(PeriodTitle(BudgetPeriodDays(ledger, period_, all.period), all.period, period_));
     backButton->setEnabled(period_ > 1);
     forwardButton->setEnabled(period_ < 12);

@@ -18,7 +18,7 @@ protected:
             { form->Label4, QStringLiteral("合計金額") },
             { form->Label7, QStringLiteral("目標") },
         };
-        for (int r = 1; r <= ledger.RowCount; ++r) {
+        for (int r = 1; r <= form->shown.RowCount; ++r) {
             labels.emplace_back(form->Label[r], QStringLiteral("%1行目の項目").arg(r));
         }
         for (const auto& [label, place] : labels) {
