@@ -13,8 +13,8 @@ void ChartsTest::SetUp()
     ledger.CurrencyText = "円";
     ledger.LedgerName = "家計";
     form->openLedger.LedgerOpen = true;
-    for (QAction* command : { form->menu2, form->menu5, form->menu8, form->menu9 }) {
-        command->setEnabled(true);
+    for (const char* name : { "menu2", "menu5", "menu8", "menu9" }) {
+        MenuAction(*form, name)->setEnabled(true);
     }
 }
 
@@ -27,7 +27,7 @@ void ChartsTest::Put(int m, int d, int r, int code, Single amount)
 void ChartsTest::ShowRows(int rows)
 {
     while (form->shown.RowCount < rows) {
-        form->Command1_Click();
+        ButtonNamed(*form, "Command1")->click();
     }
 }
 
