@@ -94,7 +94,6 @@ void BudgetWindow::ShowStoreFailure(const std::string& why)
 
 DayOfYear BudgetWindow::ShownDay() const
 {
-    const Ledger& ledger = form_.ledger;
     const int month = form_.ShownMonth();
     if (form_.shown.ViewMode == DayView && month >= 1 && month <= 12) {
         return { month, form_.ShownDay() };
