@@ -7,7 +7,6 @@ namespace {
 
 ShownPeriod ShownPeriodOf(const Form1& window)
 {
-    const Ledger& ledger = window.ledger;
     if (!window.Frame3->isHidden() && window.shown.ChosenPeriodShown) {
         const auto& [fromMonth, fromDay, toMonth, toDay] = window.shown.ChosenPeriod;
         return { ShownView::ChosenPeriod, fromMonth, fromDay, toMonth, toDay };
