@@ -180,6 +180,9 @@ public:
     void StoreOpenMemo();
     std::string MemoBoxText() const;
     void SetMemoBoxText(const std::string& memo);
+    // Runs edit on the day memos with the open memo window's text stored
+    // first and shown again after, so that neither overwrites the other.
+    void EditDayMemos(const std::function<void()>& edit);
 
     // Ledger commands (new_ledger.cpp, open_ledger.cpp, save_ledger.cpp,
     // load_ledger.cpp).
@@ -250,7 +253,10 @@ public:
     // file can be written, saying in its tips why not. A load's side file is
     // read once the window has painted; until then the command stays off
     // rather than have the file read before the paint.
-    QAction* AttachSideFileCommand(AttachPoint where, const QString& caption);
+    // A Shared separator is the one above the commands attached there before:
+    // the command joins them.
+    enum class Separator { Own, Shared };
+    QAction* AttachSideFileCommand(AttachPoint where, const QString& caption, Separator separator = Separator::Own);
 
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.

@@ -15,9 +15,11 @@ void FollowSideFile(QAction& command, const QAction& ledgerCommand, const Ledger
 
 } // namespace
 
-QAction* Form1::AttachSideFileCommand(AttachPoint where, const QString& caption)
+QAction* Form1::AttachSideFileCommand(AttachPoint where, const QString& caption, Separator separator)
 {
-    AttachSeparator(where);
+    if (separator == Separator::Own) {
+        AttachSeparator(where);
+    }
     auto* command = new QAction(caption, this);
     Attach(where, command);
     const QAction* ledgerCommand = where == AttachPoint::AfterSave ? menu3 : menu9;
