@@ -2,6 +2,7 @@
 // "固定費…", adding, changing, ordering and removing rules through its form,
 // a regular expression checked before it is kept, and the side file marked
 // changed by every change.
+#include "control_named.h"
 #include "import_record.h"
 #include "program_fixture.h"
 #include "side_file.h"
@@ -21,7 +22,7 @@ protected:
         ledger.LastItemIndex = 2;
         ledger.LedgerName = "家計2026";
         form->openLedger.LedgerOpen = true;
-        form->menu9->setEnabled(true);
+        MenuAction(*form, "menu9")->setEnabled(true);
     }
     StoreRuleWindow* OpenWindow()
     {
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(StoreRuleWindowTest, FollowsTheFixedCostsBelowTheirSeparatorAndTheSideFile)
 {
-    const QList<QAction*> actions = form->menu01->actions();
+    const QList<QAction*> actions = MenuNamed(*form, "menu01")->actions();
     const qsizetype fixed = actions.indexOf(program->fixedCosts.menuFixedCosts);
     ASSERT_GT(fixed, 0);
     ASSERT_EQ(actions.size(), fixed + 2);
@@ -74,11 +75,11 @@ TEST_F(StoreRuleWindowTest, FollowsTheFixedCostsBelowTheirSeparatorAndTheSideFil
     EXPECT_TRUE(actions[fixed - 1]->isSeparator());
 
     EXPECT_TRUE(program->storeRules.menuStoreRules->isEnabled());
-    form->menu9->setEnabled(false);
+    MenuAction(*form, "menu9")->setEnabled(false);
     EXPECT_FALSE(program->storeRules.menuStoreRules->isEnabled());
-    form->menu9->setEnabled(true);
+    MenuAction(*form, "menu9")->setEnabled(true);
     ledger.Side = SideState::Unreadable("JSON ではありません");
-    emit form->menu01->aboutToShow();
+    emit MenuNamed(*form, "menu01")->aboutToShow();
     EXPECT_FALSE(program->storeRules.menuStoreRules->isEnabled());
     EXPECT_EQ(program->storeRules.menuStoreRules->toolTip().toStdString(), SideFileWritable(ledger).error());
 }
