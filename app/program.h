@@ -40,5 +40,5 @@ public:
     BudgetCommands budgets; // after "印刷…"
     FixedCostCommands fixedCosts; // after "いつも使う項目"
     StoreRuleCommands storeRules; // after "固定費…"
-    ImportCommands statementImport; // after the export and search commands
+    ImportCommands statementImport; // directly after "CSVに書き出す…"
 };
