@@ -1,13 +1,18 @@
 // Shows the budget window on "今月の残り" for May of a sample year, with 食費
 // over its budget and 日用品 past four fifths of it, or (with "donut" as the
 // third argument) the chart window's donut of that May with the budgets.
-// Closes by itself after the seconds given first (default 10).
+// Closes by itself after the seconds given first (default 10). With "print"
+// as the third argument it writes the printed page of May's totals, with its
+// budget table, to the PDF file named fourth, and ends.
 #include "budget_json.h"
 #include "full_ledger.h"
 #include "named_control.h"
+#include "print_choice.h"
+#include "print_preview.h"
 #include "sample_program.h"
 
 #include <QApplication>
+#include <QPrinter>
 
 namespace {
 
@@ -36,6 +41,16 @@ void SetBudgets(Ledger& ledger)
     (void)StoreIncomes(ledger, incomes);
 }
 
+void PrintMayTotals(SampleProgram& sample, const QString& pdf)
+{
+    sample.program.totals.menu2_Click();
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, sample.ledger);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintPage(printer, sample.ledger, ShownPrintChoice(sample.program.window));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,7 +66,12 @@ int main(int argc, char** argv)
     }
     EnterMay(ledger);
     SetBudgets(ledger);
-    if (argc > 3 && std::string_view(argv[3]) == "donut") {
+    const std::string_view shot = argc > 3 ? argv[3] : "";
+    if (shot == "print" && argc > 4) {
+        PrintMayTotals(sample, QString::fromLocal8Bit(argv[4]));
+        return 0;
+    }
+    if (shot == "donut") {
         sample.program.charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
         sample.program.charts.menuGraph->trigger();
     } else {
