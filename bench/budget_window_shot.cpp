@@ -1,15 +1,19 @@
 // Shows the budget window on "今月の残り" for May of a sample year, with 食費
-// over its budget and 日用品 past four fifths of it, or (with "donut" as the
+// over its budget, 日用品 past four fifths of it and the electricity of the
+// 25th still planned under 光熱費, or (with "donut" as the
 // third argument) the chart window's donut of that May with the budgets.
 // Closes by itself after the seconds given first (default 10). With "print"
 // as the third argument it writes the printed page of May's totals, with its
 // budget table, to the PDF file named fourth, and ends.
 #include "budget_json.h"
+#include "fixed_cost_json.h"
 #include "full_ledger.h"
 #include "named_control.h"
 #include "print_choice.h"
 #include "print_preview.h"
 #include "sample_program.h"
+#include "settle.h"
+#include "side_members.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -41,6 +45,20 @@ void SetBudgets(Ledger& ledger)
     (void)StoreIncomes(ledger, incomes);
 }
 
+void PlanElectricity(Ledger& ledger)
+{
+    FixedCostData costs;
+    FixedCost power;
+    power.item = ledger.ItemList[4];
+    power.name = "電気代";
+    power.amount = 7000;
+    power.kind = CostKind::Variable;
+    power.rule.day = 25;
+    power.start = std::chrono::year { 2025 } / std::chrono::January / 1;
+    costs.templates.push_back(power);
+    (void)StoreSideMember(ledger, FixedCostsMember, EncodeFixedCosts(costs));
+}
+
 void PrintMayTotals(SampleProgram& sample, const QString& pdf)
 {
     sample.program.totals.menu2_Click();
@@ -61,12 +79,15 @@ int main(int argc, char** argv)
     Form1& form = sample.program.window;
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
-    while (ledger.RowCount < 6) {
+    while (form.shown.RowCount < 6) {
         Named<QPushButton>(form, "Command1")->click();
     }
     EnterMay(ledger);
     SetBudgets(ledger);
     const std::string_view shot = argc > 3 ? argv[3] : "";
+    if (shot.empty()) {
+        PlanElectricity(ledger);
+    }
     if (shot == "print" && argc > 4) {
         PrintMayTotals(sample, QString::fromLocal8Bit(argv[4]));
         return 0;

@@ -95,10 +95,11 @@ bool HasPeriodDonut(const ShownPeriod& period)
         && period.month >= 1 && period.month <= 12;
 }
 
-void DrawYearChart(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period)
+void DrawYearChart(
+    QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownDayModel& view, const ShownPeriod& period)
 {
     QGraphicsScene scene;
-    Place(scene, MakeYearChart(ledger, KindOf(period)), LayoutSize(painter, target));
+    Place(scene, MakeYearChart(ledger, view, KindOf(period)), LayoutSize(painter, target));
     Render(painter, scene, target);
 }
 
@@ -122,14 +123,15 @@ void DrawDonut(QPainter& painter, const QRectF& target, QChart* chart, const QSt
 
 } // namespace
 
-void DrawPeriodDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period)
+void DrawPeriodDonut(
+    QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownDayModel& view, const ShownPeriod& period)
 {
     // The page's budget table lists the budgets, for their own period: beside
     // the donut they would not fit its legend, and on a closing-day page,
     // which counts the closing day in both months, they would tell another
     // 残り than the table.
-    DrawDonut(painter, target, MakeMonthChart(ledger, period.month, KindOf(period), DonutNotes::None),
-        RefundLines(ledger, period.month, KindOf(period)));
+    DrawDonut(painter, target, MakeMonthChart(ledger, view, period.month, KindOf(period), DonutNotes::None),
+        RefundLines(ledger, view, period.month, KindOf(period)));
 }
 
 void DrawRowsDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const std::vector<PrintRow>& rows)
