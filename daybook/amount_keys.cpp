@@ -108,6 +108,6 @@ void Form1::money_KeyPress(int index, int& keyAscii)
 
 void Form1::money_Change(int)
 {
-    shown.dayTotal = DayTotalText(shown, ledger.RowCount);
+    shown.dayTotal = TotalLineText(shown, ledger.RowCount, ledger.ViewMode != DayView);
     Label4->setCaption(Q(shown.dayTotal));
 }

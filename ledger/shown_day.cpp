@@ -2,6 +2,18 @@
 
 #include "numbers.h"
 
+namespace {
+
+std::string SumFrom(std::string total, const ShownDayModel& shown, int rowCount)
+{
+    for (int r = 1; r <= rowCount; ++r) {
+        total = NumberText(LeadingNumber(total) + LeadingNumber(shown.rows[r].amount));
+    }
+    return total;
+}
+
+} // namespace
+
 int ShownMonthOf(const ShownDayModel& shown)
 {
     return WholeNumberOf(shown.monthText);
@@ -14,11 +26,13 @@ int ShownDayOf(const ShownDayModel& shown)
 
 std::string DayTotalText(const ShownDayModel& shown, int rowCount)
 {
-    std::string total;
-    for (int r = 1; r <= rowCount; ++r) {
-        total = NumberText(LeadingNumber(total) + LeadingNumber(shown.rows[r].amount));
-    }
-    return total;
+    return SumFrom(std::string(), shown, rowCount);
+}
+
+std::string TotalLineText(const ShownDayModel& shown, int rowCount, bool totalsView)
+{
+    const bool beyond = totalsView && shown.totalBeyondRows != 0;
+    return SumFrom(beyond ? NumberText(shown.totalBeyondRows) : std::string(), shown, rowCount);
 }
 
 bool HasAmountWithoutItem(const ShownRow& row)

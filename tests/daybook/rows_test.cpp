@@ -1,6 +1,10 @@
+#include "control_named.h"
 #include "day_book_fixture.h"
 
 #include "design.h"
+
+#include <QAccessible>
+#include <QLineEdit>
 
 namespace {
 
@@ -191,8 +195,15 @@ int GreyPixels(CaptionLabel& label)
     return grey;
 }
 
+// What a screen reader reads as the label's name.
+QString SpokenName(CaptionLabel& label)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label);
+    return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("(not accessible)");
+}
+
 // A row with an amount and no item shows "（項目なし）" in grey, as no
-// caption: nothing is stored for it, and the item label stays empty for
+// caption, and a screen reader reads it there: nothing is stored for it, and the item label stays empty for
 // everything that reads it.
 struct NoItemRowCase {
     const char* name;
@@ -209,6 +220,8 @@ TEST_P(NoItemRowTest, ShowsNoItemInGreyWhileTheAmountIsNotZero)
     EXPECT_EQ(ledger.EntryItem[6][14][3], 0);
     EXPECT_EQ(form->Label[3]->placeholder(), GetParam().shown ? QStringLiteral("（項目なし）") : QString());
     EXPECT_EQ(GreyPixels(*form->Label[3]) > 0, GetParam().shown);
+    EXPECT_EQ(SpokenName(*ControlNamed<CaptionLabel>(*form, "Label(3)")),
+        GetParam().shown ? QStringLiteral("（項目なし）") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, NoItemRowTest,
@@ -223,14 +236,20 @@ TEST_F(ItemChoiceTest, NoItemFollowsTheItemOnAndOff)
 {
     TypeInto(2, QStringLiteral("1520"));
     EXPECT_GT(GreyPixels(*form->Label[2]), 0);
+    EXPECT_EQ(SpokenName(*ControlNamed<CaptionLabel>(*form, "Label(2)")), QStringLiteral("（項目なし）"));
     Click(form->Label[2]);
     Choose(1);
     EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
     EXPECT_EQ(GreyPixels(*form->Label[2]), 0);
+    EXPECT_EQ(SpokenName(*ControlNamed<CaptionLabel>(*form, "Label(2)")), QStringLiteral("光熱費"));
     QTest::mouseDClick(form->Label[2], Qt::LeftButton);
     EXPECT_TRUE(form->Label[2]->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][14][2], 0);
     EXPECT_GT(GreyPixels(*form->Label[2]), 0);
+    EXPECT_EQ(SpokenName(*ControlNamed<CaptionLabel>(*form, "Label(2)")), QStringLiteral("（項目なし）"));
+    ControlNamed<QLineEdit>(*form, "money(2)")->clear();
+    EXPECT_EQ(SpokenName(*ControlNamed<CaptionLabel>(*form, "Label(2)")), QString())
+        << "an empty row has nothing to read";
 }
 
 } // namespace
