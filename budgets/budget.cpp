@@ -36,6 +36,16 @@ bool ItemExists(const Ledger& ledger, const ItemBudget& budget)
     return std::ranges::find(ledger.ItemList, budget.item) != ledger.ItemList.end();
 }
 
+std::vector<std::string> ItemsWithoutBudget(const Ledger& ledger, const Budgets& budgets)
+{
+    std::vector<std::string> free;
+    for (const std::string& item : ledger.ItemList) {
+        if (!item.empty() && std::ranges::find(budgets.items, item, &ItemBudget::item) == budgets.items.end())
+            free.push_back(item);
+    }
+    return free;
+}
+
 BarColour BarColourOf(std::optional<double> budget, double used)
 {
     if (!budget)

@@ -35,6 +35,10 @@ struct Budgets {
 // does not is shown greyed until it is removed or given another item.
 bool ItemExists(const Ledger& ledger, const ItemBudget& budget);
 
+// The items of the list that have no budget, in the list's order: the ones a
+// budget whose item is gone can be given, as no item carries two budgets.
+std::vector<std::string> ItemsWithoutBudget(const Ledger& ledger, const Budgets& budgets);
+
 // How a bar shows what was used of a budget.
 enum class BarColour { Green, Yellow, Red, Grey };
 

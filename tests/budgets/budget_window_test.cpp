@@ -192,6 +192,47 @@ TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneIsListedGreyedUntilRemoved)
     EXPECT_TRUE(Stored().items.empty());
 }
 
+// A budget whose item is gone can be given to an item of the list that has
+// none; only such a budget offers it, and only such items are offered.
+TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneCanBeGivenToAnItemWithoutOne)
+{
+    Budgets budgets;
+    budgets.items.push_back({ "旅行", { 1000, false, {} } });
+    budgets.items.push_back({ "食費", { 5000, false, {} } });
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    ledger.SideChanged = false; // as loaded
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* table = window->budgetTable;
+    ASSERT_EQ(table->rowCount(), 6);
+    QStringList offered;
+    for (int i = 0; i < window->reassignChoice->count(); ++i) {
+        offered.push_back(window->reassignChoice->itemText(i));
+    }
+    EXPECT_EQ(offered, (QStringList { QStringLiteral("日用品"), QStringLiteral("交際費"), QStringLiteral("交通費") }));
+
+    for (const int row : { 1, 5 }) { // an item of the list, all money
+        table->setCurrentCell(row, BudgetWindow::ItemColumn);
+        EXPECT_FALSE(window->reassignButton->isEnabled()) << row;
+    }
+    table->setCurrentCell(4, BudgetWindow::ItemColumn);
+    ASSERT_TRUE(window->reassignButton->isEnabled());
+    window->reassignChoice->setCurrentText(QStringLiteral("交際費"));
+    window->reassignButton->click();
+
+    EXPECT_TRUE(ledger.SideChanged);
+    EXPECT_TRUE(form->openLedger.DataChanged());
+    const Budgets stored = Stored();
+    ASSERT_EQ(stored.items.size(), 2u);
+    EXPECT_EQ(stored.items[0].item, "交際費");
+    EXPECT_EQ(stored.items[0].budget.Of(3), 1000);
+    EXPECT_EQ(stored.items[1].item, "食費");
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(Text(table, 2, BudgetWindow::EveryMonthColumn), QStringLiteral("1,000"));
+    EXPECT_FALSE(window->reassignButton->isEnabled());
+    EXPECT_EQ(window->reassignChoice->count(), 2);
+}
+
 TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
 {
     Budgets budgets;
