@@ -4,6 +4,7 @@
 // Closes by itself after the seconds given first (default 10).
 #include "budget_json.h"
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
     while (ledger.RowCount < 6) {
-        form.Command1_Click();
+        Named<QPushButton>(form, "Command1")->click();
     }
     EnterMay(ledger);
     SetBudgets(ledger);

@@ -4,6 +4,7 @@
 // clock: the second argument, May unless given. Closes by itself after the
 // seconds given first (default 10).
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
     while (ledger.RowCount < 6) {
-        form.Command1_Click();
+        Named<QPushButton>(form, "Command1")->click();
     }
     EnterYear(ledger);
     ledger.TargetPeriod = GoalPerMonth;

@@ -5,6 +5,7 @@
 // "（項目なし）" after the last item. Closes by itself after the given seconds
 // (default 10).
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("month")) {
         // As a user opens "集計" and chooses the month totals.
         sample.program.totals.menu02_Click();
-        form.menu2->trigger();
+        Named<QAction>(form, "menu2")->trigger();
     }
     return RunForSeconds(argc, argv);
 }

@@ -25,7 +25,7 @@ protected:
         ledger.CurrencyText = "円";
         ledger.LedgerName = "家計";
         form->openLedger.LedgerOpen = true;
-        form->menu9->setEnabled(true);
+        MenuAction(*form, "menu9")->setEnabled(true);
     }
     void Put(int m, int d, int r, int code, Single amount)
     {
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(BudgetWindowTest, StandsAfterPrintBehindItsSeparatorAndFollowsTheLedgerAndTheSideFile)
 {
-    const QList<QAction*> actions = form->menu02->actions();
+    const QList<QAction*> actions = MenuNamed(*form, "menu02")->actions();
     const qsizetype print = actions.indexOf(program->charts.menuPrint);
     ASSERT_EQ(actions.size(), print + 3);
     EXPECT_TRUE(actions[print + 1]->isSeparator());
@@ -82,9 +82,9 @@ TEST_F(BudgetWindowTest, StandsAfterPrintBehindItsSeparatorAndFollowsTheLedgerAn
     EXPECT_EQ(actions[print + 2]->text(), QStringLiteral("予算と収入…"));
 
     EXPECT_TRUE(program->budgets.menuBudgets->isEnabled());
-    form->menu9->setEnabled(false);
+    MenuAction(*form, "menu9")->setEnabled(false);
     EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
-    form->menu9->setEnabled(true);
+    MenuAction(*form, "menu9")->setEnabled(true);
     ledger.Side = SideState::Unreadable("JSON ではありません");
     emit form->totalsMenuOpening();
     EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());

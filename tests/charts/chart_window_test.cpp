@@ -135,7 +135,7 @@ TEST_F(ChartWindowTest, DailyAndYearlyGoalsAreWrittenUnderTheChart)
         SetGoal(period, 0, 900);
         program->totals.ShowGoalLine();
         Open();
-        EXPECT_EQ(window->goalLabel->text(), form->Label7->caption()) << int(period);
+        EXPECT_EQ(window->goalLabel->text(), LabelNamed(*form, "Label7")->caption()) << int(period);
         EXPECT_TRUE(Find<QLineSeries>(window->yearView) == nullptr) << int(period);
         EXPECT_TRUE(Marked(1).empty()) << int(period);
     }

@@ -13,7 +13,8 @@ void ChartsTest::SetUp()
     ledger.CurrencyText = "円";
     ledger.LedgerName = "家計";
     form->openLedger.LedgerOpen = true;
-    for (QAction* command : { form->menu2, form->menu5, form->menu8, form->menu9 }) {
+    for (QAction* command : { MenuAction(*form, "menu2"), MenuAction(*form, "menu5"), MenuAction(*form, "menu8"),
+             MenuAction(*form, "menu9") }) {
         command->setEnabled(true);
     }
 }
@@ -27,7 +28,7 @@ void ChartsTest::Put(int m, int d, int r, int code, Single amount)
 void ChartsTest::ShowRows(int rows)
 {
     while (ledger.RowCount < rows) {
-        form->Command1_Click();
+        ButtonNamed(*form, "Command1")->click();
     }
 }
 

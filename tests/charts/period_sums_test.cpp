@@ -60,10 +60,11 @@ protected:
             const QString expected
                 = sums.totals[k] == 0 ? QString() : QString::fromStdString(AmountText(sums.totals[k]));
             EXPECT_EQ(Amount(k), expected) << "row " << k;
-            EXPECT_EQ(form->Label[k]->foreColor() == Red, sums.marks.row[static_cast<std::size_t>(k)]) << "row " << k;
+            EXPECT_EQ(RowLabel(*form, k)->foreColor() == Red, sums.marks.row[static_cast<std::size_t>(k)])
+                << "row " << k;
         }
         EXPECT_EQ(LeadingNumber(Total().toStdString()), sums.grandTotal);
-        EXPECT_EQ(form->Label4->foreColor() == Red, sums.marks.total);
+        EXPECT_EQ(LabelNamed(*form, "Label4")->foreColor() == Red, sums.marks.total);
     }
 };
 
@@ -165,12 +166,12 @@ TEST_P(ChosenSumsTest, ChosenSumsAreWhatTheChosenPeriodShows)
     ASSERT_TRUE(ranges.has_value());
     const PeriodSums sums = SumRanges(ledger, *ranges, ledger.RowCount);
 
-    form->menu9_Click();
-    form->Text3->setText(QString::number(c.fromMonth));
-    form->Text4->setText(QString::number(c.fromDay));
-    form->Text5->setText(QString::number(c.toMonth));
-    form->Text6->setText(QString::number(c.toDay));
-    Click(form->Command9);
+    MenuAction(*form, "menu9")->trigger();
+    BoxNamed(*form, "Text3")->setText(QString::number(c.fromMonth));
+    BoxNamed(*form, "Text4")->setText(QString::number(c.fromDay));
+    BoxNamed(*form, "Text5")->setText(QString::number(c.toMonth));
+    BoxNamed(*form, "Text6")->setText(QString::number(c.toDay));
+    Click(ButtonNamed(*form, "Command9"));
 
     ExpectShown(sums);
 }

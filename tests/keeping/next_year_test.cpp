@@ -189,10 +189,10 @@ TEST_F(NextYearTest, RefusesANameOutsideTheWorkingFolder)
 
 TEST_F(NextYearTest, OfferedOnlyWithALedgerLoaded)
 {
-    emit form->menu00->aboutToShow();
+    emit MenuNamed(*form, "menu00")->aboutToShow();
     EXPECT_FALSE(commands->nextYearAction->isEnabled());
     LoadFullLedger();
-    emit form->menu00->aboutToShow();
+    emit MenuNamed(*form, "menu00")->aboutToShow();
     EXPECT_TRUE(commands->nextYearAction->isEnabled());
     EXPECT_TRUE(commands->restoreAction->isEnabled());
 }

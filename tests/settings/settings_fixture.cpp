@@ -16,7 +16,7 @@ Form2* SettingsTest::Settings() const
 Form2* SettingsTest::NewLedger()
 {
     boxes.Reply(Answer::Yes);
-    form->menu1->trigger();
+    MenuAction(*form, "menu1")->trigger();
     boxes.shown.clear();
     return Activated(Settings());
 }

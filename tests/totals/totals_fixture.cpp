@@ -15,7 +15,8 @@ void TotalsTest::SetUp()
     ledger.CurrencyText = "円";
     form->openLedger.LedgerOpen = true;
     // What loading a ledger enables.
-    for (QAction* command : { form->menu2, form->menu5, form->menu8, form->menu9 }) {
+    for (QAction* command : { MenuAction(*form, "menu2"), MenuAction(*form, "menu5"), MenuAction(*form, "menu8"),
+             MenuAction(*form, "menu9") }) {
         command->setEnabled(true);
     }
 }
@@ -29,9 +30,9 @@ void TotalsTest::Put(int m, int d, int r, int code, Single amount)
 void TotalsTest::OpenTotalsMenu()
 {
     QMenuBar* bar = form->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->menu02->menuAction()).center());
-    ASSERT_TRUE(form->menu02->isVisible());
-    form->menu02->hide();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(MenuNamed(*form, "menu02")->menuAction()).center());
+    ASSERT_TRUE(MenuNamed(*form, "menu02")->isVisible());
+    MenuNamed(*form, "menu02")->hide();
 }
 
 void TotalsTest::Choose(QAction* command)

@@ -15,11 +15,11 @@ protected:
     void Choose(QAction* command);
     QString Name(int row) const
     {
-        return form->Label[row]->caption();
+        return RowLabel(*form, row)->caption();
     }
     QColor Colour(int row) const
     {
-        return form->Label[row]->foreColor();
+        return RowLabel(*form, row)->foreColor();
     }
     int Rows() const
     {
