@@ -13,9 +13,8 @@ void ChartsTest::SetUp()
     ledger.CurrencyText = "円";
     ledger.LedgerName = "家計";
     form->openLedger.LedgerOpen = true;
-    for (QAction* command : { MenuAction(*form, "menu2"), MenuAction(*form, "menu5"), MenuAction(*form, "menu8"),
-             MenuAction(*form, "menu9") }) {
-        command->setEnabled(true);
+    for (const char* name : { "menu2", "menu5", "menu8", "menu9" }) {
+        MenuAction(*form, name)->setEnabled(true);
     }
 }
 

@@ -50,7 +50,8 @@ TEST_F(DefaultItemsTest, TickedItemsBecomeTheRowsDefaultsOnTheNextDayShown)
     EXPECT_EQ(ledger.DefaultItem[2], 3);
     EXPECT_EQ(ledger.DefaultItem[5], 6); // past the last item: left as it was
     EXPECT_TRUE(ledger.SettingsChanged);
-    for (QCheckBox* box : form->Check) {
+    for (int k = 0; k < MaxItems; ++k) {
+        QCheckBox* box = DefaultItemCheck(*form, k);
         EXPECT_FALSE(box->isEnabled());
         EXPECT_EQ(box->text(), QString());
     }

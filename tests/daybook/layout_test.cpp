@@ -143,13 +143,12 @@ TEST_F(LayoutTest, MenusWithNamesSeparatorsAndEnabling)
     EXPECT_EQ(MenuNamed(*form, "menu02")->actions().size(), 4);
     EXPECT_EQ(MenuAction(*form, "menu8")->text(), QStringLiteral("〆日で集計"));
     EXPECT_TRUE(MenuNamed(*form, "menu03")->actions()[1]->isSeparator());
-    for (QAction* on : { MenuAction(*form, "menu1"), MenuAction(*form, "menu4"), MenuAction(*form, "end"),
-             MenuAction(*form, "menu10"), MenuAction(*form, "menu11") }) {
+    for (const char* name : { "menu1", "menu4", "end", "menu10", "menu11" }) {
+        QAction* on = MenuAction(*form, name);
         EXPECT_TRUE(on->isEnabled()) << on->text().toStdString();
     }
-    for (QAction* off : { MenuAction(*form, "menu3"), MenuAction(*form, "menu6"), MenuAction(*form, "menu7"),
-             MenuAction(*form, "menu2"), MenuAction(*form, "menu5"), MenuAction(*form, "menu8"),
-             MenuAction(*form, "menu9") }) {
+    for (const char* name : { "menu3", "menu6", "menu7", "menu2", "menu5", "menu8", "menu9" }) {
+        QAction* off = MenuAction(*form, name);
         EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
     }
 }

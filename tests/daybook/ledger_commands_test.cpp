@@ -172,9 +172,8 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     EXPECT_EQ(Amount(3), QStringLiteral("120"));
     EXPECT_EQ(Total(), QStringLiteral("600"));
     EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ドル"));
-    for (QAction* action : { MenuAction(*form, "menu1"), MenuAction(*form, "menu2"), MenuAction(*form, "menu3"),
-             MenuAction(*form, "menu5"), MenuAction(*form, "menu6"), MenuAction(*form, "menu7"),
-             MenuAction(*form, "menu8"), MenuAction(*form, "menu9") }) {
+    for (const char* name : { "menu1", "menu2", "menu3", "menu5", "menu6", "menu7", "menu8", "menu9" }) {
+        QAction* action = MenuAction(*form, name);
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
     EXPECT_TRUE(ComboNamed(*form, "Combo1")->isEnabled());

@@ -89,8 +89,8 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_TRUE(ledger.SettingsChanged);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QStringLiteral("目標：月の食費は800円以内におさえるぞ！"));
-    for (QAction* action : { MenuAction(*form, "menu3"), MenuAction(*form, "menu6"), MenuAction(*form, "menu7"),
-             MenuAction(*form, "menu2"), MenuAction(*form, "menu5"), MenuAction(*form, "menu9") }) {
+    for (const char* name : { "menu3", "menu6", "menu7", "menu2", "menu5", "menu9" }) {
+        QAction* action = MenuAction(*form, name);
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
     EXPECT_TRUE(ButtonNamed(*form, "Command5")->isEnabled());

@@ -159,8 +159,8 @@ TEST_F(PeriodPanelTest, CloseBringsTheDayViewBack)
     TypePeriod(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("31"));
     Click(ButtonNamed(*form, "Command10"));
     EXPECT_FALSE(PanelNamed(*form, "Frame3")->isVisible());
-    for (QAction* command : { MenuAction(*form, "menu2"), MenuAction(*form, "menu5"), MenuAction(*form, "menu8") }) {
-        EXPECT_TRUE(command->isEnabled());
+    for (const char* name : { "menu2", "menu5", "menu8" }) {
+        EXPECT_TRUE(MenuAction(*form, name)->isEnabled()) << name;
     }
     EXPECT_EQ(Month(), QStringLiteral("6"));
     EXPECT_EQ(Day(), QStringLiteral("12")); // today

@@ -15,9 +15,8 @@ void TotalsTest::SetUp()
     ledger.CurrencyText = "円";
     form->openLedger.LedgerOpen = true;
     // What loading a ledger enables.
-    for (QAction* command : { MenuAction(*form, "menu2"), MenuAction(*form, "menu5"), MenuAction(*form, "menu8"),
-             MenuAction(*form, "menu9") }) {
-        command->setEnabled(true);
+    for (const char* name : { "menu2", "menu5", "menu8", "menu9" }) {
+        MenuAction(*form, name)->setEnabled(true);
     }
 }
 
