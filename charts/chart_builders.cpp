@@ -42,6 +42,25 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series)
     }
 }
 
+// An item's budget and what is left would make its legend line too long for
+// the room the legend gets beside the donut, which cuts it short: the legend
+// gives each part of the note a line of its own under the item. The slice
+// keeps the whole text on one line.
+void PutNotesOnLinesOfTheirOwn(QChart* chart, QPieSeries* donut, const std::vector<QStringList>& legendLines)
+{
+    const QList<QLegendMarker*> markers = chart->legend()->markers(donut);
+    for (std::size_t i = 0; i < legendLines.size() && i < static_cast<std::size_t>(markers.size()); ++i) {
+        if (legendLines[i].size() < 2) {
+            continue;
+        }
+        QStringList lines = legendLines[i];
+        for (QString& line : lines) {
+            line = line.toHtmlEscaped();
+        }
+        markers[static_cast<qsizetype>(i)]->setLabel(lines.join(QStringLiteral("<br>")));
+    }
+}
+
 // Code 0 stands for the amounts entered without an item.
 QColor ItemColour(int code)
 {
@@ -234,17 +253,21 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
     for (const DonutItem& item : items) {
         positive += std::max(item.amount, 0.0);
     }
+    std::vector<QStringList> legendLines;
     for (const DonutItem& item : items) {
         if (item.amount <= 0) {
             continue;
         }
         const QString share = QString::number(item.amount / positive * 100, 'f', 1);
-        auto* slice = donut->append(item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount)
-                + QStringLiteral(" (") + share + QStringLiteral("%)") + item.note,
-            item.amount);
+        const QString head = item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount)
+            + QStringLiteral(" (") + share + QStringLiteral("%)");
+        const QStringList lines = QStringList(head) + item.note;
+        auto* slice = donut->append(lines.join(QStringLiteral(" ")), item.amount);
         slice->setColor(ItemColour(item.code));
+        legendLines.push_back(lines);
     }
     chart->addSeries(donut);
+    PutNotesOnLinesOfTheirOwn(chart, donut, legendLines);
     // The slices' texts are too long to stand beside a small donut: the
     // legend beside it carries them whole.
     chart->legend()->setAlignment(Qt::AlignRight);

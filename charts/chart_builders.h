@@ -39,7 +39,7 @@ struct DonutItem {
     int code = 0;
     QString name;
     double amount = 0;
-    QString note; // after the share: the item's budget and what is left
+    QStringList note; // after the share: the item's budget, then what is left
 };
 
 // A donut of any items' totals, titled as given: the slices and legend of
