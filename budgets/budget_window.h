@@ -60,7 +60,7 @@ public:
     static constexpr int FirstMonthColumn = 3;
     // The income table's and the left table's columns.
     enum IncomeColumn { IncomeDay, IncomeName, IncomeAmount };
-    enum LeftColumn { LeftItem, LeftBudget, LeftUsed, LeftLeft, LeftPerDay, LeftBar };
+    enum LeftColumn { LeftItem, LeftBudget, LeftUsed, LeftPlanned, LeftLeft, LeftPerDay, LeftBar };
 
     QTabWidget* tabs = nullptr;
     QLabel* problem = nullptr; // why the stored budgets or incomes cannot be used

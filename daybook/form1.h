@@ -197,6 +197,10 @@ public:
     // Shows a ledger that was read whole as the window's ledger under
     // LoadName, as a load does once both files are read.
     void ShowReadLedger(Ledger&& read, int itemCount);
+    // Reads the shown ledger's side file once the window has painted, and
+    // tells sideFileRead, as a load does; for a ledger shown without a load
+    // (a kept version gone back to).
+    void ReadSideFileOncePainted();
     // Writes the day data file, with the open memo window's text stored into
     // the shown day first; a failure is shown and leaves DataChanged set.
     bool SaveLedgerData();
@@ -324,7 +328,6 @@ private:
     void CloseDefaultItemPanel();
     bool OnSomeScreen(int left, int top) const;
     void AutoLoadLedger();
-    void ReadSideFileOncePainted();
     void ReadSideFile();
     void ReadSideFileAfterExpose(const QWindow& window);
     void PlaceFrameAt(const QPoint& corner);

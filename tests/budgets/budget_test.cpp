@@ -129,6 +129,18 @@ INSTANTIATE_TEST_SUITE_P(Table, LeftTest,
         LeftCase { "refunds_leave_more", 1000, -300, 2, 1300, 650 }),
     RowName());
 
+TEST(LeftAfterPlannedTest, WhatIsPlannedIsLeftOutOfWhatRemains)
+{
+    const LeftLine line = LeftOf(30000, 12000, 10, 8000);
+    EXPECT_EQ(line.planned, 8000);
+    EXPECT_EQ(line.left, 10000);
+    EXPECT_EQ(line.perDay, 1000);
+    EXPECT_EQ(LeftOf(30000, 25000, 10, 8000).perDay, 0) << "planned past the budget leaves nothing a day";
+    const LeftLine unbudgeted = LeftOf(std::nullopt, 500, 10, 8000);
+    EXPECT_EQ(unbudgeted.planned, 8000);
+    EXPECT_EQ(unbudgeted.left, std::nullopt);
+}
+
 struct ColourCase : NamedRow {
     std::optional<double> budget;
     double used;

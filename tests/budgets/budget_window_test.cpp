@@ -2,8 +2,10 @@
 // budgets and incomes into the tables, the bars of what is left and the
 // period arrows, and the side file marked changed by every change.
 #include "budget_json.h"
+#include "fixed_cost_json.h"
 #include "ledger_on_disk.h"
 #include "program_fixture.h"
+#include "settle.h"
 #include "side_file.h"
 #include "side_members.h"
 
@@ -275,6 +277,49 @@ TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
     window->closingDay->click();
     window->ShowPeriod(5);
     EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
+}
+
+// The fixed costs still to come are planned, and 残り is what they leave;
+// one confirmed or skipped counts as used or not at all.
+TEST_F(BudgetWindowTest, WhatIsLeftCountsTheOpenFixedCostsAsPlanned)
+{
+    using namespace std::chrono;
+    Budgets budgets;
+    for (const char* item : { "食費", "日用品" }) {
+        budgets.items.push_back({ item, { 10000, false, {} } });
+    }
+    budgets.allMoney.everyMonth = 50000;
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    FixedCostData costs;
+    for (const auto& [item, name, amount, onDay] : { std::tuple { "食費", "生協", 2000.0, 20 },
+             std::tuple { "日用品", "洗剤", 3000.0, 25 }, std::tuple { "交通費", "定期", 6000.0, 1 } }) {
+        FixedCost cost;
+        cost.item = item;
+        cost.name = name;
+        cost.amount = amount;
+        cost.rule.day = onDay;
+        cost.start = year_month_day { year { 2025 }, January, day { 1 } };
+        costs.templates.push_back(cost);
+    }
+    costs.settled.push_back({ "生協", year_month_day { year { 2025 }, May, day { 20 } }, SettledAs::Confirmed });
+    ASSERT_TRUE(StoreSideMember(ledger, FixedCostsMember, EncodeFixedCosts(costs)));
+    Put(5, 3, 1, 1, 4000);
+    Put(5, 20, 1, 1, 2000); // 生協, confirmed
+    ShowDay(5, 12);
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* left = window->leftTable;
+    EXPECT_EQ(left->horizontalHeaderItem(BudgetWindow::LeftPlanned)->text(), QStringLiteral("予定"));
+    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftUsed), QStringLiteral("6,000円"));
+    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftPlanned), QString());
+    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftLeft), QStringLiteral("4,000円"));
+    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftPlanned), QStringLiteral("3,000円"));
+    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftLeft), QStringLiteral("7,000円"));
+    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftPerDay), QStringLiteral("350円")); // 12..31 is 20 days
+    // Every open cost counts in all money, an item without a budget too.
+    EXPECT_EQ(Text(left, 3, BudgetWindow::LeftPlanned), QStringLiteral("6,000円"));
+    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftPlanned), QStringLiteral("9,000円"));
+    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftLeft), QStringLiteral("35,000円"));
 }
 
 TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLeaves)
