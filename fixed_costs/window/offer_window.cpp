@@ -75,7 +75,8 @@ OfferWindow::OfferWindow(Form1& form)
     layout->addLayout(bottom);
     layout->addWidget(createAskPanel());
     connect(confirmAllButton, &QPushButton::clicked, this, &OfferWindow::ConfirmAll_Click);
-    resize(620, 320);
+    // Narrow enough to stand beside the day book on a common screen.
+    resize(580, 300);
 }
 
 QWidget* OfferWindow::createAskPanel()
