@@ -243,12 +243,17 @@ public:
     // item or separator goes after the ones attached there before it.
     enum class AttachPoint {
         AfterSave, // in "メニュー", after "ファイルに保存", before the separator above "終了"
+        // In "メニュー", the commands that carry the ledger's data out to a
+        // file and in from one, "CSVに書き出す…" first: each directly after
+        // the one attached here before it, with no separator between them.
+        Exchange,
         TotalsEnd, // the end of "集計"
         SettingsEnd, // the end of "設定", after "いつも使う項目"
     };
     void Attach(AttachPoint where, QAction* action);
     QAction* AttachSeparator(AttachPoint where);
-    // Attaches, behind a separator of its own, a command that writes the
+    // Attaches, behind a separator of its own (none at Exchange, whose
+    // commands stand together), a command that writes the
     // ledger's side file: enabled while a ledger is loaded or set up (with
     // "ファイルに保存" after the save, else with "指定日集計") and the side
     // file can be written, saying in its tips why not. A load's side file is
@@ -339,4 +344,5 @@ private:
     int clientHeight_ = 0; // twips
     std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
     bool sideFileAfterPaint_ = false; // a load's side file waits for the window's first paint
+    QAction* exchangeEnd_ = nullptr; // the command attached at Exchange last
 };

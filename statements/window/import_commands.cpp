@@ -12,7 +12,7 @@ ImportCommands::ImportCommands(Form1& form)
     : QObject(&form)
     , form_(form)
 {
-    menuImport = form.AttachSideFileCommand(Form1::AttachPoint::AfterSave, QStringLiteral("明細を取り込む…"));
+    menuImport = form.AttachSideFileCommand(Form1::AttachPoint::Exchange, QStringLiteral("明細を取り込む…"));
     chooseFile = [this] {
         return QFileDialog::getOpenFileName(&form_, QStringLiteral("明細を取り込む"), form_.workFolder.path(),
             QStringLiteral("CSV (*.csv *.CSV);;すべてのファイル (*)"));

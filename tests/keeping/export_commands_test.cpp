@@ -66,8 +66,7 @@ TEST_F(ExportCommandsTest, ItemsFollowTheKeptVersionsBeforeTheSeparatorAboveEnd)
     }
     EXPECT_EQ(captions,
         (QStringList { "新規", "ファイルから読み出し", "-", "ファイルに保存", "-", "バックアップから戻す…",
-            "来年の帳簿を作る…", "CSVに書き出す…", "メモを探す…", "日付へ移動…", "-", "明細を取り込む…", "-",
-            "終了" }));
+            "来年の帳簿を作る…", "CSVに書き出す…", "明細を取り込む…", "メモを探す…", "日付へ移動…", "-", "終了" }));
 }
 
 TEST_F(ExportCommandsTest, ProposesThisYearAndTheLedgersNameInTheWorkingFolder)

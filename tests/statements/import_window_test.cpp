@@ -59,8 +59,7 @@ TEST_F(ImportWindowTest, FollowsTheExportAndIsDisabledWithTheSideFilesReason)
     const auto at = std::find(actions.begin(), actions.end(), program->statementImport.menuImport);
     ASSERT_NE(at, actions.end());
     EXPECT_EQ((*at)->text(), QStringLiteral("明細を取り込む…"));
-    EXPECT_TRUE((*(at - 1))->isSeparator());
-    EXPECT_LT(actions.indexOf(program->exporting.exportAction), at - actions.begin());
+    EXPECT_EQ(*(at - 1), program->exporting.exportAction);
 
     EXPECT_TRUE(program->statementImport.menuImport->isEnabled());
     MenuAction(*form, "menu3")->setEnabled(false);
