@@ -4,9 +4,9 @@
 
 namespace {
 
-std::string SumFrom(std::string total, const ShownDayModel& shown, int rowCount)
+std::string SumFrom(std::string total, const ShownDayModel& shown)
 {
-    for (int r = 1; r <= rowCount; ++r) {
+    for (int r = 1; r <= shown.RowCount && r < RowSlots; ++r) {
         total = NumberText(LeadingNumber(total) + LeadingNumber(shown.rows[r].amount));
     }
     return total;
@@ -24,15 +24,15 @@ int ShownDayOf(const ShownDayModel& shown)
     return WholeNumberOf(shown.dayText);
 }
 
-std::string DayTotalText(const ShownDayModel& shown, int rowCount)
+std::string DayTotalText(const ShownDayModel& shown)
 {
-    return SumFrom(std::string(), shown, rowCount);
+    return SumFrom(std::string(), shown);
 }
 
-std::string TotalLineText(const ShownDayModel& shown, int rowCount, bool totalsView)
+std::string TotalLineText(const ShownDayModel& shown)
 {
-    const bool beyond = totalsView && shown.totalBeyondRows != 0;
-    return SumFrom(beyond ? NumberText(shown.totalBeyondRows) : std::string(), shown, rowCount);
+    const bool beyond = shown.ViewMode != DayView && shown.totalBeyondRows != 0;
+    return SumFrom(beyond ? NumberText(shown.totalBeyondRows) : std::string(), shown);
 }
 
 bool HasAmountWithoutItem(const ShownRow& row)

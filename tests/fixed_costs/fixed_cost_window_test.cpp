@@ -20,7 +20,7 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 3;
+        form->shown.LastItemIndex = 3;
         ledger.LedgerName = "家計2026";
         form->openLedger.LedgerOpen = true;
         MenuAction(*form, "menu9")->setEnabled(true);

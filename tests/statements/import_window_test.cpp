@@ -25,7 +25,7 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 2;
+        form->shown.LastItemIndex = 2;
         ledger.LedgerName = "家計";
         form->openLedger.LedgerOpen = true;
         MenuAction(*form, "menu3")->setEnabled(true);
