@@ -38,5 +38,5 @@ public:
     ChartCommands charts;
     BudgetCommands budgets; // after "印刷…"
     FixedCostCommands fixedCosts; // after "いつも使う項目"
-    ImportCommands statementImport; // after the export and search commands
+    ImportCommands statementImport; // directly after "CSVに書き出す…"
 };

@@ -1,10 +1,15 @@
 // Shows the budget window on "今月の残り" for May of a sample year, with 食費
-// over its budget and 日用品 past four fifths of it, or (with "donut" as the
+// over its budget, 日用品 past four fifths of it and the electricity of the
+// 25th still planned under 光熱費, or (with "donut" as the
 // third argument) the chart window's donut of that May with the budgets.
 // Closes by itself after the seconds given first (default 10).
 #include "budget_json.h"
+#include "fixed_cost_json.h"
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
+#include "settle.h"
+#include "side_members.h"
 
 #include <QApplication>
 
@@ -35,6 +40,20 @@ void SetBudgets(Ledger& ledger)
     (void)StoreIncomes(ledger, incomes);
 }
 
+void PlanElectricity(Ledger& ledger)
+{
+    FixedCostData costs;
+    FixedCost power;
+    power.item = ledger.ItemList[4];
+    power.name = "電気代";
+    power.amount = 7000;
+    power.kind = CostKind::Variable;
+    power.rule.day = 25;
+    power.start = std::chrono::year { 2025 } / std::chrono::January / 1;
+    costs.templates.push_back(power);
+    (void)StoreSideMember(ledger, FixedCostsMember, EncodeFixedCosts(costs));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,11 +64,14 @@ int main(int argc, char** argv)
     Form1& form = sample.program.window;
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
-    while (ledger.RowCount < 6) {
-        form.Command1_Click();
+    while (form.shown.RowCount < 6) {
+        Named<QPushButton>(form, "Command1")->click();
     }
     EnterMay(ledger);
     SetBudgets(ledger);
+    if (argc <= 3) {
+        PlanElectricity(ledger);
+    }
     if (argc > 3 && std::string_view(argv[3]) == "donut") {
         sample.program.charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
         sample.program.charts.menuGraph->trigger();

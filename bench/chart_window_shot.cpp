@@ -4,6 +4,7 @@
 // clock: the second argument, May unless given. Closes by itself after the
 // seconds given first (default 10).
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -44,8 +45,8 @@ int main(int argc, char** argv)
     charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
-    while (ledger.RowCount < 6) {
-        form.Command1_Click();
+    while (form.shown.RowCount < 6) {
+        Named<QPushButton>(form, "Command1")->click();
     }
     EnterYear(ledger);
     ledger.TargetPeriod = GoalPerMonth;

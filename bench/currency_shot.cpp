@@ -5,6 +5,7 @@
 // seconds: currency_shot SECONDS settings|main|menu
 #include "form2.h"
 #include "full_ledger.h"
+#include "named_control.h"
 #include "qt_texts.h"
 #include "sample_program.h"
 
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     }
     // As a right click on the first amount box opens it.
     QTimer::singleShot(800, &form, [&form] {
-        QLineEdit* box = form.money[1];
+        QLineEdit* box = Named<TextBox>(form, QStringLiteral("money(1)"));
         box->setFocus();
         box->selectAll();
         QMenu* menu = box->createStandardContextMenu();

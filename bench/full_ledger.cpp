@@ -1,4 +1,5 @@
 #include "full_ledger.h"
+#include "named_control.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -6,11 +7,12 @@
 void LoadSampleSettings(Form1& form)
 {
     form.SetItemList({ "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養", "衣服", "雑費" });
-    form.ledger.LastItemIndex = 9;
+    form.shown.LastItemIndex = 9;
     form.ledger.ClosingDay = 20;
     form.ledger.CurrencyText = "円";
     form.openLedger.LedgerOpen = true;
-    for (QAction* command : { form.menu2, form.menu5, form.menu8, form.menu9 }) {
+    for (QAction* command : { Named<QAction>(form, "menu2"), Named<QAction>(form, "menu5"),
+             Named<QAction>(form, "menu8"), Named<QAction>(form, "menu9") }) {
         command->setEnabled(true);
     }
 }

@@ -3,6 +3,7 @@
 // in docs/ shows it. Closes by itself after the given seconds (default 10).
 #include "full_ledger.h"
 #include "memo_search_window.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     LoadSampleSettings(form);
     WriteMemos(ledger);
     // As loading the ledger leaves the ledger commands.
-    form.menu3->setEnabled(true);
+    Named<QAction>(form, "menu3")->setEnabled(true);
     form.move(40, 40);
     form.show();
 

@@ -3,6 +3,7 @@
 // in memory, as loading its files would leave it; the totals come from the
 // real menu commands. Closes by itself after the given seconds (default 10).
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
 
     // As a user opens "集計" and chooses the month totals.
     sample.program.totals.menu02_Click();
-    form.menu2->trigger();
+    Named<QAction>(form, "menu2")->trigger();
 
     return RunForSeconds(argc, argv);
 }

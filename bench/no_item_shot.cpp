@@ -5,6 +5,7 @@
 // "（項目なし）" after the last item. Closes by itself after the given seconds
 // (default 10).
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
     Form1& form = sample.program.window;
     LoadSampleSettings(form);
     form.SetItemList({ "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養" });
-    ledger.LastItemIndex = 7;
+    form.shown.LastItemIndex = 7;
     EnterMay(ledger);
     ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 0; // 食費
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("month")) {
         // As a user opens "集計" and chooses the month totals.
         sample.program.totals.menu02_Click();
-        form.menu2->trigger();
+        Named<QAction>(form, "menu2")->trigger();
     }
     return RunForSeconds(argc, argv);
 }

@@ -2,6 +2,7 @@
 // shown. The run keeps the window disabled, so it has to stay well within one
 // screen refresh.
 #include "full_ledger.h"
+#include "named_control.h"
 #include "sample_program.h"
 
 #include <benchmark/benchmark.h>
@@ -23,19 +24,19 @@ void YearTotals(benchmark::State& state)
     // Rows shown when the command starts: from five the first entry adds
     // five rows, with ten every row of January counts too.
     const auto startRows = static_cast<int>(state.range(0));
-    while (ledger.RowCount < startRows) {
-        form.Command1_Click();
+    while (form.shown.RowCount < startRows) {
+        Named<QPushButton>(form, "Command1")->click();
     }
     for (auto _ : state) {
         state.PauseTiming();
-        while (ledger.RowCount > startRows) {
-            form.Command2_Click();
+        while (form.shown.RowCount > startRows) {
+            Named<QPushButton>(form, "Command2")->click();
         }
         state.ResumeTiming();
-        form.menu5->trigger();
+        Named<QAction>(form, "menu5")->trigger();
     }
-    state.counters["rows"] = ledger.RowCount;
-    state.SetLabel(form.Label4->caption().toStdString());
+    state.counters["rows"] = form.shown.RowCount;
+    state.SetLabel(Named<CaptionLabel>(form, "Label4")->caption().toStdString());
 }
 
 BENCHMARK(YearTotals)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);

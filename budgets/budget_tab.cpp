@@ -1,5 +1,6 @@
 // The tab "予算": a row per item of the list, one per budget whose item is no
-// longer there (greyed, until removed), and the all-money row.
+// longer there (greyed, until removed or given an item of the list that has
+// no budget), and the all-money row.
 #include "budget_json.h"
 #include "budget_window.h"
 #include "estimate.h"
@@ -85,9 +86,14 @@ QWidget* BudgetWindow::createBudgetTab()
     auto* buttons = new QHBoxLayout;
     estimateButton = new QPushButton(QStringLiteral("去年から見積もる"), page);
     removeButton = new QPushButton(QStringLiteral("予算を消す"), page);
+    reassignChoice = new QComboBox(page);
+    reassignChoice->setAccessibleName(QStringLiteral("付け替える項目"));
+    reassignButton = new QPushButton(QStringLiteral("この項目に付け替える"), page);
     buttons->addWidget(estimateButton);
     buttons->addWidget(removeButton);
     buttons->addStretch();
+    buttons->addWidget(reassignChoice);
+    buttons->addWidget(reassignButton);
     layout->addLayout(buttons);
     connect(closingDay, &QCheckBox::toggled, this, [this](bool on) {
         if (filling_) {
@@ -99,6 +105,8 @@ QWidget* BudgetWindow::createBudgetTab()
     connect(budgetTable, &QTableWidget::cellChanged, this, &BudgetWindow::BudgetCellChanged);
     connect(estimateButton, &QPushButton::clicked, this, &BudgetWindow::Estimate_Click);
     connect(removeButton, &QPushButton::clicked, this, &BudgetWindow::RemoveBudget_Click);
+    connect(budgetTable, &QTableWidget::currentCellChanged, this, &BudgetWindow::EnableReassign);
+    connect(reassignButton, &QPushButton::clicked, this, &BudgetWindow::ReassignBudget_Click);
     return page;
 }
 
@@ -118,7 +126,7 @@ void BudgetWindow::ShowBudgets()
     for (int row = 0; row < budgetTable->rowCount(); ++row) {
         const bool allMoney = row == static_cast<int>(rowItems_.size());
         const std::string name = allMoney ? std::string(AllMoneyWord) : rowItems_[static_cast<std::size_t>(row)];
-        const bool missing = !allMoney && std::ranges::find(ledger.ItemList, name) == ledger.ItemList.end();
+        const bool missing = IsMissingRow(row);
         const Budget* budget = BudgetOfRow(row);
         const Budget none;
         const Budget& shown = budget != nullptr ? *budget : none;
@@ -148,7 +156,26 @@ void BudgetWindow::ShowBudgets()
     closingDay->setEnabled(usable_);
     estimateButton->setEnabled(usable_);
     removeButton->setEnabled(usable_);
+    reassignChoice->clear();
+    for (const std::string& item : ItemsWithoutBudget(ledger, budgets_)) {
+        reassignChoice->addItem(QString::fromStdString(item));
+    }
+    EnableReassign();
     filling_ = false;
+}
+
+bool BudgetWindow::IsMissingRow(int row) const
+{
+    const Ledger& ledger = form_.ledger;
+    return row >= 0 && row < static_cast<int>(rowItems_.size())
+        && std::ranges::find(ledger.ItemList, rowItems_[static_cast<std::size_t>(row)]) == ledger.ItemList.end();
+}
+
+void BudgetWindow::EnableReassign()
+{
+    const bool can = usable_ && IsMissingRow(budgetTable->currentRow()) && reassignChoice->count() > 0;
+    reassignChoice->setEnabled(can);
+    reassignButton->setEnabled(can);
 }
 
 Budget* BudgetWindow::BudgetOfRow(int row)
@@ -219,6 +246,21 @@ void BudgetWindow::RemoveBudget_Click()
         std::erase_if(budgets_.items,
             [&](const ItemBudget& item) { return item.item == rowItems_[static_cast<std::size_t>(row)]; });
     }
+    StoreBudgetsNow();
+}
+
+void BudgetWindow::ReassignBudget_Click()
+{
+    const int row = budgetTable->currentRow();
+    if (!IsMissingRow(row) || reassignChoice->currentIndex() < 0) {
+        return;
+    }
+    const std::string& gone = rowItems_[static_cast<std::size_t>(row)];
+    const auto found = std::ranges::find(budgets_.items, gone, &ItemBudget::item);
+    if (found == budgets_.items.end()) {
+        return;
+    }
+    found->item = reassignChoice->currentText().toStdString();
     StoreBudgetsNow();
 }
 

@@ -60,7 +60,7 @@ public:
     static constexpr int FirstMonthColumn = 3;
     // The income table's and the left table's columns.
     enum IncomeColumn { IncomeDay, IncomeName, IncomeAmount };
-    enum LeftColumn { LeftItem, LeftBudget, LeftUsed, LeftLeft, LeftPerDay, LeftBar };
+    enum LeftColumn { LeftItem, LeftBudget, LeftUsed, LeftPlanned, LeftLeft, LeftPerDay, LeftBar };
 
     QTabWidget* tabs = nullptr;
     QLabel* problem = nullptr; // why the stored budgets or incomes cannot be used
@@ -69,6 +69,10 @@ public:
     QTableWidget* budgetTable = nullptr; // the list's items, items no longer there, then all money
     QPushButton* estimateButton = nullptr; // "去年から見積もる"
     QPushButton* removeButton = nullptr; // "予算を消す"
+    // A budget whose item is gone is given to the item chosen here, one of
+    // the list's items without a budget.
+    QComboBox* reassignChoice = nullptr;
+    QPushButton* reassignButton = nullptr; // "この項目に付け替える"
     // "収入"
     QComboBox* incomeMonth = nullptr;
     QTableWidget* incomeTable = nullptr;
@@ -87,6 +91,7 @@ public:
 
     void Estimate_Click();
     void RemoveBudget_Click();
+    void ReassignBudget_Click();
     void AddIncome_Click();
     void RemoveIncome_Click();
 
@@ -99,6 +104,9 @@ private:
     void ShowBalance();
     void ShowLeft();
     void BudgetCellChanged(int row, int column);
+    // Whether the budget table's row is a budget whose item is gone.
+    bool IsMissingRow(int row) const;
+    void EnableReassign();
     void IncomeCellChanged(int row, int column);
     void StoreBudgetsNow();
     void StoreIncomesNow();

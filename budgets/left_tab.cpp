@@ -1,8 +1,11 @@
 // The tab "今月の残り": for one period, per item and for all money, the
-// budget, what was used, what is left and how much that leaves a day, with
-// a bar of how much is used.
+// budget, what was used, the fixed costs still to come, what is left after
+// them and how much that leaves a day, with a bar of how much is used.
 #include "budget_window.h"
 #include "goal_sentence.h"
+#include "offers.h"
+#include "settle.h"
+#include "side_members.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +40,21 @@ double UsedFraction(const LeftLine& line)
     return *line.budget <= 0 ? (line.used > 0 ? 1 : 0) : line.used / *line.budget;
 }
 
+// What the fixed costs not yet confirmed bring in the period's days, per item.
+std::map<std::string, double> PlannedIn(const Ledger& ledger, const std::vector<DayRange>& days, int year)
+{
+    const auto data = StoredFixedCosts(ledger);
+    if (!data || days.empty()) {
+        return {};
+    }
+    const auto date = [year](int month, int day) {
+        return std::chrono::year_month_day { std::chrono::year { year },
+            std::chrono::month { static_cast<unsigned>(month) }, std::chrono::day { static_cast<unsigned>(day) } };
+    };
+    return PlannedByItem(data->templates, data->settled, year, ledger.LeapYear != 0,
+        date(days.front().month, days.front().firstDay), date(days.back().month, days.back().lastDay));
+}
+
 } // namespace
 
 QWidget* BudgetWindow::createLeftTab()
@@ -52,9 +70,9 @@ QWidget* BudgetWindow::createLeftTab()
     top->addWidget(forwardButton);
     top->addStretch();
     layout->addLayout(top);
-    leftTable = new QTableWidget(0, 6, page);
+    leftTable = new QTableWidget(0, 7, page);
     leftTable->setHorizontalHeaderLabels({ QStringLiteral("項目"), QStringLiteral("予算"), QStringLiteral("使った"),
-        QStringLiteral("残り"), QStringLiteral("1日あたり"), QString() });
+        QStringLiteral("予定"), QStringLiteral("残り"), QStringLiteral("1日あたり"), QString() });
     leftTable->verticalHeader()->hide();
     leftTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(leftTable);
@@ -79,8 +97,10 @@ void BudgetWindow::ShowLeft()
         const auto found = std::ranges::find(budgets_.items, name, &ItemBudget::item);
         all.items.push_back(found == budgets_.items.end() ? ItemBudget { name, {} } : *found);
     }
-    const LeftTable table = LeftThisPeriod(ledger, all, period_, ShownDay());
-    periodLabel->setText(PeriodTitle(BudgetPeriodDays(ledger, period_, all.period), all.period, period_));
+    const std::vector<DayRange> days = BudgetPeriodDays(ledger, period_, all.period);
+    const LeftTable table = LeftThisPeriod(ledger, form_.shown, all, period_, ShownDay(),
+        PlannedIn(ledger, days, YearOfLedger(ledger, form_.clock.Year())));
+    periodLabel->setText(PeriodTitle(days, all.period, period_));
     backButton->setEnabled(period_ > 1);
     forwardButton->setEnabled(period_ < 12);
     leftTable->setRowCount(static_cast<int>(all.items.size()) + 1);
@@ -91,6 +111,7 @@ void BudgetWindow::ShowLeft()
         leftTable->setItem(row, LeftItem, Shown(name));
         leftTable->setItem(row, LeftBudget, Shown(line.budget ? Amount(*line.budget) : QString()));
         leftTable->setItem(row, LeftUsed, Shown(Amount(line.used)));
+        leftTable->setItem(row, LeftPlanned, Shown(line.planned != 0 ? Amount(line.planned) : QString()));
         leftTable->setItem(row, LeftLeft, Shown(line.left ? Amount(*line.left) : QString()));
         QTableWidgetItem* perDay = Shown(line.perDay ? Amount(static_cast<double>(*line.perDay)) : QString());
         if (line.perDay && line.left && *line.left <= 0) {

@@ -83,7 +83,7 @@ double AddBudgetAndIncomeLines(QChart* chart, const Ledger& ledger)
     return high;
 }
 
-QString BudgetNote(const Ledger& ledger, const QString& item, int period, double amount)
+QStringList BudgetNote(const Ledger& ledger, const QString& item, int period, double amount)
 {
     const auto budgets = BudgetsOf(ledger);
     if (!budgets) {
@@ -95,6 +95,6 @@ QString BudgetNote(const Ledger& ledger, const QString& item, int period, double
     if (!budget) {
         return {};
     }
-    return QStringLiteral(" 予算 ") + AmountWithCurrency(ledger, *budget) + QStringLiteral(" 残り ")
-        + AmountWithCurrency(ledger, *budget - amount);
+    return { QStringLiteral("予算 ") + AmountWithCurrency(ledger, *budget),
+        QStringLiteral("残り ") + AmountWithCurrency(ledger, *budget - amount) };
 }

@@ -8,11 +8,12 @@
 
 #include <QChart>
 #include <QString>
+#include <QStringList>
 
 // Adds the lines to a year chart of twelve bars; returns the highest amount
 // they reach (0 without any), for the amount axis.
 double AddBudgetAndIncomeLines(QChart* chart, const Ledger& ledger);
 
-// " 予算 40,000円 残り 8,000円" for the item's budget of period p (1..12),
-// less the amount the donut shows; empty without a budget.
-QString BudgetNote(const Ledger& ledger, const QString& item, int period, double amount);
+// "予算 40,000円" and "残り 8,000円" for the item's budget of period p
+// (1..12), less the amount the donut shows; empty without a budget.
+QStringList BudgetNote(const Ledger& ledger, const QString& item, int period, double amount);

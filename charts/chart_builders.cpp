@@ -42,6 +42,25 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series)
     }
 }
 
+// An item's budget and what is left would make its legend line too long for
+// the room the legend gets beside the donut, which cuts it short: the legend
+// gives each part of the note a line of its own under the item. The slice
+// keeps the whole text on one line.
+void PutNotesOnLinesOfTheirOwn(QChart* chart, QPieSeries* donut, const std::vector<QStringList>& legendLines)
+{
+    const QList<QLegendMarker*> markers = chart->legend()->markers(donut);
+    for (std::size_t i = 0; i < legendLines.size() && i < static_cast<std::size_t>(markers.size()); ++i) {
+        if (legendLines[i].size() < 2) {
+            continue;
+        }
+        QStringList lines = legendLines[i];
+        for (QString& line : lines) {
+            line = line.toHtmlEscaped();
+        }
+        markers[static_cast<qsizetype>(i)]->setLabel(lines.join(QStringLiteral("<br>")));
+    }
+}
+
 // Code 0 stands for the amounts entered without an item.
 QColor ItemColour(int code)
 {
@@ -127,15 +146,15 @@ QString PeriodHeading(const Ledger& ledger, int period, PeriodKind kind)
         + QStringLiteral("～") + date(days.back().month, days.back().lastDay) + QStringLiteral("）");
 }
 
-QString GoalNote(const Ledger& ledger)
+QString GoalNote(const Ledger& ledger, const ShownDayModel& shown)
 {
-    return ledger.TargetPeriod == GoalPerMonth ? QString() : Q(LedgerGoalSentence(ledger));
+    return ledger.TargetPeriod == GoalPerMonth ? QString() : Q(LedgerGoalSentence(ledger, shown));
 }
 
-QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
+QStringList RefundLines(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind)
 {
     QStringList lines;
-    for (const DonutItem& item : SumsItems(ledger, SumPeriod(ledger, period, kind))) {
+    for (const DonutItem& item : SumsItems(ledger, SumPeriod(ledger, shown, period, kind))) {
         if (item.amount < 0) {
             lines << RefundLine(ledger, item.name, item.amount);
         }
@@ -153,14 +172,14 @@ QString RefundList(const QStringList& lines)
     return lines.isEmpty() ? QString() : QStringLiteral("返金・払い戻し\n") + lines.join(QLatin1Char('\n'));
 }
 
-QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
+QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKind kind)
 {
     auto* chart = new QChart;
     auto* bars = new QStackedBarSeries;
     std::vector<PeriodSums> periodSums;
     bool anyNoItem = false;
     for (int p = 1; p <= Periods; ++p) {
-        periodSums.push_back(SumPeriod(ledger, p, kind));
+        periodSums.push_back(SumPeriod(ledger, shown, p, kind));
         anyNoItem = anyNoItem || NoItemTotal(ledger, periodSums.back()) != 0;
     }
     // The amounts without an item stack last, in grey, in every bar once any
@@ -234,17 +253,21 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
     for (const DonutItem& item : items) {
         positive += std::max(item.amount, 0.0);
     }
+    std::vector<QStringList> legendLines;
     for (const DonutItem& item : items) {
         if (item.amount <= 0) {
             continue;
         }
         const QString share = QString::number(item.amount / positive * 100, 'f', 1);
-        auto* slice = donut->append(item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount)
-                + QStringLiteral(" (") + share + QStringLiteral("%)") + item.note,
-            item.amount);
+        const QString head = item.name + QStringLiteral(" ") + AmountWithCurrency(ledger, item.amount)
+            + QStringLiteral(" (") + share + QStringLiteral("%)");
+        const QStringList lines = QStringList(head) + item.note;
+        auto* slice = donut->append(lines.join(QStringLiteral(" ")), item.amount);
         slice->setColor(ItemColour(item.code));
+        legendLines.push_back(lines);
     }
     chart->addSeries(donut);
+    PutNotesOnLinesOfTheirOwn(chart, donut, legendLines);
     // The slices' texts are too long to stand beside a small donut: the
     // legend beside it carries them whole.
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -256,9 +279,9 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
     return chart;
 }
 
-QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
+QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind)
 {
-    std::vector<DonutItem> items = SumsItems(ledger, SumPeriod(ledger, period, kind));
+    std::vector<DonutItem> items = SumsItems(ledger, SumPeriod(ledger, shown, period, kind));
     for (DonutItem& item : items) {
         if (item.code != 0) {
             item.note = BudgetNote(ledger, item.name, period, item.amount);

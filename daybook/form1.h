@@ -6,10 +6,10 @@
 // the name, the lock and the question about unsaved work. Its controls and
 // handlers carry the names the program was designed with; the handlers of one
 // behaviour live in one file: layout.cpp (the layout), form1.cpp (what the
-// handlers share), lifecycle.cpp, navigation.cpp, rows.cpp, amount_keys.cpp,
-// memo.cpp, new_ledger.cpp, file_panel.cpp (Open), save_ledger.cpp,
-// load_ledger.cpp, ledger_files.cpp, default_items.cpp, period_panel.cpp,
-// goal_colours.cpp.
+// handlers share), lifecycle.cpp, navigation.cpp, rows.cpp, item_choice.cpp,
+// amount_keys.cpp, memo.cpp, new_ledger.cpp, file_panel.cpp (Open),
+// save_ledger.cpp, load_ledger.cpp, ledger_files.cpp, default_items.cpp,
+// period_panel.cpp, goal_colours.cpp.
 //
 // The window does not own the totals and settings commands: they are objects
 // built beside it that connect themselves to its menus, buttons and the
@@ -154,11 +154,13 @@ public:
     // the open memo are stored first, and a totals view gives way to the
     // day view.
     void ShowChosenDay(int month, int day);
-    void ShowDayRows();
 
-    // Rows and item choice (rows.cpp).
+    // Adding, removing and filling rows (rows.cpp).
     void Command1_Click();
     void Command2_Click();
+    void ShowDayRows();
+
+    // Item choice (item_choice.cpp).
     void Combo1_Click();
     void Label_Click(int index);
     void Label_DblClick(int index);
@@ -197,6 +199,10 @@ public:
     // Shows a ledger that was read whole as the window's ledger under
     // LoadName, as a load does once both files are read.
     void ShowReadLedger(Ledger&& read, int itemCount);
+    // Reads the shown ledger's side file once the window has painted, and
+    // tells sideFileRead, as a load does; for a ledger shown without a load
+    // (a kept version gone back to).
+    void ReadSideFileOncePainted();
     // Writes the day data file, with the open memo window's text stored into
     // the shown day first; a failure is shown and leaves DataChanged set.
     bool SaveLedgerData();
@@ -239,12 +245,17 @@ public:
     // item or separator goes after the ones attached there before it.
     enum class AttachPoint {
         AfterSave, // in "メニュー", after "ファイルに保存", before the separator above "終了"
+        // In "メニュー", the commands that carry the ledger's data out to a
+        // file and in from one, "CSVに書き出す…" first: each directly after
+        // the one attached here before it, with no separator between them.
+        Exchange,
         TotalsEnd, // the end of "集計"
         SettingsEnd, // the end of "設定", after "いつも使う項目"
     };
     void Attach(AttachPoint where, QAction* action);
     QAction* AttachSeparator(AttachPoint where);
-    // Attaches, behind a separator of its own, a command that writes the
+    // Attaches, behind a separator of its own (none at Exchange, whose
+    // commands stand together), a command that writes the
     // ledger's side file: enabled while a ledger is loaded or set up (with
     // "ファイルに保存" after the save, else with "指定日集計") and the side
     // file can be written, saying in its tips why not. A load's side file is
@@ -324,7 +335,6 @@ private:
     void CloseDefaultItemPanel();
     bool OnSomeScreen(int left, int top) const;
     void AutoLoadLedger();
-    void ReadSideFileOncePainted();
     void ReadSideFile();
     void ReadSideFileAfterExpose(const QWindow& window);
     void PlaceFrameAt(const QPoint& corner);
@@ -336,4 +346,5 @@ private:
     int clientHeight_ = 0; // twips
     std::optional<QPoint> pendingFrameCorner_; // until the window manager frames the window
     bool sideFileAfterPaint_ = false; // a load's side file waits for the window's first paint
+    QAction* exchangeEnd_ = nullptr; // the command attached at Exchange last
 };

@@ -263,6 +263,10 @@ void Form1::Attach(AttachPoint where, QAction* action)
 {
     if (where == AttachPoint::AfterSave) {
         menu00->insertAction(haihun2, action);
+    } else if (where == AttachPoint::Exchange) {
+        const QList<QAction*> actions = menu00->actions();
+        menu00->insertAction(exchangeEnd_ ? actions.at(actions.indexOf(exchangeEnd_) + 1) : haihun2, action);
+        exchangeEnd_ = action;
     } else if (where == AttachPoint::SettingsEnd) {
         menu01->addAction(action);
     } else {

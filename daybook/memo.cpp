@@ -13,7 +13,7 @@ void Form1::Command4_Click()
 {
     if (!memoOpen_) {
         if (memoWindow == nullptr) {
-            memoWindow = new Form3(ledger, boxes, this);
+            memoWindow = new Form3(ledger, shown, boxes, this);
         }
         const QRect outer = frameGeometry();
         memoWindow->move(outer.left() + outer.width(), outer.top() + outer.height() / 2);

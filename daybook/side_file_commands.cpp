@@ -17,10 +17,13 @@ void FollowSideFile(QAction& command, const QAction& ledgerCommand, const Ledger
 
 QAction* Form1::AttachSideFileCommand(AttachPoint where, const QString& caption)
 {
-    AttachSeparator(where);
+    const bool inMainMenu = where == AttachPoint::AfterSave || where == AttachPoint::Exchange;
+    if (where != AttachPoint::Exchange) {
+        AttachSeparator(where);
+    }
     auto* command = new QAction(caption, this);
     Attach(where, command);
-    const QAction* ledgerCommand = where == AttachPoint::AfterSave ? menu3 : menu9;
+    const QAction* ledgerCommand = inMainMenu ? menu3 : menu9;
     const auto follow = [this, command, ledgerCommand] { FollowSideFile(*command, *ledgerCommand, ledger); };
     const auto followOnceRead = [this, command, follow] {
         if (ledger.Side.Pending()) {
@@ -33,7 +36,7 @@ QAction* Form1::AttachSideFileCommand(AttachPoint where, const QString& caption)
     connect(this, &Form1::ledgerChanged, command, followOnceRead);
     connect(this, &Form1::sideFileRead, command, follow);
     // The side file can turn unreadable after the ledger was loaded.
-    if (where == AttachPoint::AfterSave) {
+    if (inMainMenu) {
         connect(this, &Form1::mainMenuOpening, command, follow);
     } else if (where == AttachPoint::TotalsEnd) {
         connect(this, &Form1::totalsMenuOpening, command, follow);

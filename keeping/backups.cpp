@@ -349,3 +349,13 @@ VersionSummary SummaryOf(const Ledger& version)
     summary.currency = version.CurrencyText;
     return summary;
 }
+
+std::expected<void, FileError> KeepBeforeSaving(
+    const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops)
+{
+    if (auto kept = KeepVersion(folder, ledgerName, savedAt, ops); !kept) {
+        return kept;
+    }
+    PruneVersions(folder, ledgerName, savedAt);
+    return {};
+}

@@ -24,6 +24,12 @@
 std::expected<void, FileError> KeepVersion(
     const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops);
 
+// What every save does first: keeps the files as they are as the version
+// of savedAt, then removes the versions the rule keeps no more. A version
+// that cannot be kept is told and prunes nothing; the save goes on.
+std::expected<void, FileError> KeepBeforeSaving(
+    const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops);
+
 // The versions kept in folder of ledgerName, or of every ledger when it is
 // empty, newest first. Only versions with both files are listed.
 std::vector<BackupVersion> KeptVersions(const std::filesystem::path& folder, const std::string& ledgerName);

@@ -4,10 +4,7 @@
 #include "clock.h"
 #include "csv_export.h"
 #include "file_ops.h"
-#include "ledger_load.h"
-#include "ledger_name.h"
-#include "qt_options.h"
-#include "shown_day.h"
+#include "ledger_on_command_line.h"
 #include "stored_file.h"
 #include "write_guard.h"
 
@@ -26,16 +23,6 @@ struct CsvOrder {
     std::optional<std::filesystem::path> output;
 };
 
-std::optional<int> YearOf(std::string_view text)
-{
-    // Four digits, as the usage says: "26" is no short form of 2026.
-    if (text.size() != 4 || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const int year = std::stoi(std::string(text));
-    return year >= 1 ? std::optional<int>(year) : std::nullopt;
-}
-
 std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& args, int thisYear)
 {
     CsvOrder order;
@@ -45,16 +32,15 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
         const std::string& arg = args[i];
         const bool valued = arg == CsvExportOption || arg == "--year" || arg == "--encoding" || arg == "-o";
         if (valued && i + 1 == args.size()) {
-            return std::unexpected("「" + arg + "」のあとに値がありません。\n" + Usage);
+            return std::unexpected(MissingValue(arg, Usage));
         }
         if (arg == CsvExportOption) {
             order.name = args[++i];
             named = true;
         } else if (arg == "--year") {
-            const std::optional<int> year = YearOf(args[++i]);
+            const auto year = YearArgument(args[++i]);
             if (!year) {
-                return std::unexpected(
-                    "年「" + args[i] + "」は読めません。西暦の4けたの数字で指定してください（例: 2025）。");
+                return std::unexpected(year.error());
             }
             order.choice.year = *year;
         } else if (arg == "--encoding") {
@@ -70,13 +56,12 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
             order.choice.budgets = true;
         } else if (arg == "-o") {
             order.output = args[++i];
-        } else if (const std::size_t taken = QtOptionLength(args, i); taken > 0) {
-            if (i + taken > args.size()) {
-                return std::unexpected("「" + arg + "」のあとに値がありません。\n" + Usage);
-            }
-            i += taken - 1;
+        } else if (const auto taken = QtArguments(args, i, Usage); !taken) {
+            return std::unexpected(taken.error());
+        } else if (*taken > 0) {
+            i += *taken - 1;
         } else {
-            return std::unexpected("「" + arg + "」は使えない指定です。\n" + Usage);
+            return std::unexpected(UnknownArgument(arg, Usage));
         }
     }
     if (!named) {
@@ -86,17 +71,6 @@ std::expected<CsvOrder, std::string> ParseOrder(const std::vector<std::string>& 
         return std::unexpected("「--budgets」は「--by-month」といっしょに指定してください。\n" + Usage);
     }
     return order;
-}
-
-std::expected<void, FileError> ReadNamedLedger(
-    Ledger& ledger, const std::filesystem::path& folder, const std::string& name)
-{
-    if (auto checked = CheckLedgerName(name); !checked) {
-        return checked;
-    }
-    ShownDayModel shown;
-    SetStartValues(ledger, shown);
-    return ReadLedger(ledger, folder, name);
 }
 
 std::expected<void, FileError> WriteOut(
@@ -116,15 +90,6 @@ std::expected<void, FileError> WriteOut(
         return std::unexpected(target.error());
     }
     return WriteTargetFile(SystemFileOps(), *target, bytes);
-}
-
-// The messages end their lines as the message boxes do; a terminal wants LF.
-std::string TerminalText(std::string text)
-{
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-        text.erase(at, 1);
-    }
-    return text + "\n";
 }
 
 } // namespace

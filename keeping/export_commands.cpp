@@ -22,7 +22,8 @@ ExportCommands::ExportCommands(Form1& form)
     dateAction = new QAction(QStringLiteral("日付へ移動…"), this);
     dateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     askDate = [this](int month, int day) { return DateDialog::Ask(&form_, form_.ledger, month, day); };
-    for (QAction* action : { exportAction, findAction, dateAction }) {
+    form_.Attach(Form1::AttachPoint::Exchange, exportAction);
+    for (QAction* action : { findAction, dateAction }) {
         form_.Attach(Form1::AttachPoint::AfterSave, action);
     }
     connect(exportAction, &QAction::triggered, this, &ExportCommands::ExportCsv_Click);

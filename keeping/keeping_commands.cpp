@@ -35,7 +35,7 @@ KeepingCommands::KeepingCommands(Form1& form)
 void KeepingCommands::KeepBeforeSave()
 {
     const LocalTime at = form_.clock.Now();
-    const auto kept = KeepVersion(form_.FolderPath(), form_.ledger.LedgerName, at, *fileOps);
+    const auto kept = KeepBeforeSaving(form_.FolderPath(), form_.ledger.LedgerName, at, *fileOps);
     if (!kept) {
         // Told once, not at every save while the disk stays full.
         if (!keepFailureShown_) {
@@ -46,5 +46,4 @@ void KeepingCommands::KeepBeforeSave()
         return;
     }
     keepFailureShown_ = false;
-    PruneVersions(form_.FolderPath(), form_.ledger.LedgerName, at);
 }

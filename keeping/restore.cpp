@@ -84,4 +84,6 @@ void KeepingCommands::Restore(const BackupVersion& version)
     for (const LedgerFileRow& row : LedgerFileTable()) {
         form_.ledger.*row.changed = true;
     }
+    // The version's own side data follows, with its record of settled costs.
+    form_.ReadSideFileOncePainted();
 }

@@ -4,6 +4,7 @@
 
 FixedCostCommands::FixedCostCommands(Form1& form)
     : QObject(&form)
+    , offers(new OfferWatch(form))
     , form_(form)
 {
     menuFixedCosts = form.AttachSideFileCommand(Form1::AttachPoint::SettingsEnd, QStringLiteral("固定費…"));

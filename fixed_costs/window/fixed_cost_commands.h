@@ -1,11 +1,13 @@
 // The command "固定費…" at the end of the "設定" menu, behind a separator of
 // its own below "いつも使う項目": enabled while a ledger is loaded or set up,
 // and disabled, saying why, while the side file cannot be written. It shows
-// the one template window, which follows the ledger.
+// the one template window, which follows the ledger. The due costs are
+// offered on their own, without the menu.
 #pragma once
 
 #include "fixed_cost_window.h"
 #include "form1.h"
+#include "offer_watch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +21,7 @@ public:
 
     QAction* menuFixedCosts = nullptr; // "固定費…"
     QPointer<FixedCostWindow> window;
+    OfferWatch* offers = nullptr; // "未確定の固定費" after each load and at midnight
 
 private:
     Form1& form_;

@@ -1,5 +1,6 @@
 #include "fixed_cost_window.h"
 
+#include "settle.h"
 #include "side_members.h"
 
 #include <QFormLayout>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const char* const MemberName = "fixed_costs";
 const char* const WindowTitle = "固定費";
 
 const QStringList WeekdayNames { QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"),
@@ -154,7 +154,7 @@ void FixedCostWindow::FollowRule()
 
 void FixedCostWindow::Reload()
 {
-    const auto data = DecodeFixedCosts(SideMember(form_.ledger.Side, MemberName));
+    const auto data = StoredFixedCosts(form_.ledger);
     usable_ = data.has_value();
     data_ = data ? *data : FixedCostData {};
     problem->setVisible(!usable_);
@@ -309,7 +309,7 @@ void FixedCostWindow::Remove_Click()
 
 void FixedCostWindow::Store()
 {
-    const auto stored = StoreSideMember(form_.ledger, MemberName, EncodeFixedCosts(data_));
+    const auto stored = StoreSideMember(form_.ledger, FixedCostsMember, EncodeFixedCosts(data_));
     if (!stored) {
         form_.boxes.Show(this, QString::fromStdString(stored.error()), QString::fromUtf8(WindowTitle), Buttons::Ok,
             Icon::Exclamation);

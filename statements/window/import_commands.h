@@ -1,7 +1,8 @@
-// The command "明細を取り込む…" of the menu "メニュー", behind a separator of
-// its own after the export and search commands: enabled while a ledger is
-// loaded, as the export is, and disabled, saying why, while the side file
-// cannot be written, since the record of imported rows lives there.
+// The command "明細を取り込む…" of the menu "メニュー", directly after the
+// CSV export, as the two carry entries between the ledger and CSV files: it
+// is enabled while a ledger is loaded, as the export is, and disabled, saying
+// why, while the side file cannot be written, since the record of imported
+// rows lives there.
 #pragma once
 
 #include "form1.h"

@@ -23,10 +23,10 @@ QString DateText(const std::chrono::year_month_day& date)
         .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
 }
 
-std::vector<std::string> ItemNames(const Ledger& ledger)
+std::vector<std::string> ItemNames(const Ledger& ledger, const ShownDayModel& shown)
 {
     std::vector<std::string> names;
-    for (int code = 1; code <= ledger.LastItemIndex + 1; ++code) {
+    for (int code = 1; code <= shown.LastItemIndex + 1; ++code) {
         if (std::string name = ItemNameOf(ledger, code); !name.empty()) {
             names.push_back(std::move(name));
         }
@@ -41,7 +41,7 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     , form_(form)
     , statement_(std::move(statement))
     , keys_(ImportKeys(statement_))
-    , items_(ItemNames(form.ledger))
+    , items_(ItemNames(form.ledger, form.shown))
 {
     setWindowTitle(QStringLiteral("明細の取り込み"));
     setAttribute(Qt::WA_DeleteOnClose);

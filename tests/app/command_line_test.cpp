@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest,
     testing::Values(LineCase { { "nothing" }, {}, std::nullopt, "", "" },
         LineCase { { "help" }, { "--help" }, 0, "mokuren --export-csv 名前 [--year 西暦]", "" },
         LineCase { { "help_names_version" }, { "--help" }, 0, "mokuren --version", "" },
+        LineCase { { "help_names_the_import" }, { "--help" }, 0,
+            "mokuren --import-csv ファイル --ledger 名前 [--year 西暦] [--dry-run]", "" },
         LineCase { { "help_among_others" }, { "-platform", "offscreen", "--help", "--pdf" }, 0, "使い方:", "" },
         LineCase { { "version" }, { "--version" }, 0, "もくれん帳 4.04\n", "" },
         LineCase { { "qt_options" }, { "-platform", "offscreen", "--style=Fusion", "-reverse" }, std::nullopt, "", "" },
@@ -49,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest,
         LineCase { { "unknown_after_qt_options" }, { "-platform", "offscreen", "-x" }, 1, "", "使い方:" },
         LineCase { { "a_file_name" }, { "家計.ekb" }, 1, "", "「家計.ekb」" },
         LineCase { { "export_of_a_missing_ledger" }, { "--export-csv", "無い帳簿" }, 1, "", "無い帳簿.ekb" },
-        LineCase {
-            { "export_year_of_two_digits" }, { "--export-csv", "無い帳簿", "--year", "26" }, 1, "", "年「26」" }),
+        LineCase { { "export_year_of_two_digits" }, { "--export-csv", "無い帳簿", "--year", "26" }, 1, "", "年「26」" },
+        LineCase { { "import_into_a_missing_ledger" }, { "--import-csv", "明細.csv", "--ledger", "無い帳簿" }, 1, "",
+            "無い帳簿.ekb" }),
     RowName());
 
 // The real program, with no display at all: it answers without a window.

@@ -2,8 +2,10 @@
 // budgets and incomes into the tables, the bars of what is left and the
 // period arrows, and the side file marked changed by every change.
 #include "budget_json.h"
+#include "fixed_cost_json.h"
 #include "ledger_on_disk.h"
 #include "program_fixture.h"
+#include "settle.h"
 #include "side_file.h"
 #include "side_members.h"
 
@@ -20,12 +22,12 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 3;
+        form->shown.LastItemIndex = 3;
         ledger.ClosingDay = 20;
         ledger.CurrencyText = "円";
         ledger.LedgerName = "家計";
         form->openLedger.LedgerOpen = true;
-        form->menu9->setEnabled(true);
+        MenuAction(*form, "menu9")->setEnabled(true);
     }
     void Put(int m, int d, int r, int code, Single amount)
     {
@@ -74,7 +76,7 @@ protected:
 
 TEST_F(BudgetWindowTest, StandsAfterPrintBehindItsSeparatorAndFollowsTheLedgerAndTheSideFile)
 {
-    const QList<QAction*> actions = form->menu02->actions();
+    const QList<QAction*> actions = MenuNamed(*form, "menu02")->actions();
     const qsizetype print = actions.indexOf(program->charts.menuPrint);
     ASSERT_EQ(actions.size(), print + 3);
     EXPECT_TRUE(actions[print + 1]->isSeparator());
@@ -82,9 +84,9 @@ TEST_F(BudgetWindowTest, StandsAfterPrintBehindItsSeparatorAndFollowsTheLedgerAn
     EXPECT_EQ(actions[print + 2]->text(), QStringLiteral("予算と収入…"));
 
     EXPECT_TRUE(program->budgets.menuBudgets->isEnabled());
-    form->menu9->setEnabled(false);
+    MenuAction(*form, "menu9")->setEnabled(false);
     EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
-    form->menu9->setEnabled(true);
+    MenuAction(*form, "menu9")->setEnabled(true);
     ledger.Side = SideState::Unreadable("JSON ではありません");
     emit form->totalsMenuOpening();
     EXPECT_FALSE(program->budgets.menuBudgets->isEnabled());
@@ -192,6 +194,47 @@ TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneIsListedGreyedUntilRemoved)
     EXPECT_TRUE(Stored().items.empty());
 }
 
+// A budget whose item is gone can be given to an item of the list that has
+// none; only such a budget offers it, and only such items are offered.
+TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneCanBeGivenToAnItemWithoutOne)
+{
+    Budgets budgets;
+    budgets.items.push_back({ "旅行", { 1000, false, {} } });
+    budgets.items.push_back({ "食費", { 5000, false, {} } });
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    ledger.SideChanged = false; // as loaded
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* table = window->budgetTable;
+    ASSERT_EQ(table->rowCount(), 6);
+    QStringList offered;
+    for (int i = 0; i < window->reassignChoice->count(); ++i) {
+        offered.push_back(window->reassignChoice->itemText(i));
+    }
+    EXPECT_EQ(offered, (QStringList { QStringLiteral("日用品"), QStringLiteral("交際費"), QStringLiteral("交通費") }));
+
+    for (const int row : { 1, 5 }) { // an item of the list, all money
+        table->setCurrentCell(row, BudgetWindow::ItemColumn);
+        EXPECT_FALSE(window->reassignButton->isEnabled()) << row;
+    }
+    table->setCurrentCell(4, BudgetWindow::ItemColumn);
+    ASSERT_TRUE(window->reassignButton->isEnabled());
+    window->reassignChoice->setCurrentText(QStringLiteral("交際費"));
+    window->reassignButton->click();
+
+    EXPECT_TRUE(ledger.SideChanged);
+    EXPECT_TRUE(form->openLedger.DataChanged());
+    const Budgets stored = Stored();
+    ASSERT_EQ(stored.items.size(), 2u);
+    EXPECT_EQ(stored.items[0].item, "交際費");
+    EXPECT_EQ(stored.items[0].budget.Of(3), 1000);
+    EXPECT_EQ(stored.items[1].item, "食費");
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(Text(table, 2, BudgetWindow::EveryMonthColumn), QStringLiteral("1,000"));
+    EXPECT_FALSE(window->reassignButton->isEnabled());
+    EXPECT_EQ(window->reassignChoice->count(), 2);
+}
+
 TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
 {
     Budgets budgets;
@@ -234,6 +277,49 @@ TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
     window->closingDay->click();
     window->ShowPeriod(5);
     EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
+}
+
+// The fixed costs still to come are planned, and 残り is what they leave;
+// one confirmed or skipped counts as used or not at all.
+TEST_F(BudgetWindowTest, WhatIsLeftCountsTheOpenFixedCostsAsPlanned)
+{
+    using namespace std::chrono;
+    Budgets budgets;
+    for (const char* item : { "食費", "日用品" }) {
+        budgets.items.push_back({ item, { 10000, false, {} } });
+    }
+    budgets.allMoney.everyMonth = 50000;
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    FixedCostData costs;
+    for (const auto& [item, name, amount, onDay] : { std::tuple { "食費", "生協", 2000.0, 20 },
+             std::tuple { "日用品", "洗剤", 3000.0, 25 }, std::tuple { "交通費", "定期", 6000.0, 1 } }) {
+        FixedCost cost;
+        cost.item = item;
+        cost.name = name;
+        cost.amount = amount;
+        cost.rule.day = onDay;
+        cost.start = year_month_day { year { 2025 }, January, day { 1 } };
+        costs.templates.push_back(cost);
+    }
+    costs.settled.push_back({ "生協", year_month_day { year { 2025 }, May, day { 20 } }, SettledAs::Confirmed });
+    ASSERT_TRUE(StoreSideMember(ledger, FixedCostsMember, EncodeFixedCosts(costs)));
+    Put(5, 3, 1, 1, 4000);
+    Put(5, 20, 1, 1, 2000); // 生協, confirmed
+    ShowDay(5, 12);
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* left = window->leftTable;
+    EXPECT_EQ(left->horizontalHeaderItem(BudgetWindow::LeftPlanned)->text(), QStringLiteral("予定"));
+    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftUsed), QStringLiteral("6,000円"));
+    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftPlanned), QString());
+    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftLeft), QStringLiteral("4,000円"));
+    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftPlanned), QStringLiteral("3,000円"));
+    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftLeft), QStringLiteral("7,000円"));
+    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftPerDay), QStringLiteral("350円")); // 12..31 is 20 days
+    // Every open cost counts in all money, an item without a budget too.
+    EXPECT_EQ(Text(left, 3, BudgetWindow::LeftPlanned), QStringLiteral("6,000円"));
+    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftPlanned), QStringLiteral("9,000円"));
+    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftLeft), QStringLiteral("35,000円"));
 }
 
 TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLeaves)

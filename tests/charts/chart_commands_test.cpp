@@ -41,10 +41,10 @@ protected:
 
 TEST_F(ChartCommandsTest, StandAfterASeparatorBelowTheChosenPeriodAndEnableWithIt)
 {
-    form->menu9->setEnabled(false);
+    MenuAction(*form, "menu9")->setEnabled(false);
     ChartCommands& commands = program->charts;
-    const QList<QAction*> actions = form->menu02->actions();
-    const qsizetype at = actions.indexOf(form->menu9);
+    const QList<QAction*> actions = MenuNamed(*form, "menu02")->actions();
+    const qsizetype at = actions.indexOf(MenuAction(*form, "menu9"));
     // The budget command follows behind a separator of its own.
     ASSERT_EQ(actions.size(), at + 6);
     EXPECT_TRUE(actions[at + 1]->isSeparator());
@@ -53,7 +53,7 @@ TEST_F(ChartCommandsTest, StandAfterASeparatorBelowTheChosenPeriodAndEnableWithI
     EXPECT_EQ(actions[at + 3]->text(), QStringLiteral("印刷…"));
     EXPECT_EQ(actions[at + 3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     for (bool enabled : { false, true, false }) {
-        form->menu9->setEnabled(enabled);
+        MenuAction(*form, "menu9")->setEnabled(enabled);
         EXPECT_EQ(commands.menuGraph->isEnabled(), enabled);
         EXPECT_EQ(commands.menuPrint->isEnabled(), enabled);
     }
@@ -72,10 +72,9 @@ TEST_F(ChartCommandsTest, OpensOneWindowOnTheShownMonthThatFollowsTheLedger)
     EXPECT_EQ(ChartWindowShown(), window);
 
     // An amount typed in the day view counts once the day is left.
-    form->Combo1->setCurrentIndex(0);
-    form->Combo1_Click();
+    ChooseItem(0);
     TypeInto(1, QStringLiteral("250"));
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     QCoreApplication::processEvents();
     EXPECT_EQ(Bar(window, 1, 5), 1250);
     EXPECT_TRUE(boxes.shown.empty());
@@ -97,13 +96,12 @@ protected:
         case Change::DayStep:
         case Change::Save:
             ShowDay(5, 4);
-            form->Combo1->setCurrentIndex(0);
-            form->Combo1_Click();
+            ChooseItem(0);
             TypeInto(1, QStringLiteral("250"));
             if (change == Change::DayStep) {
-                Click(form->Command[4]);
+                Click(Arrow(*form, 4));
             } else {
-                form->Command5_Click();
+                ButtonNamed(*form, "Command5")->click();
             }
             break;
         case Change::Load:
@@ -112,7 +110,7 @@ protected:
             break;
         case Change::NewLedger:
             boxes.Reply(Answer::Yes);
-            form->menu1_Click();
+            MenuAction(*form, "menu1")->trigger();
             program->settings.CloseSettingsWindow();
             break;
         }
@@ -124,7 +122,10 @@ TEST_P(FollowTest, DrawsAgainWhenTheLedgerChanges)
 {
     ChartCommands& commands = program->charts;
     Put(5, 3, 1, 1, 1000);
-    form->menu3_Click();
+    // What loading a ledger enables.
+    MenuAction(*form, "menu3")->setEnabled(true);
+    ButtonNamed(*form, "Command5")->setEnabled(true);
+    MenuAction(*form, "menu3")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1U);
     ASSERT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("で保存しました"))) << boxes.shown[0].text.toStdString();
     Put(5, 3, 1, 1, 3000);

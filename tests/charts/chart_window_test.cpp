@@ -1,12 +1,15 @@
 // The chart window on a small ledger: the bars' values per item and month,
 // the legend, the goal line and the marked bars, the donut and its refunds,
 // the closing-day periods, the period arrows, the hover text and the image.
+#include "budget_json.h"
 #include "chart_window.h"
 #include "charts_fixture.h"
 #include "table_rows.h"
 
 #include <QAccessible>
 #include <QBarSet>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -40,7 +43,7 @@ protected:
     }
     void Open(int month = 5)
     {
-        window = std::make_unique<ChartWindow>(ledger, boxes, QDir(folder.path()), month);
+        window = std::make_unique<ChartWindow>(ledger, form->shown, boxes, QDir(folder.path()), month);
     }
     QStackedBarSeries* Bars() const
     {
@@ -135,7 +138,7 @@ TEST_F(ChartWindowTest, DailyAndYearlyGoalsAreWrittenUnderTheChart)
         SetGoal(period, 0, 900);
         program->totals.ShowGoalLine();
         Open();
-        EXPECT_EQ(window->goalLabel->text(), form->Label7->caption()) << int(period);
+        EXPECT_EQ(window->goalLabel->text(), LabelNamed(*form, "Label7")->caption()) << int(period);
         EXPECT_TRUE(Find<QLineSeries>(window->yearView) == nullptr) << int(period);
         EXPECT_TRUE(Marked(1).empty()) << int(period);
     }
@@ -151,6 +154,37 @@ TEST_F(ChartWindowTest, DonutSharesThePositiveTotalsAndListsRefundsBeside)
     EXPECT_EQ(Slices(), QStringList({ "食費 2,000円 (100.0%)" }));
     EXPECT_TRUE(window->refundsLabel->isVisibleTo(window.get()));
     EXPECT_TRUE(window->refundsLabel->text().contains(QStringLiteral("日用品 -400円")));
+}
+
+// At the window's designed size the donut's legend shows each item's budget
+// and what is left whole, on lines of their own under the item; the legend
+// cuts a text short with "...", as the scene holds it.
+TEST_F(ChartWindowTest, TheDonutsBudgetNotesStandWholeAtTheWindowsSize)
+{
+    Put(5, 4, 1, 1, 43800);
+    Put(5, 4, 2, 2, 8600);
+    Put(5, 4, 3, 10, 7400); // 雑費, without a budget
+    Budgets budgets;
+    budgets.items.push_back({ "食費", { 40000, false, {} } });
+    budgets.items.push_back({ "日用品", { 100000, false, {} } });
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    Open(5);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->size(), QSize(1240, 640));
+    QStringList shown;
+    for (QGraphicsItem* item : window->monthView->scene()->items()) {
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text != nullptr) {
+            shown += text->toPlainText().split(QLatin1Char('\n'));
+        }
+    }
+    for (const char* line : { "食費 45,300円 (73.5%)", "予算 40,000円", "残り -5,300円", "日用品 8,900円 (14.4%)",
+             "予算 100,000円", "残り 91,100円", "雑費 7,400円 (12.0%)" }) {
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line << " in " << shown.join(" | ").toStdString();
+    }
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.endsWith(QStringLiteral("..."))) << text.toStdString();
+    }
 }
 
 // Amounts entered without an item are a grey part of their own, last in each

@@ -8,13 +8,13 @@ void ChartsTest::SetUp()
     ProgramTest::SetUp();
     program->charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::end(ItemNames)));
-    ledger.LastItemIndex = 9;
+    form->shown.LastItemIndex = 9;
     ledger.ClosingDay = 20;
     ledger.CurrencyText = "円";
     ledger.LedgerName = "家計";
     form->openLedger.LedgerOpen = true;
-    for (QAction* command : { form->menu2, form->menu5, form->menu8, form->menu9 }) {
-        command->setEnabled(true);
+    for (const char* name : { "menu2", "menu5", "menu8", "menu9" }) {
+        MenuAction(*form, name)->setEnabled(true);
     }
 }
 
@@ -26,8 +26,8 @@ void ChartsTest::Put(int m, int d, int r, int code, Single amount)
 
 void ChartsTest::ShowRows(int rows)
 {
-    while (ledger.RowCount < rows) {
-        form->Command1_Click();
+    while (form->shown.RowCount < rows) {
+        ButtonNamed(*form, "Command1")->click();
     }
 }
 

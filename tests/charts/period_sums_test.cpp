@@ -55,15 +55,16 @@ protected:
     // The rows, amounts, total line and marks the window shows are the sums'.
     void ExpectShown(const PeriodSums& sums)
     {
-        ASSERT_EQ(sums.rows, ledger.RowCount);
-        for (int k = 1; k <= ledger.RowCount; ++k) {
+        ASSERT_EQ(sums.rows, form->shown.RowCount);
+        for (int k = 1; k <= form->shown.RowCount; ++k) {
             const QString expected
                 = sums.totals[k] == 0 ? QString() : QString::fromStdString(AmountText(sums.totals[k]));
             EXPECT_EQ(Amount(k), expected) << "row " << k;
-            EXPECT_EQ(form->Label[k]->foreColor() == Red, sums.marks.row[static_cast<std::size_t>(k)]) << "row " << k;
+            EXPECT_EQ(RowLabel(*form, k)->foreColor() == Red, sums.marks.row[static_cast<std::size_t>(k)])
+                << "row " << k;
         }
         EXPECT_EQ(LeadingNumber(Total().toStdString()), sums.grandTotal);
-        EXPECT_EQ(form->Label4->foreColor() == Red, sums.marks.total);
+        EXPECT_EQ(LabelNamed(*form, "Label4")->foreColor() == Red, sums.marks.total);
     }
 };
 
@@ -80,7 +81,7 @@ TEST_P(SumsAgreeTest, ChartSumsAreWhatTheTotalsViewShows)
     ShowDay(c.period, 15);
     // Opening the menu stores the shown day's amounts; the sums see them too.
     form->openLedger.AsItStands();
-    const PeriodSums sums = SumPeriod(ledger, c.period, c.kind);
+    const PeriodSums sums = SumPeriod(ledger, form->shown, c.period, c.kind);
 
     program->totals.menu02_Click();
     if (c.kind == PeriodKind::Month) {
@@ -127,7 +128,7 @@ TEST_P(YearSumsTest, YearSumsAreWhatTheYearTotalsShow)
     ShowRows(c.rowsShown);
     ShowDay(3, 5);
     form->openLedger.AsItStands();
-    const PeriodSums sums = SumYear(ledger, ledger.RowCount);
+    const PeriodSums sums = SumYear(ledger, form->shown, form->shown.RowCount);
 
     program->totals.menu02_Click();
     program->totals.menu5_Click();
@@ -163,14 +164,14 @@ TEST_P(ChosenSumsTest, ChosenSumsAreWhatTheChosenPeriodShows)
     ShowDay(6, 1);
     const auto ranges = PeriodRanges(ledger, c.fromMonth, c.fromDay, c.toMonth, c.toDay);
     ASSERT_TRUE(ranges.has_value());
-    const PeriodSums sums = SumRanges(ledger, *ranges, ledger.RowCount);
+    const PeriodSums sums = SumRanges(ledger, *ranges, form->shown.RowCount);
 
-    form->menu9_Click();
-    form->Text3->setText(QString::number(c.fromMonth));
-    form->Text4->setText(QString::number(c.fromDay));
-    form->Text5->setText(QString::number(c.toMonth));
-    form->Text6->setText(QString::number(c.toDay));
-    Click(form->Command9);
+    MenuAction(*form, "menu9")->trigger();
+    BoxNamed(*form, "Text3")->setText(QString::number(c.fromMonth));
+    BoxNamed(*form, "Text4")->setText(QString::number(c.fromDay));
+    BoxNamed(*form, "Text5")->setText(QString::number(c.toMonth));
+    BoxNamed(*form, "Text6")->setText(QString::number(c.toDay));
+    Click(ButtonNamed(*form, "Command9"));
 
     ExpectShown(sums);
 }

@@ -35,11 +35,15 @@ public:
     {
         ProgramTest::SetUp();
         form->SetItemList(std::vector<std::string>(std::begin(Items), std::end(Items)));
-        ledger.LastItemIndex = 9;
+        form->shown.LastItemIndex = 9;
         ledger.ClosingDay = 20;
         ledger.CurrencyText = "円";
         ledger.LedgerName = "わが家2026";
         form->openLedger.LedgerOpen = true;
+        // What loading a ledger enables.
+        for (const char* command : { "menu2", "menu5", "menu8", "menu9" }) {
+            MenuAction(*form, command)->setEnabled(true);
+        }
         // A monthly goal of 5000 on 食費.
         ledger.TargetPeriod = GoalPerMonth;
         ledger.TargetItem = 0;
@@ -62,12 +66,12 @@ public:
 
     void Chosen(const char* fm, const char* fd, const char* tm, const char* td)
     {
-        form->menu9_Click();
-        form->Text3->setText(QString::fromUtf8(fm));
-        form->Text4->setText(QString::fromUtf8(fd));
-        form->Text5->setText(QString::fromUtf8(tm));
-        form->Text6->setText(QString::fromUtf8(td));
-        Click(form->Command9);
+        MenuAction(*form, "menu9")->trigger();
+        BoxNamed(*form, "Text3")->setText(QString::fromUtf8(fm));
+        BoxNamed(*form, "Text4")->setText(QString::fromUtf8(fd));
+        BoxNamed(*form, "Text5")->setText(QString::fromUtf8(tm));
+        BoxNamed(*form, "Text6")->setText(QString::fromUtf8(td));
+        Click(ButtonNamed(*form, "Command9"));
     }
 
     // The page through QPrinter's own PDF output, read back as text.
@@ -127,7 +131,7 @@ TEST_P(PrintViewTest, ReadsWhatTheWindowShows)
     EXPECT_EQ(names, std::vector<std::string>(c.items.begin(), c.items.end()));
     EXPECT_EQ(red, *c.redItem == 0 ? std::vector<std::string> {} : std::vector<std::string> { c.redItem });
     EXPECT_EQ(S(choice.total), c.total);
-    EXPECT_EQ(choice.goalLine, form->Label7->caption());
+    EXPECT_EQ(choice.goalLine, LabelNamed(*form, "Label7")->caption());
 }
 
 TEST_P(PrintViewTest, PdfHoldsTheLedgerNameTheTitleAndTheRows)
@@ -158,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Views, PrintViewTest,
         ViewCase { "month_arrow_leaves_the_closing_day",
             [](PrintTest& t) {
                 t.program->totals.menu8_Click();
-                t.Click(t.form->Command[1]);
+                t.Click(Arrow(*t.form, 1));
             },
             ShownView::Month, "4月の集計", { "食費" }, "3000", "" },
         ViewCase { "year", [](PrintTest& t) { t.program->totals.menu5_Click(); }, ShownView::Year, "一年の集計",
@@ -168,20 +172,20 @@ INSTANTIATE_TEST_SUITE_P(Views, PrintViewTest,
         ViewCase { "chosen_boxes_typed_into_afterwards",
             [](PrintTest& t) {
                 t.Chosen("4", "20.4", "5", "3");
-                t.form->Text5->setText(QStringLiteral("9"));
+                BoxNamed(*t.form, "Text5")->setText(QStringLiteral("9"));
             },
             ShownView::ChosenPeriod, "指定日集計（4月20日～5月3日）", { "食費", "教養娯楽費" }, "6700", "" },
         ViewCase { "chosen_panel_closed_is_the_day_again",
             [](PrintTest& t) {
                 t.Chosen("12", "20", "1", "10");
-                t.Click(t.form->Command10);
+                t.Click(ButtonNamed(*t.form, "Command10"));
             },
             ShownView::Day, "5月12日", {}, "0", "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintTest, DayPagePrintsTheMemoAsTyped)
 {
-    form->Command4_Click();
+    ButtonNamed(*form, "Command4")->click();
     form->SetMemoBoxText("まだ保存していない\r\n二行目");
     const PrintChoice choice = ShownPrintChoice(*form);
     EXPECT_EQ(choice.memo, QStringLiteral("まだ保存していない\n二行目"));

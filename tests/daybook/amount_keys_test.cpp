@@ -36,7 +36,7 @@ TEST_P(CalculatorTest, KeysWorkTheRunningCalculator)
 {
     const CalculatorCase& c = GetParam();
     ShowDay(6, 14);
-    TextBox* box = form->money[c.row];
+    TextBox* box = RowAmount(*form, c.row);
     box->setFocus();
     for (const Step& step : c.steps) {
         if (step.typed != nullptr) {
@@ -46,7 +46,7 @@ TEST_P(CalculatorTest, KeysWorkTheRunningCalculator)
         }
     }
     EXPECT_EQ(box->text(), QString::fromUtf8(c.boxText));
-    EXPECT_TRUE(form->money[c.focusRow]->hasFocus());
+    EXPECT_TRUE(RowAmount(*form, c.focusRow)->hasFocus());
     EXPECT_EQ(form->shown.calculator.PlusPending != 0 || form->shown.calculator.MinusPending != 0, c.pending);
 }
 
@@ -102,9 +102,9 @@ TEST_F(AmountKeysTest, DayTotalReadsEveryBoxByItsLeadingNumber)
     TypeInto(2, QStringLiteral("abc"));
     TypeInto(3, QStringLiteral("12abc"));
     EXPECT_EQ(Total(), QStringLiteral("512"));
-    form->money[1]->clear();
-    form->money[2]->clear();
-    form->money[3]->clear();
+    RowAmount(*form, 1)->clear();
+    RowAmount(*form, 2)->clear();
+    RowAmount(*form, 3)->clear();
     EXPECT_EQ(Total(), QStringLiteral("0"));
 }
 
@@ -128,12 +128,12 @@ TEST_F(AmountKeysTest, UserTypesAtMostSevenCharactersButTheProgramMore)
     ShowDay(6, 14);
     TypeInto(1, QStringLiteral("123456789"));
     EXPECT_EQ(Amount(1), QStringLiteral("1234567"));
-    form->money[1]->selectAll();
-    QTest::keyClicks(form->money[1], QStringLiteral("89"));
+    RowAmount(*form, 1)->selectAll();
+    QTest::keyClicks(RowAmount(*form, 1), QStringLiteral("89"));
     EXPECT_EQ(Amount(1), QStringLiteral("89"));
-    form->money[2]->setText(QStringLiteral("19999998"));
+    RowAmount(*form, 2)->setText(QStringLiteral("19999998"));
     EXPECT_EQ(Amount(2), QStringLiteral("19999998"));
-    EXPECT_FALSE(form->money[1]->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(RowAmount(*form, 1)->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(ChangedElsewhereTest, AnsweredNoLeavesTheFileAndTheWindowAsTheyAre)
     TypeInto(2, QStringLiteral("980"));
     ledger.SettingsChanged = true;
     boxes.Reply(Answer::No);
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u) << "neither saved nor reported as saved";
     ExpectAsked(boxes.shown[0]);
     EXPECT_EQ(Bytes(FilePath(QStringLiteral("家計.ekb"))), onDisk);
@@ -86,7 +86,7 @@ TEST_F(ChangedElsewhereTest, AnsweredYesSavesAndAsksNoMoreUntilTheNextChange)
     ChangeOnDisk();
     TypeInto(2, QStringLiteral("980"));
     boxes.Reply(Answer::Yes);
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 2u);
     ExpectAsked(boxes.shown[0]);
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("ファイル名「家計」で保存しました"));
@@ -98,7 +98,7 @@ TEST_F(ChangedElsewhereTest, AnsweredYesSavesAndAsksNoMoreUntilTheNextChange)
 
     // The file is now the window's own: the next save asks nothing.
     TypeInto(2, QStringLiteral("5"));
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[2].text, QStringLiteral("ファイル名「家計」で保存しました"));
 }
@@ -107,7 +107,7 @@ TEST_F(ChangedElsewhereTest, UnchangedFilesAreSavedWithoutAQuestion)
 {
     LoadLedger();
     TypeInto(2, QStringLiteral("980"));
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
 }

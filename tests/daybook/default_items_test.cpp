@@ -16,71 +16,72 @@ protected:
     {
         DayBookTest::SetUp();
         form->SetItemList({ "食費", "光熱費", "交通費" });
-        ledger.LastItemIndex = 2;
+        form->shown.LastItemIndex = 2;
         form->openLedger.LedgerOpen = true;
-        form->menu7->setEnabled(true);
+        MenuAction(*form, "menu7")->setEnabled(true);
     }
 };
 
 TEST_F(DefaultItemsTest, PanelOffersOneBoxPerItem)
 {
     ledger.DefaultItem[1] = 2;
-    form->menu7->trigger();
-    EXPECT_TRUE(form->Frame2->isVisible());
-    EXPECT_EQ(form->Frame2->pos(), QPoint(Px(120), Px(960)));
-    EXPECT_EQ(form->Frame2->height(), Px(4335));
+    MenuAction(*form, "menu7")->trigger();
+    EXPECT_TRUE(PanelNamed(*form, "Frame2")->isVisible());
+    EXPECT_EQ(PanelNamed(*form, "Frame2")->pos(), QPoint(Px(120), Px(960)));
+    EXPECT_EQ(PanelNamed(*form, "Frame2")->height(), Px(4335));
     const QStringList names { QStringLiteral("食費"), QStringLiteral("光熱費"), QStringLiteral("交通費") };
     for (int i = 0; i < MaxItems; ++i) {
-        EXPECT_EQ(form->Check[i]->isEnabled(), i < 3) << i;
-        EXPECT_EQ(form->Check[i]->text(), i < 3 ? names[i] : QString()) << i;
-        EXPECT_EQ(form->Check[i]->isChecked(), i == 1) << i;
+        EXPECT_EQ(DefaultItemCheck(*form, i)->isEnabled(), i < 3) << i;
+        EXPECT_EQ(DefaultItemCheck(*form, i)->text(), i < 3 ? names[i] : QString()) << i;
+        EXPECT_EQ(DefaultItemCheck(*form, i)->isChecked(), i == 1) << i;
     }
 }
 
 TEST_F(DefaultItemsTest, TickedItemsBecomeTheRowsDefaultsOnTheNextDayShown)
 {
     ledger.DefaultItem[5] = 6;
-    form->menu7->trigger();
-    Tick(form->Check[0]);
-    Tick(form->Check[2]);
-    Click(form->Command7);
-    EXPECT_FALSE(form->Frame2->isVisible());
+    MenuAction(*form, "menu7")->trigger();
+    Tick(DefaultItemCheck(*form, 0));
+    Tick(DefaultItemCheck(*form, 2));
+    Click(ButtonNamed(*form, "Command7"));
+    EXPECT_FALSE(PanelNamed(*form, "Frame2")->isVisible());
     EXPECT_EQ(ledger.DefaultItem[0], 1);
     EXPECT_EQ(ledger.DefaultItem[1], 0);
     EXPECT_EQ(ledger.DefaultItem[2], 3);
     EXPECT_EQ(ledger.DefaultItem[5], 6); // past the last item: left as it was
     EXPECT_TRUE(ledger.SettingsChanged);
-    for (QCheckBox* box : form->Check) {
+    for (int k = 0; k < MaxItems; ++k) {
+        QCheckBox* box = DefaultItemCheck(*form, k);
         EXPECT_FALSE(box->isEnabled());
         EXPECT_EQ(box->text(), QString());
     }
     // The day shown is not refreshed; the next one is.
-    EXPECT_EQ(form->Label[1]->caption(), QString());
-    Click(form->Command[4]);
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
-    EXPECT_EQ(form->Label[2]->caption(), QString());
-    EXPECT_EQ(form->Label[3]->caption(), QStringLiteral("交通費"));
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QString());
+    Click(Arrow(*form, 4));
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(RowLabel(*form, 2)->caption(), QString());
+    EXPECT_EQ(RowLabel(*form, 3)->caption(), QStringLiteral("交通費"));
     EXPECT_EQ(ledger.EntryItem[5][13][3], 3);
 }
 
 TEST_F(DefaultItemsTest, CancelStoresNothingAndTheNextOpeningShowsTheStoredMarks)
 {
-    form->menu7->trigger();
-    Tick(form->Check[1]);
-    Click(form->Command8);
-    EXPECT_FALSE(form->Frame2->isVisible());
+    MenuAction(*form, "menu7")->trigger();
+    Tick(DefaultItemCheck(*form, 1));
+    Click(ButtonNamed(*form, "Command8"));
+    EXPECT_FALSE(PanelNamed(*form, "Frame2")->isVisible());
     EXPECT_EQ(ledger.DefaultItem[1], 0);
     EXPECT_FALSE(ledger.SettingsChanged);
-    form->menu7->trigger();
-    EXPECT_FALSE(form->Check[1]->isChecked());
+    MenuAction(*form, "menu7")->trigger();
+    EXPECT_FALSE(DefaultItemCheck(*form, 1)->isChecked());
 }
 
 TEST_F(DefaultItemsTest, PanelGrowsWithTheRows)
 {
-    Click(form->Command1);
-    Click(form->Command1);
-    form->menu7->trigger();
-    EXPECT_EQ(form->Frame2->height(), Px(4335 + 2 * 480));
+    Click(ButtonNamed(*form, "Command1"));
+    Click(ButtonNamed(*form, "Command1"));
+    MenuAction(*form, "menu7")->trigger();
+    EXPECT_EQ(PanelNamed(*form, "Frame2")->height(), Px(4335 + 2 * 480));
 }
 
 } // namespace

@@ -70,10 +70,10 @@ protected:
 
     void OpenListed(int row)
     {
-        QListWidget* list = form->File1;
+        QListWidget* list = ListNamed(*form, "File1");
         QTest::mouseClick(
             list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-        Click(form->Command3);
+        Click(ButtonNamed(*form, "Command3"));
     }
 
     std::set<std::string> Names() const
@@ -89,20 +89,20 @@ protected:
 TEST_F(ForeignFilesTest, Cp932NamedLedgerIsListedOpensAndSavesIntoItsOwnFiles)
 {
     PutCp932NamedLedger();
-    form->menu4->trigger();
-    ASSERT_EQ(form->File1->count(), 1);
-    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("家計.ekb"));
-    QListWidget* list = form->File1;
+    MenuAction(*form, "menu4")->trigger();
+    ASSERT_EQ(ListNamed(*form, "File1")->count(), 1);
+    EXPECT_EQ(ListNamed(*form, "File1")->item(0)->text(), QStringLiteral("家計.ekb"));
+    QListWidget* list = ListNamed(*form, "File1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
-    Click(form->Command3);
+    Click(ButtonNamed(*form, "Command3"));
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.toStdString();
     EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(Amount(1), QStringLiteral("480"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[家計]"));
 
-    form->money[1]->clear();
+    RowAmount(*form, 1)->clear();
     TypeInto(1, QStringLiteral("650"));
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
     // The same two files, and the lock that stands beside an open ledger.
@@ -133,11 +133,11 @@ TEST_F(ForeignFilesTest, Utf8LedgerLoadsAndSaysItWillBeSavedInShiftJis)
     }
     Put("u.ekb", day);
     Put("u_L", "5,1,0,0,0,0,\"u\",20,\"円\"\r\n0,0,0,0,0,0,0,0,0,0\r\n\"食費\"\r\n");
-    form->menu4->trigger();
-    ASSERT_EQ(form->File1->count(), 1);
-    QListWidget* list = form->File1;
+    MenuAction(*form, "menu4")->trigger();
+    ASSERT_EQ(ListNamed(*form, "File1")->count(), 1);
+    QListWidget* list = ListNamed(*form, "File1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
-    Click(form->Command3);
+    Click(ButtonNamed(*form, "Command3"));
     EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.DayMemo[1][1], "牛乳");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費" }));
@@ -152,17 +152,17 @@ TEST_F(ForeignFilesTest, LedgerInCapitalsOpensAndSavesIntoItsOwnFilesBesideItsSm
 {
     PutLedger("KAKEI", 480, true);
     PutLedger("kakei", 7, false);
-    form->menu4->trigger();
-    ASSERT_EQ(form->File1->count(), 2);
-    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("KAKEI.EKB"));
-    EXPECT_EQ(form->File1->item(1)->text(), QStringLiteral("kakei.ekb"));
+    MenuAction(*form, "menu4")->trigger();
+    ASSERT_EQ(ListNamed(*form, "File1")->count(), 2);
+    EXPECT_EQ(ListNamed(*form, "File1")->item(0)->text(), QStringLiteral("KAKEI.EKB"));
+    EXPECT_EQ(ListNamed(*form, "File1")->item(1)->text(), QStringLiteral("kakei.ekb"));
 
     OpenListed(0);
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.toStdString();
     EXPECT_EQ(Amount(1), QStringLiteral("480"));
-    form->money[1]->clear();
+    RowAmount(*form, 1)->clear();
     TypeInto(1, QStringLiteral("650"));
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「KAKEI」で保存しました"));
     EXPECT_EQ(Names(), (std::set<std::string> { "KAKEI.EKB", "KAKEI_L", "kakei.ekb", "kakei_L", ".KAKEI.lock" }));
@@ -171,7 +171,7 @@ TEST_F(ForeignFilesTest, LedgerInCapitalsOpensAndSavesIntoItsOwnFilesBesideItsSm
     ASSERT_TRUE(DecodeLedgerData(saved, std::string((std::istreambuf_iterator<char>(in)), {}), ""));
     EXPECT_EQ(saved.EntryAmount[5][12][1], 650.0f);
 
-    form->menu4->trigger();
+    MenuAction(*form, "menu4")->trigger();
     OpenListed(1);
     EXPECT_EQ(ledger.LedgerName, "kakei");
     EXPECT_EQ(Amount(1), QStringLiteral("7"));

@@ -52,32 +52,32 @@ TEST(HalfWidthNumberText, FullWidthDigitsAndSignsOnly)
 TEST_F(HalfWidthTest, NumberBoxesRefuseTheInputMethodAndTheMemoTakesIt)
 {
     const std::pair<const char*, QWidget*> refusing[] = {
-        { "money 1", form->money[1] },
-        { "money 5", form->money[5] },
-        { "month box", form->Text1 },
-        { "day box", form->Text2 },
-        { "period from month", form->Text3 },
-        { "period from day", form->Text4 },
-        { "period to month", form->Text5 },
-        { "period to day", form->Text6 },
+        { "money 1", RowAmount(*form, 1) },
+        { "money 5", RowAmount(*form, 5) },
+        { "month box", BoxNamed(*form, "Text1") },
+        { "day box", BoxNamed(*form, "Text2") },
+        { "period from month", BoxNamed(*form, "Text3") },
+        { "period from day", BoxNamed(*form, "Text4") },
+        { "period to month", BoxNamed(*form, "Text5") },
+        { "period to day", BoxNamed(*form, "Text6") },
     };
     for (const auto& [name, box] : refusing) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(TakesInputMethod(box));
     }
-    Click(form->Command4);
-    EXPECT_TRUE(TakesInputMethod(form->memoWindow->Text1));
+    Click(ButtonNamed(*form, "Command4"));
+    EXPECT_TRUE(TakesInputMethod(MemoWindow(*form)->Text1));
 }
 
 // The day total counts a committed amount, and the next move stores it.
 TEST_F(HalfWidthTest, CommittedFullWidthAmountIsStoredAsTyped)
 {
     ShowDay(5, 12);
-    Commit(form->money[1], QStringLiteral("１２００"));
+    Commit(RowAmount(*form, 1), QStringLiteral("１２００"));
     EXPECT_EQ(Amount(1), QStringLiteral("1200"));
     EXPECT_EQ(Total(), QStringLiteral("1200"));
     EXPECT_TRUE(ledger.DataChanged);
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 1200.0f);
 }
 
@@ -85,7 +85,7 @@ TEST_F(HalfWidthTest, CommittedFullWidthAmountIsStoredAsTyped)
 TEST_F(HalfWidthTest, CommittedFullWidthPlusAddsTheNextAmount)
 {
     ShowDay(5, 12);
-    Commit(form->money[2], QStringLiteral("５０＋７"));
+    Commit(RowAmount(*form, 2), QStringLiteral("５０＋７"));
     Key(2, Qt::Key_Return);
     EXPECT_EQ(Amount(2), QStringLiteral("57"));
 }
@@ -102,10 +102,10 @@ TEST_F(HalfWidthTest, PastedFullWidthTextBecomesHalfWidth)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->money[3]->clear();
+        RowAmount(*form, 3)->clear();
         QGuiApplication::clipboard()->setText(QString::fromUtf16(c.pasted));
-        form->money[3]->setFocus();
-        form->money[3]->paste();
+        RowAmount(*form, 3)->setFocus();
+        RowAmount(*form, 3)->paste();
         EXPECT_EQ(Amount(3), QString::fromUtf16(c.shown));
     }
     EXPECT_EQ(Total(), QStringLiteral("-300"));

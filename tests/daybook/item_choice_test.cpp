@@ -13,25 +13,25 @@ protected:
     {
         DayBookTest::SetUp();
         form->SetItemList({ "食費", "光熱費", "交通費" });
-        form->Combo1->setEnabled(true);
-        ledger.LastItemIndex = 2;
+        ComboNamed(*form, "Combo1")->setEnabled(true);
+        form->shown.LastItemIndex = 2;
         form->openLedger.LedgerOpen = true;
         ShowDay(5, 12);
-        Click(form->Label[1]);
+        Click(RowLabel(*form, 1));
     }
 
     // A key as the keyboard sends it: to the widget with the focus.
     void PressInItemBox(Qt::Key key)
     {
-        form->Combo1->setFocus();
+        ComboNamed(*form, "Combo1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key);
     }
 
     void TypeIntoItemBox(const QString& text)
     {
-        form->Combo1->setFocus();
-        form->Combo1->lineEdit()->selectAll();
-        TypeText(form->Combo1, text);
+        ComboNamed(*form, "Combo1")->setFocus();
+        ComboNamed(*form, "Combo1")->lineEdit()->selectAll();
+        TypeText(ComboNamed(*form, "Combo1"), text);
     }
 };
 
@@ -45,24 +45,24 @@ TEST_F(TypedItemTest, TypedTextConfirmedWithEnterOrLeftChangesNoRow)
         SCOPED_TRACE(c.name);
         TypeIntoItemBox(QString::fromUtf8(c.typed));
         PressInItemBox(Qt::Key_Return);
-        EXPECT_EQ(form->Label[1]->caption(), QString());
+        EXPECT_EQ(RowLabel(*form, 1)->caption(), QString());
         EXPECT_EQ(ledger.EntryItem[5][12][1], 0);
-        EXPECT_EQ(form->Combo1->currentText(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(form->Combo1->count(), 3);
+        EXPECT_EQ(ComboNamed(*form, "Combo1")->currentText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(ComboNamed(*form, "Combo1")->count(), 3);
         // Leaving the box, as a click elsewhere does.
-        form->money[2]->setFocus();
-        EXPECT_EQ(form->Label[1]->caption(), QString());
+        RowAmount(*form, 2)->setFocus();
+        EXPECT_EQ(RowLabel(*form, 1)->caption(), QString());
     }
 }
 
 TEST_F(TypedItemTest, ArrowKeysStillChooseAnEntry)
 {
     PressInItemBox(Qt::Key_Down);
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
-    Click(form->Label[2]);
+    Click(RowLabel(*form, 2));
     PressInItemBox(Qt::Key_Down);
-    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
+    EXPECT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("光熱費"));
 }
 
 } // namespace

@@ -53,17 +53,17 @@ class ItemKeyTest : public DayBookTest, public testing::WithParamInterface<ItemK
 TEST_P(ItemKeyTest, ChoosesTheRowAndOpensTheItemList)
 {
     SetUpUnsavedLedger("家計");
-    form->Combo1->setEnabled(true);
+    ComboNamed(*form, "Combo1")->setEnabled(true);
     ShowDay(5, 12);
     Key(3, GetParam().key, GetParam().modifiers);
     EXPECT_EQ(form->shown.CurrentRow, 3);
-    ASSERT_TRUE(form->Combo1->view()->isVisible());
+    ASSERT_TRUE(ComboNamed(*form, "Combo1")->view()->isVisible());
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_EQ(Day(), QStringLiteral("12")) << "the key does not move the day";
 
-    QTest::keyClick(form->Combo1->view(), Qt::Key_End);
-    QTest::keyClick(form->Combo1->view(), Qt::Key_Return);
-    EXPECT_EQ(form->Label[3]->caption(), QStringLiteral("光熱費"));
+    QTest::keyClick(ComboNamed(*form, "Combo1")->view(), Qt::Key_End);
+    QTest::keyClick(ComboNamed(*form, "Combo1")->view(), Qt::Key_Return);
+    EXPECT_EQ(RowLabel(*form, 3)->caption(), QStringLiteral("光熱費"));
     EXPECT_EQ(ledger.EntryItem[5][12][3], 2);
 }
 
@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, ItemKeyTest,
 TEST_F(ItemKeyTest, AltF4OpensNoList)
 {
     SetUpUnsavedLedger("家計");
-    form->Combo1->setEnabled(true);
+    ComboNamed(*form, "Combo1")->setEnabled(true);
     ShowDay(5, 12);
     Key(3, Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(form->Combo1->view()->isVisible());
+    EXPECT_FALSE(ComboNamed(*form, "Combo1")->view()->isVisible());
 }
 
 } // namespace

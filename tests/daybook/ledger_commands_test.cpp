@@ -31,18 +31,18 @@ protected:
 
     void ChooseFile(int row)
     {
-        QListWidget* list = form->File1;
+        QListWidget* list = ListNamed(*form, "File1");
         QTest::mouseClick(
             list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
     }
 
     void OpenFile(const QString& name)
     {
-        form->menu4->trigger();
-        const auto found = form->File1->findItems(name, Qt::MatchExactly);
+        MenuAction(*form, "menu4")->trigger();
+        const auto found = ListNamed(*form, "File1")->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        ChooseFile(form->File1->row(found[0]));
-        Click(form->Command3);
+        ChooseFile(ListNamed(*form, "File1")->row(found[0]));
+        Click(ButtonNamed(*form, "Command3"));
     }
 };
 
@@ -51,14 +51,14 @@ TEST_F(LedgerCommandsTest, OpenAnsweredNoThenCancelledSavesNothing)
     SetUpUnsavedLedger("家計");
     ledger.DataChanged = true;
     boxes.Reply(Answer::No);
-    form->menu4->trigger();
+    MenuAction(*form, "menu4")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(IsBox(boxes.shown[0],
         { QStringLiteral("内容が変更されています\r\n保存しますか？"), QStringLiteral("保存確認"), Icon::Question,
             Buttons::YesNo }));
-    EXPECT_TRUE(form->Frame1->isVisible());
-    Click(form->Command6);
-    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_TRUE(PanelNamed(*form, "Frame1")->isVisible());
+    Click(ButtonNamed(*form, "Command6"));
+    EXPECT_FALSE(PanelNamed(*form, "Frame1")->isVisible());
     EXPECT_TRUE(ledger.DataChanged);
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
 }
@@ -70,36 +70,36 @@ TEST_F(LedgerCommandsTest, OpenAnsweredYesSavesTheShownAmountsAndTheSettingsWith
     TypeInto(1, QStringLiteral("650"));
     ASSERT_TRUE(ledger.DataChanged);
     boxes.Reply(Answer::Yes);
-    form->menu4->trigger();
+    MenuAction(*form, "menu4")->trigger();
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 650.0f);
-    ASSERT_EQ(form->File1->count(), 1);
-    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("家計.ekb"));
+    ASSERT_EQ(ListNamed(*form, "File1")->count(), 1);
+    EXPECT_EQ(ListNamed(*form, "File1")->item(0)->text(), QStringLiteral("家計.ekb"));
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
 }
 
 TEST_F(LedgerCommandsTest, LoadButtonWaitsForAFileChosenByMouseOrKeys)
 {
     SetUpUnsavedLedger("家計");
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_TRUE(QFile::copy(FilePath(QStringLiteral("家計.ekb")), FilePath(QStringLiteral("予備.ekb"))));
-    form->menu4->trigger();
-    EXPECT_FALSE(form->Command3->isEnabled());
-    form->File1->setFocus();
-    QTest::keyClick(form->File1, Qt::Key_Down);
-    EXPECT_TRUE(form->Command3->isEnabled());
-    ASSERT_NE(form->File1->currentItem(), nullptr);
-    EXPECT_TRUE(form->File1->currentItem()->isSelected());
+    MenuAction(*form, "menu4")->trigger();
+    EXPECT_FALSE(ButtonNamed(*form, "Command3")->isEnabled());
+    ListNamed(*form, "File1")->setFocus();
+    QTest::keyClick(ListNamed(*form, "File1"), Qt::Key_Down);
+    EXPECT_TRUE(ButtonNamed(*form, "Command3")->isEnabled());
+    ASSERT_NE(ListNamed(*form, "File1")->currentItem(), nullptr);
+    EXPECT_TRUE(ListNamed(*form, "File1")->currentItem()->isSelected());
 }
 
 TEST_F(LedgerCommandsTest, SettingsAreSavedEvenWhenThePanelIsCancelled)
 {
     SetUpUnsavedLedger("家計");
     ledger.SettingsChanged = true;
-    form->menu4->trigger();
-    Click(form->Command6);
+    MenuAction(*form, "menu4")->trigger();
+    Click(ButtonNamed(*form, "Command6"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("家計_L"))));
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
@@ -113,40 +113,40 @@ TEST_F(LedgerCommandsTest, FailedSaveBeforeOpenKeepsTheLedgerAndShowsNoPanel)
     SetUpUnsavedLedger("");
     TypeInto(1, QStringLiteral("650"));
     boxes.Reply(Answer::Yes);
-    form->menu4->trigger();
+    MenuAction(*form, "menu4")->trigger();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].title, QStringLiteral("エラー"));
-    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_FALSE(PanelNamed(*form, "Frame1")->isVisible());
     EXPECT_TRUE(ledger.DataChanged);
 }
 
 TEST_F(LedgerCommandsTest, PanelGrowsWithTheRowsAndListsTheFolderAfresh)
 {
     for (int i = 0; i < 2; ++i) {
-        Click(form->Command1);
+        Click(ButtonNamed(*form, "Command1"));
     }
-    form->menu4->trigger();
-    EXPECT_EQ(form->Frame1->height(), Px(4335 + 2 * 480));
-    EXPECT_EQ(form->Frame1->pos(), QPoint(Px(120), Px(960)));
-    EXPECT_EQ(form->File1->count(), 0);
-    Click(form->Command6);
+    MenuAction(*form, "menu4")->trigger();
+    EXPECT_EQ(PanelNamed(*form, "Frame1")->height(), Px(4335 + 2 * 480));
+    EXPECT_EQ(PanelNamed(*form, "Frame1")->pos(), QPoint(Px(120), Px(960)));
+    EXPECT_EQ(ListNamed(*form, "File1")->count(), 0);
+    Click(ButtonNamed(*form, "Command6"));
 
     WriteLedger("b家計", "b家計", 5);
     WriteLedger("a家計", "a家計", 5);
     QFile other(FilePath(QStringLiteral("メモ.txt")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
-    form->menu4->trigger();
-    ASSERT_EQ(form->File1->count(), 2);
-    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("a家計.ekb"));
-    EXPECT_EQ(form->File1->item(1)->text(), QStringLiteral("b家計.ekb"));
-    EXPECT_FALSE(form->Command3->isEnabled());
+    MenuAction(*form, "menu4")->trigger();
+    ASSERT_EQ(ListNamed(*form, "File1")->count(), 2);
+    EXPECT_EQ(ListNamed(*form, "File1")->item(0)->text(), QStringLiteral("a家計.ekb"));
+    EXPECT_EQ(ListNamed(*form, "File1")->item(1)->text(), QStringLiteral("b家計.ekb"));
+    EXPECT_FALSE(ButtonNamed(*form, "Command3")->isEnabled());
     ChooseFile(1);
-    EXPECT_TRUE(form->Command3->isEnabled());
+    EXPECT_TRUE(ButtonNamed(*form, "Command3")->isEnabled());
     // Every opening starts without a choice.
-    Click(form->Command6);
-    form->menu4->trigger();
-    EXPECT_FALSE(form->Command3->isEnabled());
+    Click(ButtonNamed(*form, "Command6"));
+    MenuAction(*form, "menu4")->trigger();
+    EXPECT_FALSE(ButtonNamed(*form, "Command3")->isEnabled());
 }
 
 TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
@@ -154,30 +154,30 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     WriteLedger("うちの家計", "家計2024", 7, "ドル");
     OpenFile(QStringLiteral("うちの家計.ekb"));
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_FALSE(form->Frame1->isVisible());
-    EXPECT_EQ(form->focusWidget(), form->money[1]);
+    EXPECT_FALSE(PanelNamed(*form, "Frame1")->isVisible());
+    EXPECT_EQ(form->focusWidget(), RowAmount(*form, 1));
     EXPECT_EQ(form->openLedger.LoadName, "うちの家計");
     EXPECT_EQ(ledger.LedgerName, "うちの家計");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
-    EXPECT_EQ(ledger.RowCount, 7);
-    EXPECT_EQ(ledger.LastItemIndex, 2);
+    EXPECT_EQ(form->shown.RowCount, 7);
+    EXPECT_EQ(form->shown.LastItemIndex, 2);
     EXPECT_EQ(form->shown.CurrentRow, 1);
-    ASSERT_EQ(form->Combo1->count(), 3);
-    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("支出項目"));
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    ASSERT_EQ(ComboNamed(*form, "Combo1")->count(), 3);
+    EXPECT_EQ(ComboNamed(*form, "Combo1")->currentText(), QStringLiteral("支出項目"));
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     EXPECT_EQ(Amount(1), QStringLiteral("480"));
     // Row 2 had no item: its default becomes the day's item.
-    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
+    EXPECT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("光熱費"));
     EXPECT_EQ(ledger.EntryItem[5][12][2], 2);
     EXPECT_EQ(Amount(3), QStringLiteral("120"));
     EXPECT_EQ(Total(), QStringLiteral("600"));
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ドル"));
-    for (QAction* action :
-        { form->menu1, form->menu2, form->menu3, form->menu5, form->menu6, form->menu7, form->menu8, form->menu9 }) {
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ドル"));
+    for (const char* name : { "menu1", "menu2", "menu3", "menu5", "menu6", "menu7", "menu8", "menu9" }) {
+        QAction* action = MenuAction(*form, name);
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
-    EXPECT_TRUE(form->Combo1->isEnabled());
-    EXPECT_TRUE(form->Command5->isEnabled());
+    EXPECT_TRUE(ComboNamed(*form, "Combo1")->isEnabled());
+    EXPECT_TRUE(ButtonNamed(*form, "Command5")->isEnabled());
     EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_FALSE(ledger.DataChanged);
 }
@@ -197,7 +197,7 @@ TEST_F(LedgerCommandsTest, CopiedLedgerSavesIntoItsOwnFiles)
     OpenFile(QStringLiteral("backup.ekb"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[backup]"));
     TypeInto(2, QStringLiteral("300"));
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「backup」で保存しました"));
 
@@ -222,17 +222,17 @@ TEST_P(LoadRowsTest, LoadShowsStartRowsButNeverFewerThanFive)
 {
     const RowsCase& c = GetParam();
     WriteLedger("家計", "家計", c.startRows);
-    while (ledger.RowCount < c.rowsBefore) {
-        Click(form->Command1);
+    while (form->shown.RowCount < c.rowsBefore) {
+        Click(ButtonNamed(*form, "Command1"));
     }
-    form->menu4->trigger();
-    EXPECT_EQ(form->Frame1->height(), Px(4335 + (c.rowsBefore - 5) * 480));
+    MenuAction(*form, "menu4")->trigger();
+    EXPECT_EQ(PanelNamed(*form, "Frame1")->height(), Px(4335 + (c.rowsBefore - 5) * 480));
     ChooseFile(0);
-    Click(form->Command3);
-    EXPECT_EQ(ledger.RowCount, c.rowsAfter);
-    EXPECT_EQ(form->Label3->y(), Px(4920 + (c.rowsAfter - 5) * 480));
+    Click(ButtonNamed(*form, "Command3"));
+    EXPECT_EQ(form->shown.RowCount, c.rowsAfter);
+    EXPECT_EQ(LabelNamed(*form, "Label3")->y(), Px(4920 + (c.rowsAfter - 5) * 480));
     for (int r = c.rowsAfter + 1; r < RowSlots; ++r) {
-        EXPECT_EQ(form->money[r], nullptr) << r;
+        EXPECT_EQ(FindControl<TextBox>(*form, RowAmountNamed(r)), nullptr) << r;
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(LedgerCommandsTest, YenWordsGiveTheYenTotalCaption)
     for (const char* word : { "\\", "￥", "円", "えん" }) {
         WriteLedger("家計", "家計", 5, word);
         OpenFile(QStringLiteral("家計.ekb"));
-        EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥")) << word;
+        EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ￥")) << word;
     }
 }
 
@@ -266,12 +266,12 @@ TEST_F(LedgerCommandsTest, FailedReadLeavesTheShownLedgerAsItWas)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("壊れた_L")));
-    EXPECT_TRUE(form->Frame1->isVisible());
+    EXPECT_TRUE(PanelNamed(*form, "Frame1")->isVisible());
     EXPECT_EQ(form->openLedger.LoadName, "今の帳簿");
     EXPECT_EQ(ledger.LedgerName, "今の帳簿");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
-    EXPECT_EQ(form->Combo1->count(), 2);
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(ComboNamed(*form, "Combo1")->count(), 2);
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     EXPECT_EQ(Amount(1), QStringLiteral("300"));
     EXPECT_EQ(ledger.EntryAmount[5][12][3], 0.0f);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳"));
@@ -282,7 +282,7 @@ TEST_F(LedgerCommandsTest, SaveWritesBothFilesAndSaysUnderWhichName)
     SetUpUnsavedLedger("家計");
     ledger.SettingsChanged = false;
     TypeInto(1, QStringLiteral("980"));
-    form->menu3->trigger();
+    MenuAction(*form, "menu3")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(IsBox(boxes.shown[0],
         { QStringLiteral("ファイル名「家計」で保存しました"), QStringLiteral("保存完了"), Icon::Exclamation,
@@ -298,7 +298,7 @@ TEST_F(LedgerCommandsTest, FailedSaveIsShownAndNeverReportedAsDone)
     SetUpUnsavedLedger("");
     TypeInto(1, QStringLiteral("980"));
     ledger.SettingsChanged = true;
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("エラー"));
     EXPECT_TRUE(ledger.DataChanged);
@@ -377,16 +377,16 @@ TEST_F(LedgerCommandsTest, DoubleClickOrEnterOnAFileOpensIt)
         SCOPED_TRACE(c.name);
         Open();
         WriteLedger(c.ledgerName, "家計2024", 7);
-        form->menu4->trigger();
-        QListWidget* list = form->File1;
+        MenuAction(*form, "menu4")->trigger();
+        QListWidget* list = ListNamed(*form, "File1");
         const auto found = list->findItems(Q(c.ledgerName + ".ekb"), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         list->setCurrentItem(nullptr);
         c.open(list, list->visualItemRect(found[0]));
         EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_FALSE(form->Frame1->isVisible());
+        EXPECT_FALSE(PanelNamed(*form, "Frame1")->isVisible());
         EXPECT_EQ(form->openLedger.LoadName, c.ledgerName);
-        EXPECT_EQ(ledger.RowCount, 7);
+        EXPECT_EQ(form->shown.RowCount, 7);
         EXPECT_EQ(Amount(1), QStringLiteral("480"));
     }
 }
@@ -407,7 +407,7 @@ class PairSaveTest : public LedgerCommandsTest, public testing::WithParamInterfa
 TEST_P(PairSaveTest, ASettingsFileThatCannotBeReplacedKeepsTheDayFileAsItWas)
 {
     SetUpUnsavedLedger("家計");
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     boxes.shown.clear();
     QFile dayFile(FilePath(QStringLiteral("家計.ekb")));
     ASSERT_TRUE(dayFile.open(QIODevice::ReadOnly));
@@ -431,8 +431,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PairSaveTest,
     testing::Values(PairSaveCase { "closing", [](Form1& form) { return form.close(); } },
         PairSaveCase { "opening_another_ledger",
             [](Form1& form) {
-                form.menu4->trigger();
-                return form.Frame1->isVisible();
+                MenuAction(form, "menu4")->trigger();
+                return PanelNamed(form, "Frame1")->isVisible();
             } }),
     RowName());
 

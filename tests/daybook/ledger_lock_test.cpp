@@ -62,12 +62,12 @@ protected:
     }
     void OpenIn(Form1& window, const QString& file)
     {
-        window.menu4->trigger();
-        const auto found = window.File1->findItems(file, Qt::MatchExactly);
+        MenuAction(window, "menu4")->trigger();
+        QListWidget* list = ListNamed(window, "File1");
+        const auto found = list->findItems(file, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        window.File1->setCurrentItem(found[0]);
-        window.File1_Click();
-        window.Command3_Click();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found[0]).center());
+        ButtonNamed(window, "Command3")->click();
     }
     Single AmountOnDisk() const
     {
@@ -95,20 +95,20 @@ TEST_F(LedgerLockTest, SecondWindowIsRefusedAndTheFirstWindowsEntriesReachTheDis
     EXPECT_EQ(otherBoxes.shown[0].icon, Icon::Exclamation);
     EXPECT_FALSE(other->openLedger.LedgerOpen);
     EXPECT_EQ(other->windowTitle(), QStringLiteral("もくれん帳"));
-    EXPECT_FALSE(other->menu3->isEnabled());
-    EXPECT_EQ(other->Label[1]->caption(), QString());
+    EXPECT_FALSE(MenuAction(*other, "menu3")->isEnabled());
+    EXPECT_EQ(RowLabel(*other, 1)->caption(), QString());
 
     // Through "ファイルから読み出し": refused, the panel stays for another choice.
     OpenIn(*other, QStringLiteral("家計.ekb"));
     ASSERT_EQ(otherBoxes.shown.size(), 2u);
     EXPECT_TRUE(otherBoxes.shown[1].text.startsWith(Refused));
     EXPECT_FALSE(other->openLedger.LedgerOpen);
-    EXPECT_TRUE(other->Frame1->isVisible());
+    EXPECT_TRUE(PanelNamed(*other, "Frame1")->isVisible());
 
     // The first window's entries are what the disk holds after it saves.
-    form->money[1]->clear();
+    RowAmount(*form, 1)->clear();
     TypeInto(1, QStringLiteral("1500"));
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     EXPECT_EQ(AmountOnDisk(), 1500.0f);
     EXPECT_TRUE(form->close());
     other->close();
@@ -136,7 +136,7 @@ TEST_F(LedgerLockTest, TheLockFollowsTheLedgerThroughOpenAndNew)
 
     // New gives the ledger up.
     otherBoxes.Reply(Answer::Yes);
-    other->menu1->trigger();
+    MenuAction(*other, "menu1")->trigger();
     OpenIn(*form, QStringLiteral("家計.ekb"));
     EXPECT_EQ(form->openLedger.LoadName, "家計");
     EXPECT_EQ(ledger.LedgerName, "家計");
@@ -167,7 +167,7 @@ TEST_F(LedgerLockTest, TheWindowThatHoldsTheLedgerMayLoadItAgain)
     Open();
     OpenIn(*form, QStringLiteral("家計.ekb"));
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_FALSE(PanelNamed(*form, "Frame1")->isVisible());
     EXPECT_TRUE(form->openLedger.LedgerOpen);
 }
 

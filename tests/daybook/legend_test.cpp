@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -31,12 +32,24 @@ QString CaptionOf(const QObject* control)
     return QString();
 }
 
+// The control the legend's entry reaches in the window itself.
+QObject* LegendControl(const Form1& window, const char* name)
+{
+    for (const ControlEntry& entry : ControlLegend()) {
+        if (std::string_view(entry.name) == name) {
+            return entry.of(window);
+        }
+    }
+    ADD_FAILURE() << "the legend names no " << name;
+    return nullptr;
+}
+
 class LegendTest : public DayBookTest { };
 
 TEST_F(LegendTest, EveryControlIsFoundByItsNameAndShowsItsCaption)
 {
-    while (ledger.RowCount < MaxItems) {
-        Click(form->Command1);
+    while (form->shown.RowCount < MaxItems) {
+        Click(ButtonNamed(*form, "Command1"));
     }
     std::set<std::string> names;
     for (const ControlEntry& entry : ControlLegend()) {
@@ -53,12 +66,12 @@ TEST_F(LegendTest, EveryControlIsFoundByItsNameAndShowsItsCaption)
 
 TEST_F(LegendTest, RowsMadeLaterAreNamedAndTheirNamesGoWithThem)
 {
-    Click(form->Command1);
+    Click(ButtonNamed(*form, "Command1"));
     auto* box = ControlNamed<TextBox>(*form, QStringLiteral("money(6)"));
-    EXPECT_EQ(box, form->money[6]);
-    Click(form->Command2);
+    EXPECT_EQ(box, LegendControl(*form, "money(6)"));
+    Click(ButtonNamed(*form, "Command2"));
     EXPECT_EQ(form->findChild<TextBox*>(QStringLiteral("money(6)")), nullptr);
-    EXPECT_EQ(ControlNamed<CaptionLabel>(*form, QStringLiteral("Label(5)")), form->Label[5]);
+    EXPECT_EQ(ControlNamed<CaptionLabel>(*form, QStringLiteral("Label(5)")), LegendControl(*form, "Label(5)"));
 }
 
 } // namespace

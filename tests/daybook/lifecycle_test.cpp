@@ -34,7 +34,7 @@ TEST_F(LifecycleTest, ClosingCancelledKeepsTheWindowAndAsksAgain)
 
 TEST_F(LifecycleTest, VersionBoxHasTwoLinesAndOnlyOk)
 {
-    form->menu11->trigger();
+    MenuAction(*form, "menu11")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     const ShownBox& box = boxes.shown[0];
     EXPECT_EQ(box.title, QStringLiteral("バージョン情報"));
@@ -53,7 +53,7 @@ TEST_F(LifecycleTest, HelpOpensTheWorkingFoldersHelpText)
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.write("ヘルプ");
     help.close();
-    form->menu10->trigger();
+    MenuAction(*form, "menu10")->trigger();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(FilePath(QStringLiteral("help.txt"))));
     EXPECT_TRUE(boxes.shown.empty());
@@ -91,7 +91,7 @@ TEST_F(LifecycleTest, HelpThatTheDesktopCannotOpenShowsInAWindowOfItsOwn)
         qputenv("PATH", bin.path().toLocal8Bit());
         Open();
         form->openDocument = [this](const QUrl& url) { form->OpenWithDesktop(url); };
-        form->menu10->trigger();
+        MenuAction(*form, "menu10")->trigger();
         QPlainTextEdit* shown = nullptr;
         const bool appeared = QTest::qWaitFor([&] {
             for (QPlainTextEdit* view : form->findChildren<QPlainTextEdit*>()) {
@@ -110,7 +110,7 @@ TEST_F(LifecycleTest, HelpThatTheDesktopCannotOpenShowsInAWindowOfItsOwn)
     }
 
     ASSERT_TRUE(QFile::remove(FilePath(QStringLiteral("help.txt"))));
-    form->menu10->trigger();
+    MenuAction(*form, "menu10")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(IsBox(boxes.shown[0],
         { QStringLiteral("ヘルプファイル「help.txt」が見つかりません"), QStringLiteral("エラー"), Icon::Exclamation }));

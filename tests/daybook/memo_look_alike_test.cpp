@@ -17,8 +17,8 @@ protected:
         ledger.LedgerName = "家計";
         form->openLedger.LedgerOpen = true;
         ShowDay(3, 5);
-        Click(form->Command4);
-        return form->memoWindow->Text1;
+        Click(ButtonNamed(*form, "Command4"));
+        return MemoWindow(*form)->Text1;
     }
     void SaveAndExpectMemo(const std::string& memo)
     {

@@ -13,7 +13,7 @@ class MemoTest : public DayBookTest {
 protected:
     MemoBox* Box() const
     {
-        return form->memoWindow->Text1;
+        return MemoWindow(*form)->Text1;
     }
     void NewLine()
     {
@@ -31,11 +31,11 @@ protected:
 TEST_F(MemoTest, ButtonOpensBesideTheWindowAndClosingStoresTheMemo)
 {
     ShowDay(3, 5);
-    Click(form->Command4);
-    ASSERT_NE(form->memoWindow, nullptr);
-    Form3* window = form->memoWindow;
+    Click(ButtonNamed(*form, "Command4"));
+    ASSERT_NE(MemoWindow(*form), nullptr);
+    Form3* window = MemoWindow(*form);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(form->Command4->text(), QStringLiteral("メモを閉じる"));
+    EXPECT_EQ(ButtonNamed(*form, "Command4")->text(), QStringLiteral("メモを閉じる"));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_EQ(window->size(), QSize(Px(3510), Px(3165)));
@@ -47,26 +47,26 @@ TEST_F(MemoTest, ButtonOpensBesideTheWindowAndClosingStoresTheMemo)
     EXPECT_FALSE(window->isModal());
 
     TypeText(Box(), QStringLiteral("病院"));
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ledger.DayMemo[3][5], "病院");
-    EXPECT_EQ(form->Command4->text(), QStringLiteral("一口メモ"));
-    EXPECT_EQ(form->focusWidget(), form->money[1]);
-    EXPECT_TRUE(form->Label8->isHidden());
+    EXPECT_EQ(ButtonNamed(*form, "Command4")->text(), QStringLiteral("一口メモ"));
+    EXPECT_EQ(form->focusWidget(), RowAmount(*form, 1));
+    EXPECT_TRUE(LabelNamed(*form, "Label8")->isHidden());
     // Made once, then only hidden and shown; it keeps its text.
-    Click(form->Command4);
-    EXPECT_EQ(form->memoWindow, window);
+    Click(ButtonNamed(*form, "Command4"));
+    EXPECT_EQ(MemoWindow(*form), window);
 }
 
 TEST_F(MemoTest, OpeningMarksAChangeOnlyWhenTheBoxTextChanges)
 {
     ShowDay(3, 5);
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     EXPECT_FALSE(ledger.DataChanged);
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     ledger.DayMemo[3][6] = "買い物";
     ShowDay(3, 6);
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     EXPECT_TRUE(ledger.DataChanged);
     EXPECT_EQ(Box()->toPlainText(), QStringLiteral("買い物"));
 }
@@ -75,27 +75,27 @@ TEST_F(MemoTest, TwoLinesSurviveNavigationSaveAndReload)
 {
     ledger.LedgerName = "家計";
     form->SetItemList({ "食費" });
-    ledger.LastItemIndex = 0;
+    form->shown.LastItemIndex = 0;
     ledger.ClosingDay = 20;
     form->openLedger.LedgerOpen = true;
-    form->Command5->setEnabled(true);
+    ButtonNamed(*form, "Command5")->setEnabled(true);
     ShowDay(3, 5);
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     TypeText(Box(), QStringLiteral("病院"));
     NewLine();
     TypeText(Box(), QStringLiteral("薬局 1200"));
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.DayMemo[3][5], "病院\r\n薬局 1200");
     EXPECT_EQ(Box()->toPlainText(), QString());
-    Click(form->Command[3]);
+    Click(Arrow(*form, 3));
     EXPECT_EQ(Box()->toPlainText(), QStringLiteral("病院\n薬局 1200"));
-    EXPECT_FALSE(form->Label8->isHidden());
+    EXPECT_FALSE(LabelNamed(*form, "Label8")->isHidden());
 
     // Typed on, not closed, then saved: the save takes the open window's text.
     QTest::keyClick(Box(), Qt::Key_End, Qt::ControlModifier);
     NewLine();
     TypeText(Box(), QStringLiteral("熱"));
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     EXPECT_FALSE(ledger.DataChanged);
     Ledger reread;
     ASSERT_TRUE(ReadLedgerData(reread, folder.path().toStdString(), "家計").has_value());
@@ -106,7 +106,7 @@ TEST_F(MemoTest, TwoLinesSurviveNavigationSaveAndReload)
     form->openLedger.LoadName = "家計";
     ASSERT_TRUE(form->LoadLedger());
     ShowDay(3, 5);
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     EXPECT_EQ(Box()->toPlainText(), QStringLiteral("病院\n薬局 1200\n熱"));
 }
 
@@ -117,11 +117,11 @@ TEST_F(MemoTest, OpeningPutsTheCursorAtTheEndOfTheMemo)
 {
     ledger.DayMemo[3][5] = "病院";
     ShowDay(3, 5);
-    form->money[1]->setFocus();
-    Click(form->Command4);
-    EXPECT_EQ(form->memoWindow->focusWidget(), Box());
+    RowAmount(*form, 1)->setFocus();
+    Click(ButtonNamed(*form, "Command4"));
+    EXPECT_EQ(MemoWindow(*form)->focusWidget(), Box());
     EXPECT_TRUE(Box()->textCursor().atEnd());
-    TypeText(form->memoWindow->focusWidget(), QStringLiteral("、熱"));
+    TypeText(MemoWindow(*form)->focusWidget(), QStringLiteral("、熱"));
     EXPECT_EQ(Box()->toPlainText(), QStringLiteral("病院、熱"));
 }
 
@@ -136,7 +136,7 @@ class QuoteTest : public MemoTest, public testing::WithParamInterface<QuoteCase>
 TEST_P(QuoteTest, DoubleQuotesAreWarnedAboutAndStillTyped)
 {
     const QuoteCase& c = GetParam();
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     const QString typed = QString::fromUtf16(c.typed);
     if (c.composed) {
         Compose(typed);

@@ -19,10 +19,10 @@ TEST_P(StepTest, MovesTheShownDate)
     const StepCase& c = GetParam();
     ledger.LeapYear = c.leapYear;
     ShowDay(c.month, c.day);
-    Click(form->Command[c.index]);
+    Click(Arrow(*form, c.index));
     EXPECT_EQ(Month(), QString::fromUtf8(c.toMonth));
     EXPECT_EQ(Day(), QString::fromUtf8(c.toDay));
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StepTest,
@@ -53,20 +53,20 @@ TEST_F(NavigationTest, TypedAmountsAreStoredAndShownAgain)
     TypeInto(2, QStringLiteral("abc"));
     TypeInto(3, QStringLiteral("1250.5"));
     ledger.EntryAmount[6][14][7] = 42; // a row not shown is neither shown nor overwritten
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[6][14][1], 500.0f);
     EXPECT_EQ(ledger.EntryAmount[6][14][2], 0.0f);
     EXPECT_EQ(ledger.EntryAmount[6][14][3], 1250.5f);
     EXPECT_EQ(ledger.EntryAmount[6][14][7], 42.0f);
     EXPECT_TRUE(Amount(1).isEmpty());
     EXPECT_EQ(Total(), QStringLiteral("0"));
-    Click(form->Command[3]);
+    Click(Arrow(*form, 3));
     EXPECT_EQ(Amount(1), QStringLiteral("500"));
     EXPECT_TRUE(Amount(2).isEmpty());
     EXPECT_EQ(Amount(3), QStringLiteral("1250.5"));
     EXPECT_EQ(Total(), QStringLiteral("1750.5"));
-    EXPECT_TRUE(form->money[1]->hasFocus());
-    EXPECT_EQ(form->money[1]->selectedText(), QStringLiteral("500"));
+    EXPECT_TRUE(RowAmount(*form, 1)->hasFocus());
+    EXPECT_EQ(RowAmount(*form, 1)->selectedText(), QStringLiteral("500"));
 }
 
 // An amount single precision cannot hold is never stored: the box counts
@@ -77,10 +77,10 @@ TEST_F(NavigationTest, AmountPastSinglePrecisionReadsItsLeadingDigits)
     TypeInto(1, QStringLiteral("1e39"));
     TypeInto(2, QStringLiteral("5E40"));
     EXPECT_EQ(Total(), QStringLiteral("6"));
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[6][14][1], 1.0f);
     EXPECT_EQ(ledger.EntryAmount[6][14][2], 5.0f);
-    Click(form->Command[3]);
+    Click(Arrow(*form, 3));
     EXPECT_EQ(Amount(1), QStringLiteral("1"));
     EXPECT_EQ(Amount(2), QStringLiteral("5"));
     EXPECT_EQ(Total(), QStringLiteral("6"));
@@ -92,7 +92,7 @@ TEST_F(NavigationTest, ShownTextIsWhatIsStoredBack)
     ledger.EntryAmount[6][14][2] = 9999999;
     ShowDay(6, 14);
     EXPECT_EQ(Amount(1), QStringLiteral("1.234568E+07"));
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[6][14][1], 12345680.0f);
     EXPECT_EQ(ledger.EntryAmount[6][14][2], 9999999.0f);
 }
@@ -104,10 +104,10 @@ TEST_F(NavigationTest, DefaultItemsAreWrittenIntoEmptyRows)
     ledger.DefaultItem[1] = 2;
     ledger.EntryItem[6][15][1] = 3; // a stored item wins over the default
     ShowDay(6, 14);
-    Click(form->Command[4]);
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("交通費"));
-    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
-    EXPECT_TRUE(form->Label[3]->caption().isEmpty());
+    Click(Arrow(*form, 4));
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("交通費"));
+    EXPECT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("光熱費"));
+    EXPECT_TRUE(RowLabel(*form, 3)->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][15][2], 2);
     EXPECT_EQ(ledger.EntryItem[6][15][3], 0);
     EXPECT_FALSE(ledger.DataChanged);
@@ -117,10 +117,10 @@ TEST_F(NavigationTest, MemoMarkFollowsTheDay)
 {
     ledger.DayMemo[6][15] = "病院";
     ShowDay(6, 14);
-    Click(form->Command[4]);
-    EXPECT_FALSE(form->Label8->isHidden());
-    Click(form->Command[4]);
-    EXPECT_TRUE(form->Label8->isHidden());
+    Click(Arrow(*form, 4));
+    EXPECT_FALSE(LabelNamed(*form, "Label8")->isHidden());
+    Click(Arrow(*form, 4));
+    EXPECT_TRUE(LabelNamed(*form, "Label8")->isHidden());
 }
 
 struct ReturnCase : NamedRow {
@@ -141,23 +141,23 @@ TEST_P(ReturnTest, DayArrowLeavesTheMonthView)
 {
     const ReturnCase& c = GetParam();
     clock.Set(5, c.today);
-    form->Text1->setText(QStringLiteral("4"));
-    while (ledger.RowCount < c.rowsShown) {
-        Click(form->Command1);
+    BoxNamed(*form, "Text1")->setText(QStringLiteral("4"));
+    while (form->shown.RowCount < c.rowsShown) {
+        Click(ButtonNamed(*form, "Command1"));
     }
-    form->Text2->setText(QString());
-    ledger.ViewMode = 2;
+    BoxNamed(*form, "Text2")->setText(QString());
+    form->shown.ViewMode = 2;
     ledger.StartRows = c.startRows;
-    form->Label4->setForeColor(Red);
-    form->Label[2]->setForeColor(Red);
-    Click(form->Command[c.arrow]);
+    LabelNamed(*form, "Label4")->setForeColor(Red);
+    RowLabel(*form, 2)->setForeColor(Red);
+    Click(Arrow(*form, c.arrow));
     EXPECT_EQ(Month(), QStringLiteral("4"));
     EXPECT_EQ(Day(), QString::fromUtf8(c.toDay));
-    EXPECT_EQ(ledger.ViewMode, 1);
-    EXPECT_EQ(ledger.RowCount, c.rowsAfter);
+    EXPECT_EQ(form->shown.ViewMode, 1);
+    EXPECT_EQ(form->shown.RowCount, c.rowsAfter);
     EXPECT_EQ(ledger.StartRows, c.startRowsAfter);
-    EXPECT_EQ(form->Label4->foreColor(), QColor(0, 0, 0));
-    EXPECT_EQ(form->Label[2]->foreColor(), QColor(0, 0, 0));
+    EXPECT_EQ(LabelNamed(*form, "Label4")->foreColor(), QColor(0, 0, 0));
+    EXPECT_EQ(RowLabel(*form, 2)->foreColor(), QColor(0, 0, 0));
     EXPECT_EQ(form->centralWidget()->height(), (5430 + (c.rowsAfter - 5) * 480) / 15);
 }
 
@@ -175,23 +175,23 @@ INSTANTIATE_TEST_SUITE_P(Table, ReturnTest,
 TEST_F(NavigationTest, MonthArrowInTheYearViewPutsAMonthBack)
 {
     clock.Set(5, 10);
-    form->Text1->setText(QString());
-    form->Text2->setText(QString());
-    ledger.ViewMode = 3;
-    Click(form->Command[1]);
+    BoxNamed(*form, "Text1")->setText(QString());
+    BoxNamed(*form, "Text2")->setText(QString());
+    form->shown.ViewMode = 3;
+    Click(Arrow(*form, 1));
     EXPECT_EQ(Month(), QStringLiteral("4"));
-    EXPECT_EQ(ledger.ViewMode, 2);
-    EXPECT_TRUE(form->menu2->isEnabled());
-    EXPECT_TRUE(form->menu8->isEnabled());
+    EXPECT_EQ(form->shown.ViewMode, 2);
+    EXPECT_TRUE(MenuAction(*form, "menu2")->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu8")->isEnabled());
 }
 
 TEST_F(NavigationTest, BlankDayBoxStoresIntoTheScratchDay)
 {
     ShowDay(4, 3);
-    form->Text2->setText(QString());
-    ledger.ViewMode = 2;
+    BoxNamed(*form, "Text2")->setText(QString());
+    form->shown.ViewMode = 2;
     TypeInto(1, QStringLiteral("777"));
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[4][0][1], 777.0f);
     EXPECT_EQ(ledger.EntryAmount[4][3][1], 0.0f);
 }

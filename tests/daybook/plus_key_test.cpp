@@ -101,13 +101,13 @@ TEST_F(PlusKeyBoxTest, UsKeyboardAddsWithTheEqualsKeyOnly)
     UseLayout(Layout::Us);
     ShowDay(5, 12);
     TypeInto(1, QStringLiteral("50"));
-    QTest::keyClick(form->money[1], Qt::Key_Semicolon, Qt::NoModifier);
+    QTest::keyClick(RowAmount(*form, 1), Qt::Key_Semicolon, Qt::NoModifier);
     EXPECT_EQ(Amount(1), QStringLiteral("50;"));
     EXPECT_EQ(form->shown.calculator.PlusPending, False);
 
-    form->money[1]->setText(QStringLiteral("50"));
-    QTest::keyClick(form->money[1], Qt::Key_Plus, Qt::ShiftModifier);
-    QTest::keyClicks(form->money[1], QStringLiteral("7"));
+    RowAmount(*form, 1)->setText(QStringLiteral("50"));
+    QTest::keyClick(RowAmount(*form, 1), Qt::Key_Plus, Qt::ShiftModifier);
+    QTest::keyClicks(RowAmount(*form, 1), QStringLiteral("7"));
     Key(1, Qt::Key_Return);
     EXPECT_EQ(Amount(1), QStringLiteral("57"));
 }
@@ -117,9 +117,9 @@ TEST_F(PlusKeyBoxTest, JapaneseKeyboardAddsWithTheSemicolonKey)
     UseLayout(Layout::Jis);
     ShowDay(5, 12);
     TypeInto(1, QStringLiteral("50"));
-    QTest::keyClick(form->money[1], Qt::Key_Semicolon, Qt::NoModifier);
+    QTest::keyClick(RowAmount(*form, 1), Qt::Key_Semicolon, Qt::NoModifier);
     EXPECT_EQ(form->shown.calculator.PlusPending, True);
-    form->money[1]->setText(QStringLiteral("7"));
+    RowAmount(*form, 1)->setText(QStringLiteral("7"));
     Key(1, Qt::Key_Return);
     EXPECT_EQ(Amount(1), QStringLiteral("57"));
 }
@@ -140,10 +140,10 @@ TEST_P(ShiftedMinusTest, ShiftedMinusKeySubtracts)
     UseLayout(c.layout);
     ShowDay(5, 12);
     TypeInto(1, QStringLiteral("120"));
-    QTest::sendKeyEvent(QTest::Click, form->money[1], c.key, QString::fromUtf8(c.text), Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, RowAmount(*form, 1), c.key, QString::fromUtf8(c.text), Qt::ShiftModifier);
     EXPECT_EQ(form->shown.calculator.MinusPending, True);
     EXPECT_EQ(Amount(1), QStringLiteral("-"));
-    QTest::keyClicks(form->money[1], QStringLiteral("30"));
+    QTest::keyClicks(RowAmount(*form, 1), QStringLiteral("30"));
     Key(1, Qt::Key_Return);
     EXPECT_EQ(Amount(1), QStringLiteral("90"));
     EXPECT_EQ(Total(), QStringLiteral("90"));

@@ -47,9 +47,9 @@ TEST_F(QtTextsTest, ABoxsContextMenuSpeaksJapanese)
 {
     const JapaneseQtTextsGuard texts;
     ASSERT_TRUE(texts.installed) << "qtbase_ja.qm is missing (scripts/install-deps)";
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     for (QMenu* menu :
-        { form->money[1]->createStandardContextMenu(), form->memoWindow->Text1->createStandardContextMenu() }) {
+        { RowAmount(*form, 1)->createStandardContextMenu(), MemoWindow(*form)->Text1->createStandardContextMenu() }) {
         const QStringList entries = MenuTexts(menu);
         for (const char16_t* wanted : { u"元に戻す", u"切り取り", u"コピー", u"貼り付け" }) {
             EXPECT_TRUE(entries.contains(QString::fromUtf16(wanted)))
@@ -64,7 +64,7 @@ TEST_F(QtTextsTest, WithoutTheTranslationQtsEnglishStays)
     const JapaneseQtTextsGuard texts(empty.path());
     EXPECT_FALSE(texts.installed);
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
-    EXPECT_TRUE(MenuTexts(form->money[1]->createStandardContextMenu()).contains(QStringLiteral("Undo")));
+    EXPECT_TRUE(MenuTexts(RowAmount(*form, 1)->createStandardContextMenu()).contains(QStringLiteral("Undo")));
 }
 
 } // namespace

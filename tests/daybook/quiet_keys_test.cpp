@@ -23,13 +23,13 @@ TEST_P(QuietKeysTest, MarksTheDayOnlyForKeysThatTypeOrEdit)
 {
     const KeyCase& c = GetParam();
     ShowDay(5, 12);
-    form->money[1]->setText(QStringLiteral("120"));
-    form->money[1]->selectAll();
+    RowAmount(*form, 1)->setText(QStringLiteral("120"));
+    RowAmount(*form, 1)->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("35"));
     ASSERT_FALSE(ledger.DataChanged);
     // Sent as the event itself: the test library has no text for AltGr.
     QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.key == Qt::Key_5 ? QStringLiteral("5") : QString());
-    QApplication::sendEvent(form->money[1], &press);
+    QApplication::sendEvent(RowAmount(*form, 1), &press);
     EXPECT_EQ(ledger.DataChanged, c.marks);
 }
 

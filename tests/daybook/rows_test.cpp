@@ -9,59 +9,59 @@ using RowsTest = DayBookTest;
 TEST_F(RowsTest, RowsGrowToTenAndShrinkToFiveWithTheWindow)
 {
     const int clientHeight = form->centralWidget()->height();
-    const QPoint totalAt = form->Label4->pos();
-    Click(form->Command2);
-    EXPECT_EQ(ledger.RowCount, 5);
+    const QPoint totalAt = LabelNamed(*form, "Label4")->pos();
+    Click(ButtonNamed(*form, "Command2"));
+    EXPECT_EQ(form->shown.RowCount, 5);
     for (int i = 0; i < 6; ++i) {
-        Click(form->Command1);
+        Click(ButtonNamed(*form, "Command1"));
     }
-    EXPECT_EQ(ledger.RowCount, 10);
+    EXPECT_EQ(form->shown.RowCount, 10);
     for (int r = 6; r <= 10; ++r) {
-        ASSERT_NE(form->Label[r], nullptr);
-        EXPECT_EQ(form->Label[r]->geometry(), TwipsRect(120, 2400 + 480 * (r - 1), 2055, 375));
-        EXPECT_EQ(form->money[r]->geometry(), TwipsRect(2280, 2400 + 480 * (r - 1), 1935, 375));
-        EXPECT_EQ(form->money[r]->font(), form->money[1]->font());
-        EXPECT_EQ(form->Label[r]->backColor(), QColor(255, 255, 255));
-        EXPECT_TRUE(form->money[r]->isVisible());
+        ASSERT_NE(RowLabel(*form, r), nullptr);
+        EXPECT_EQ(RowLabel(*form, r)->geometry(), TwipsRect(120, 2400 + 480 * (r - 1), 2055, 375));
+        EXPECT_EQ(RowAmount(*form, r)->geometry(), TwipsRect(2280, 2400 + 480 * (r - 1), 1935, 375));
+        EXPECT_EQ(RowAmount(*form, r)->font(), RowAmount(*form, 1)->font());
+        EXPECT_EQ(RowLabel(*form, r)->backColor(), QColor(255, 255, 255));
+        EXPECT_TRUE(RowAmount(*form, r)->isVisible());
     }
-    EXPECT_EQ(form->Label4->pos(), totalAt + QPoint(0, Px(2400)));
-    EXPECT_EQ(form->Label3->geometry(), TwipsRect(120, 4920 + 2400, 1335, 375));
+    EXPECT_EQ(LabelNamed(*form, "Label4")->pos(), totalAt + QPoint(0, Px(2400)));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->geometry(), TwipsRect(120, 4920 + 2400, 1335, 375));
     EXPECT_EQ(form->centralWidget()->height(), clientHeight + Px(2400));
     for (int i = 0; i < 6; ++i) {
-        Click(form->Command2);
+        Click(ButtonNamed(*form, "Command2"));
     }
-    EXPECT_EQ(ledger.RowCount, 5);
-    EXPECT_EQ(form->money[6], nullptr);
-    EXPECT_EQ(form->Label4->pos(), totalAt);
+    EXPECT_EQ(form->shown.RowCount, 5);
+    EXPECT_EQ(FindControl<TextBox>(*form, RowAmountNamed(6)), nullptr);
+    EXPECT_EQ(LabelNamed(*form, "Label4")->pos(), totalAt);
     EXPECT_EQ(form->centralWidget()->height(), clientHeight);
 }
 
 TEST_F(RowsTest, AddedRowWorksLikeRowOne)
 {
     ShowDay(6, 14);
-    Click(form->Command1);
+    Click(ButtonNamed(*form, "Command1"));
     TypeInto(6, QStringLiteral("40"));
     Key(6, Qt::Key_Plus, Qt::KeypadModifier);
-    QTest::keyClicks(form->money[6], QStringLiteral("2"));
+    QTest::keyClicks(RowAmount(*form, 6), QStringLiteral("2"));
     Key(6, Qt::Key_Return);
     EXPECT_EQ(Amount(6), QStringLiteral("42"));
     EXPECT_EQ(Total(), QStringLiteral("42"));
-    Click(form->Label[6]);
+    Click(RowLabel(*form, 6));
     EXPECT_EQ(form->shown.CurrentRow, 6);
-    EXPECT_EQ(form->Label[6]->backColor(), QColor(155, 155, 255));
+    EXPECT_EQ(RowLabel(*form, 6)->backColor(), QColor(155, 155, 255));
 }
 
 TEST_F(RowsTest, AmountInARemovedRowIsLost)
 {
     ShowDay(6, 14);
-    Click(form->Command1);
+    Click(ButtonNamed(*form, "Command1"));
     TypeInto(1, QStringLiteral("100"));
     TypeInto(6, QStringLiteral("50"));
     EXPECT_EQ(Total(), QStringLiteral("150"));
-    Click(form->Command2);
+    Click(ButtonNamed(*form, "Command2"));
     EXPECT_EQ(Total(), QStringLiteral("100"));
     EXPECT_EQ(form->shown.CurrentRow, 5);
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[6][14][6], 0.0f);
 }
 
@@ -73,13 +73,13 @@ TEST_F(RowsTest, RowAddedInTheDayViewKeepsTheStoredEntry)
     ledger.EntryItem[6][14][7] = 3;
     ledger.EntryAmount[6][14][7] = 880;
     ShowDay(6, 14);
-    Click(form->Command1);
-    Click(form->Command1);
+    Click(ButtonNamed(*form, "Command1"));
+    Click(ButtonNamed(*form, "Command1"));
     EXPECT_TRUE(Amount(6).isEmpty());
     EXPECT_EQ(Amount(7), QStringLiteral("880"));
-    EXPECT_EQ(form->Label[7]->caption(), QStringLiteral("交通費"));
+    EXPECT_EQ(RowLabel(*form, 7)->caption(), QStringLiteral("交通費"));
     EXPECT_EQ(Total(), QStringLiteral("880"));
-    Click(form->Command[4]);
+    Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[6][14][7], 880.0f);
 }
 
@@ -87,8 +87,8 @@ TEST_F(RowsTest, RowAddedInATotalsViewStaysEmpty)
 {
     ledger.EntryAmount[6][0][6] = 300;
     ShowDay(6, 14);
-    form->Text2->setText(QString());
-    Click(form->Command1);
+    BoxNamed(*form, "Text2")->setText(QString());
+    Click(ButtonNamed(*form, "Command1"));
     EXPECT_TRUE(Amount(6).isEmpty());
 }
 
@@ -97,14 +97,9 @@ protected:
     void SetUp() override
     {
         DayBookTest::SetUp();
-        form->Combo1->setEnabled(true);
+        ComboNamed(*form, "Combo1")->setEnabled(true);
         form->SetItemList({ "食費", "光熱費", "交通費", "日用品" });
         ShowDay(6, 14);
-    }
-    void Choose(int entry)
-    {
-        form->Combo1->setCurrentIndex(entry);
-        emit form->Combo1->activated(entry);
     }
 };
 
@@ -112,56 +107,56 @@ TEST_F(ItemChoiceTest, ChoosingAnItemShownOnAnotherRowSelectsThatRow)
 {
     ledger.EntryItem[6][14][4] = 3;
     form->ShowDayRows();
-    Click(form->Label[2]);
+    Click(RowLabel(*form, 2));
     TypeInto(4, QStringLiteral("230"));
-    Choose(2);
+    ChooseItem(2);
     EXPECT_EQ(form->shown.CurrentRow, 4);
-    EXPECT_EQ(form->Label[4]->backColor(), QColor(155, 155, 255));
-    EXPECT_EQ(form->Label[2]->backColor(), QColor(255, 255, 255));
-    EXPECT_TRUE(form->money[4]->hasFocus());
-    EXPECT_EQ(form->money[4]->selectedText(), QStringLiteral("230"));
+    EXPECT_EQ(RowLabel(*form, 4)->backColor(), QColor(155, 155, 255));
+    EXPECT_EQ(RowLabel(*form, 2)->backColor(), QColor(255, 255, 255));
+    EXPECT_TRUE(RowAmount(*form, 4)->hasFocus());
+    EXPECT_EQ(RowAmount(*form, 4)->selectedText(), QStringLiteral("230"));
     EXPECT_EQ(ledger.EntryItem[6][14][2], 0);
-    EXPECT_TRUE(form->Label[2]->caption().isEmpty());
+    EXPECT_TRUE(RowLabel(*form, 2)->caption().isEmpty());
 }
 
 TEST_F(ItemChoiceTest, ChoosingANewItemPutsItOnTheSelectedRow)
 {
     ledger.EntryItem[6][14][2] = 1;
     form->ShowDayRows();
-    Click(form->Label[2]);
-    Choose(3);
-    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("日用品"));
+    Click(RowLabel(*form, 2));
+    ChooseItem(3);
+    EXPECT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("日用品"));
     EXPECT_EQ(ledger.EntryItem[6][14][2], 4);
-    EXPECT_TRUE(form->money[2]->hasFocus());
-    EXPECT_EQ(form->Label[2]->backColor(), QColor(155, 155, 255));
+    EXPECT_TRUE(RowAmount(*form, 2)->hasFocus());
+    EXPECT_EQ(RowLabel(*form, 2)->backColor(), QColor(155, 155, 255));
 }
 
 TEST_F(ItemChoiceTest, RightAfterStartTheItemGoesOnRowOneUnhighlighted)
 {
-    Choose(0);
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    ChooseItem(0);
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     EXPECT_EQ(ledger.EntryItem[6][14][1], 1);
     for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(form->Label[r]->backColor(), QColor(255, 255, 255));
+        EXPECT_EQ(RowLabel(*form, r)->backColor(), QColor(255, 255, 255));
     }
 }
 
 // The box shows a prompt, not an entry, so the down key chooses the first item.
 TEST_F(ItemChoiceTest, DownKeyInTheItemBoxChoosesTheFirstItem)
 {
-    form->Combo1->setEditText(QStringLiteral("項目内容"));
-    QTest::keyClick(form->Combo1->lineEdit(), Qt::Key_Down);
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    ComboNamed(*form, "Combo1")->setEditText(QStringLiteral("項目内容"));
+    QTest::keyClick(ComboNamed(*form, "Combo1")->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     EXPECT_EQ(ledger.EntryItem[6][14][1], 1);
-    QTest::keyClick(form->Combo1->lineEdit(), Qt::Key_Down);
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("光熱費"));
+    QTest::keyClick(ComboNamed(*form, "Combo1")->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("光熱費"));
     EXPECT_EQ(ledger.EntryItem[6][14][1], 2);
 }
 
 TEST_F(ItemChoiceTest, InATotalsViewTheItemGoesIntoTheScratchDay)
 {
-    form->Text2->setText(QString());
-    Choose(1);
+    BoxNamed(*form, "Text2")->setText(QString());
+    ChooseItem(1);
     EXPECT_EQ(ledger.EntryItem[6][0][1], 2);
     EXPECT_EQ(ledger.EntryItem[6][14][1], 0);
 }
@@ -171,8 +166,8 @@ TEST_F(ItemChoiceTest, DoubleClickTakesTheItemOffAndKeepsTheAmount)
     ledger.EntryItem[6][14][3] = 2;
     ledger.EntryAmount[6][14][3] = 1200;
     form->ShowDayRows();
-    QTest::mouseDClick(form->Label[3], Qt::LeftButton);
-    EXPECT_TRUE(form->Label[3]->caption().isEmpty());
+    QTest::mouseDClick(RowLabel(*form, 3), Qt::LeftButton);
+    EXPECT_TRUE(RowLabel(*form, 3)->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][14][3], 0);
     EXPECT_EQ(Amount(3), QStringLiteral("1200"));
     EXPECT_EQ(form->shown.CurrentRow, 3);
@@ -204,11 +199,11 @@ class NoItemRowTest : public ItemChoiceTest, public testing::WithParamInterface<
 
 TEST_P(NoItemRowTest, ShowsNoItemInGreyWhileTheAmountIsNotZero)
 {
-    form->money[3]->setText(QString::fromUtf8(GetParam().amount));
-    EXPECT_TRUE(form->Label[3]->caption().isEmpty());
+    RowAmount(*form, 3)->setText(QString::fromUtf8(GetParam().amount));
+    EXPECT_TRUE(RowLabel(*form, 3)->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][14][3], 0);
-    EXPECT_EQ(form->Label[3]->placeholder(), GetParam().shown ? QStringLiteral("（項目なし）") : QString());
-    EXPECT_EQ(GreyPixels(*form->Label[3]) > 0, GetParam().shown);
+    EXPECT_EQ(RowLabel(*form, 3)->placeholder(), GetParam().shown ? QStringLiteral("（項目なし）") : QString());
+    EXPECT_EQ(GreyPixels(*RowLabel(*form, 3)) > 0, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, NoItemRowTest,
@@ -222,15 +217,15 @@ INSTANTIATE_TEST_SUITE_P(Amounts, NoItemRowTest,
 TEST_F(ItemChoiceTest, NoItemFollowsTheItemOnAndOff)
 {
     TypeInto(2, QStringLiteral("1520"));
-    EXPECT_GT(GreyPixels(*form->Label[2]), 0);
-    Click(form->Label[2]);
-    Choose(1);
-    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
-    EXPECT_EQ(GreyPixels(*form->Label[2]), 0);
-    QTest::mouseDClick(form->Label[2], Qt::LeftButton);
-    EXPECT_TRUE(form->Label[2]->caption().isEmpty());
+    EXPECT_GT(GreyPixels(*RowLabel(*form, 2)), 0);
+    Click(RowLabel(*form, 2));
+    ChooseItem(1);
+    EXPECT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("光熱費"));
+    EXPECT_EQ(GreyPixels(*RowLabel(*form, 2)), 0);
+    QTest::mouseDClick(RowLabel(*form, 2), Qt::LeftButton);
+    EXPECT_TRUE(RowLabel(*form, 2)->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][14][2], 0);
-    EXPECT_GT(GreyPixels(*form->Label[2]), 0);
+    EXPECT_GT(GreyPixels(*RowLabel(*form, 2)), 0);
 }
 
 } // namespace

@@ -20,10 +20,10 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 3;
+        form->shown.LastItemIndex = 3;
         ledger.LedgerName = "家計2026";
         form->openLedger.LedgerOpen = true;
-        form->menu9->setEnabled(true);
+        MenuAction(*form, "menu9")->setEnabled(true);
     }
     FixedCostWindow* OpenWindow()
     {
@@ -47,19 +47,19 @@ protected:
 
 TEST_F(FixedCostWindowTest, StandsLastInSettingsBehindItsSeparatorAndFollowsTheLedgerAndTheSideFile)
 {
-    const QList<QAction*> actions = form->menu01->actions();
-    const qsizetype defaults = actions.indexOf(form->menu7);
+    const QList<QAction*> actions = MenuNamed(*form, "menu01")->actions();
+    const qsizetype defaults = actions.indexOf(MenuAction(*form, "menu7"));
     ASSERT_EQ(actions.size(), defaults + 3);
     EXPECT_TRUE(actions[defaults + 1]->isSeparator());
     EXPECT_EQ(actions[defaults + 2], program->fixedCosts.menuFixedCosts);
     EXPECT_EQ(actions[defaults + 2]->text(), QStringLiteral("固定費…"));
 
     EXPECT_TRUE(program->fixedCosts.menuFixedCosts->isEnabled());
-    form->menu9->setEnabled(false);
+    MenuAction(*form, "menu9")->setEnabled(false);
     EXPECT_FALSE(program->fixedCosts.menuFixedCosts->isEnabled());
-    form->menu9->setEnabled(true);
+    MenuAction(*form, "menu9")->setEnabled(true);
     ledger.Side = SideState::Unreadable("JSON ではありません");
-    emit form->menu01->aboutToShow();
+    emit MenuNamed(*form, "menu01")->aboutToShow();
     EXPECT_FALSE(program->fixedCosts.menuFixedCosts->isEnabled());
     EXPECT_EQ(program->fixedCosts.menuFixedCosts->toolTip().toStdString(), SideFileWritable(ledger).error());
 }

@@ -22,7 +22,7 @@ TEST_F(KeepingTest, SaveKeepsTheReplacedFilesAsTheyWereWithTheirPermissions)
     const std::string settingsBefore = Bytes("家計_L");
     fs::permissions(FilePath("家計.ekb").toStdString(), fs::perms::owner_read | fs::perms::owner_write);
     Retype(1, "999");
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
 
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_NE(Bytes("家計.ekb"), dataBefore);
@@ -68,7 +68,7 @@ TEST_F(KeepingTest, SavePrunesTheLedgersOwnVersionsToTheRule)
     }
     kept.push_back("家計_20250512-093005");
     Retype(1, "999");
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
 
     std::vector<std::string> expected;
     for (const std::string& base : kept) {
@@ -130,7 +130,7 @@ TEST_P(FailedBackupTest, TheLedgerIsSavedAndTheFailureToldOnce)
     LoadStoredLedger("家計", 480);
     for (const char* amount : { "999", "1234" }) {
         Retype(1, QString::fromLatin1(amount));
-        form->Command5_Click();
+        ButtonNamed(*form, "Command5")->click();
         EXPECT_FALSE(ledger.DataChanged);
         Ledger onDisk;
         ASSERT_TRUE(ReadLedgerData(onDisk, folder.path().toStdString(), "家計").has_value());
@@ -156,10 +156,10 @@ TEST_F(KeepingTest, TwoSavesInOneSecondKeepTwoVersions)
     LoadStoredLedger("家計", 480);
     const std::string first = Bytes("家計.ekb");
     Retype(1, "999");
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     const std::string second = Bytes("家計.ekb");
     Retype(1, "1234");
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
 
     EXPECT_EQ(BackupFiles(),
         (std::vector<std::string> { "家計_20250512-093005-2.ekb", "家計_20250512-093005-2_L",
@@ -183,7 +183,7 @@ TEST_F(KeepingTest, VersionsFromAWrongClockDisplaceNone)
     }
     for (int i = 0; i < 3; ++i) {
         Retype(1, QString::number(100 + i));
-        form->Command5_Click();
+        ButtonNamed(*form, "Command5")->click();
         time.second += 1;
     }
     const std::vector<BackupVersion> listed = KeptVersions(folder.path().toStdString(), "家計");
@@ -209,7 +209,7 @@ TEST_F(KeepingTest, TheNextSaveRemovesWhatAKilledBackupLeft)
         std::ofstream(backups / name) << "other";
     }
     Retype(1, "999");
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     for (const std::string& name : left) {
         EXPECT_FALSE(fs::exists(backups / name)) << name;
     }
@@ -306,7 +306,7 @@ TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
     const std::string before = Bytes("家計.ekb");
     for (const char* amount : { "999", "1234" }) {
         Retype(1, QString::fromLatin1(amount));
-        form->Command5_Click();
+        ButtonNamed(*form, "Command5")->click();
         EXPECT_FALSE(ledger.DataChanged);
         time.second += 1;
     }

@@ -61,13 +61,12 @@ protected:
 TEST_F(ExportCommandsTest, ItemsFollowTheKeptVersionsBeforeTheSeparatorAboveEnd)
 {
     QStringList captions;
-    for (QAction* action : form->menu00->actions()) {
+    for (QAction* action : MenuNamed(*form, "menu00")->actions()) {
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     EXPECT_EQ(captions,
         (QStringList { "新規", "ファイルから読み出し", "-", "ファイルに保存", "-", "バックアップから戻す…",
-            "来年の帳簿を作る…", "CSVに書き出す…", "メモを探す…", "日付へ移動…", "-", "明細を取り込む…", "-",
-            "終了" }));
+            "来年の帳簿を作る…", "CSVに書き出す…", "明細を取り込む…", "メモを探す…", "日付へ移動…", "-", "終了" }));
 }
 
 TEST_F(ExportCommandsTest, ProposesThisYearAndTheLedgersNameInTheWorkingFolder)
@@ -96,7 +95,7 @@ TEST_P(ExportWriteTest, WritesTheShownLedgerAndSaysSo)
     LoadFixture();
     ShowDay(6, 1);
     TypeInto(1, QStringLiteral("777"));
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     form->SetMemoBoxText("梅雨入り, \"傘\"");
     answer = CsvRequest { GetParam().choice, FilePath(QStringLiteral("書き出し.csv")) };
     exporting->exportAction->trigger();
@@ -180,26 +179,26 @@ TEST_F(ExportCommandsTest, SearchListsAsTypedAndShowsTheChosenDayAsTheArrowsDo)
     EXPECT_EQ(Month(), QStringLiteral("3"));
     EXPECT_EQ(Day(), QStringLiteral("5"));
     EXPECT_EQ(ledger.EntryAmount[5][12][2], 450.0F) << "the shown amounts are stored before the move";
-    EXPECT_TRUE(form->Label8->isVisibleTo(form));
+    EXPECT_TRUE(LabelNamed(*form, "Label8")->isVisibleTo(form));
 }
 
 TEST_F(ExportCommandsTest, ChoosingFromATotalsViewReturnsToTheDayView)
 {
     LoadFixture();
     program->totals.menu5_Click();
-    ASSERT_EQ(ledger.ViewMode, 3);
+    ASSERT_EQ(form->shown.ViewMode, 3);
     exporting->findAction->trigger();
     QListWidget* list = exporting->searchWindow->hitList;
     ASSERT_GT(list->count(), 0);
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
     EXPECT_EQ(Month(), QStringLiteral("1"));
     EXPECT_EQ(Day(), QStringLiteral("1"));
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     EXPECT_EQ(Amount(1), QStringLiteral("1200"));
-    EXPECT_TRUE(form->menu2->isEnabled());
-    EXPECT_TRUE(form->menu8->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu2")->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu8")->isEnabled());
 }
 
 struct ShortcutCase {
@@ -232,10 +231,11 @@ TEST_P(ShortcutTest, WorksWhenItsItemIsEnabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ShortcutTest,
-    testing::Values(ShortcutCase { "New", Qt::Key_N, [](Form1& f, ExportCommands&) { return f.menu1; }, false },
-        ShortcutCase { "Open", Qt::Key_O, [](Form1& f, ExportCommands&) { return f.menu4; }, false },
-        ShortcutCase { "Save", Qt::Key_S, [](Form1& f, ExportCommands&) { return f.menu3; }, true },
-        ShortcutCase { "End", Qt::Key_Q, [](Form1& f, ExportCommands&) { return f.end; }, false },
+    testing::Values(
+        ShortcutCase { "New", Qt::Key_N, [](Form1& f, ExportCommands&) { return MenuAction(f, "menu1"); }, false },
+        ShortcutCase { "Open", Qt::Key_O, [](Form1& f, ExportCommands&) { return MenuAction(f, "menu4"); }, false },
+        ShortcutCase { "Save", Qt::Key_S, [](Form1& f, ExportCommands&) { return MenuAction(f, "menu3"); }, true },
+        ShortcutCase { "End", Qt::Key_Q, [](Form1& f, ExportCommands&) { return MenuAction(f, "end"); }, false },
         ShortcutCase { "FindMemo", Qt::Key_F, [](Form1&, ExportCommands& e) { return e.findAction; }, true },
         ShortcutCase { "GoToDate", Qt::Key_G, [](Form1&, ExportCommands& e) { return e.dateAction; }, true }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -247,7 +247,7 @@ TEST_F(ExportCommandsTest, GoToDateShowsTheChosenDay)
 {
     LoadFixture();
     ShowDay(5, 12);
-    form->money[1]->selectAll();
+    RowAmount(*form, 1)->selectAll();
     TypeInto(1, QStringLiteral("640"));
     ledger.DataChanged = false;
     dateAnswer = std::pair { 2, 28 };
@@ -260,11 +260,11 @@ TEST_F(ExportCommandsTest, GoToDateShowsTheChosenDay)
 
     program->totals.menu02_Click();
     program->totals.menu2_Click();
-    ASSERT_EQ(ledger.ViewMode, MonthView);
+    ASSERT_EQ(form->shown.ViewMode, MonthView);
     dateAnswer = std::pair { 3, 1 };
     exporting->dateAction->trigger();
     EXPECT_EQ(offeredDate, (std::pair { 2, 1 })) << "a totals view offers the first of its month";
-    EXPECT_EQ(ledger.ViewMode, DayView);
+    EXPECT_EQ(form->shown.ViewMode, DayView);
     EXPECT_EQ(Day(), QStringLiteral("1"));
 }
 

@@ -46,13 +46,13 @@ void KeepingTest::LoadStoredLedger(const std::string& name, float amount)
 
 void KeepingTest::Retype(int row, const QString& text)
 {
-    form->money[row]->selectAll();
+    RowAmount(*form, row)->selectAll();
     TypeInto(row, text);
 }
 
 void KeepingTest::FromMenu(QAction* action)
 {
-    emit form->menu00->aboutToShow();
+    emit MenuNamed(*form, "menu00")->aboutToShow();
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
 }

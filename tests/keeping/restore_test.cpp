@@ -19,10 +19,10 @@ protected:
     {
         LoadStoredLedger("家計", 480);
         Retype(1, "999");
-        form->Command5_Click();
+        ButtonNamed(*form, "Command5")->click();
         time = { 2025, 5, 12, 10, 0, 0 };
         Retype(1, "1234");
-        form->Command5_Click();
+        ButtonNamed(*form, "Command5")->click();
         ASSERT_FALSE(ledger.DataChanged);
     }
 
@@ -80,7 +80,7 @@ TEST_F(RestoreTest, ShowsTheVersionUnderTheLedgersNameAndSavesItOverTheLedger)
     // writes 480 back and keeps the 1234 it replaces.
     time = { 2025, 5, 12, 11, 0, 0 };
     const int asked = Asked();
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     EXPECT_EQ(Asked(), asked);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_FALSE(ledger.SettingsChanged);
@@ -97,7 +97,7 @@ TEST_F(RestoreTest, TheSaveStillSeesTheLedgersOwnFilesChangedElsewhere)
     std::ofstream(FilePath("家計.ekb").toStdString(), std::ios::app) << "\r\n";
     const int asked = Asked();
     boxes.Reply(Answer::No);
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     ASSERT_EQ(Asked(), asked + 1);
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("ファイルが他で変更されています。上書きしますか？"));
     EXPECT_TRUE(ledger.DataChanged);
@@ -110,10 +110,10 @@ TEST_F(RestoreTest, WithNoLedgerLoadedListsEveryLedgersVersions)
     form->openLedger.LoadName = "旅行";
     ASSERT_TRUE(form->LoadLedger());
     time = { 2025, 5, 13, 8, 0, 0 };
-    form->money[1]->setFocus();
+    RowAmount(*form, 1)->setFocus();
     ShowDay(5, 12);
     Retype(1, "5");
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     OpenWithCommands();
     ASSERT_FALSE(form->openLedger.LedgerOpen);
 

@@ -64,12 +64,12 @@ TEST_F(SideFileKeepingTest, EachVersionKeepsTheSideFileItWasSavedWith)
 {
     LoadStoredLedger("家計", 480);
     StoreBudget(30000);
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     ASSERT_TRUE(SideFileThere());
     const std::string first = Bytes("家計_M.json");
     time = { 2025, 5, 12, 10, 0, 0 };
     StoreBudget(25000);
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
 
     EXPECT_EQ(BackupFiles(),
         (std::vector<std::string> { "家計_20250512-093005.ekb", "家計_20250512-093005_L", "家計_20250512-100000.ekb",
@@ -84,7 +84,7 @@ TEST_F(SideFileKeepingTest, EachVersionKeepsTheSideFileItWasSavedWith)
     Restore(1, Answer::No); // the restored version is not saved first
     EXPECT_FALSE(ledger.Side.HoldsData());
     EXPECT_TRUE(SideFileThere()) << "the ledger's own files wait for the save";
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     EXPECT_FALSE(SideFileThere());
     EXPECT_FALSE(OnDisk()->Side.HoldsData());
     EXPECT_TRUE(Errors().empty());
@@ -105,8 +105,7 @@ TEST_P(SideFileQuestionTest, ClosingAsksAboutSideDataAsAboutEntries)
     StoreBudget(30000);
     ASSERT_FALSE(ledger.DataChanged);
     boxes.Reply(GetParam().answer);
-    Integer cancel = False;
-    form->Form_QueryUnload(cancel, 0);
+    form->close();
     ASSERT_EQ(Asked(), 1);
     EXPECT_EQ(boxes.shown.front().text, QStringLiteral("内容が変更されています\r\n保存しますか？"));
     EXPECT_EQ(SideFileThere(), GetParam().saved);
@@ -134,7 +133,7 @@ TEST_F(SideFileKeepingTest, ADamagedSideFileIsToldOnceAndKeptBeforeTheSave)
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 480.0f);
     EXPECT_EQ(Bytes("家計_M.json"), damaged);
 
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     EXPECT_EQ(BackupBytes("家計_M.damaged-20250512-093005.json"), damaged);
     EXPECT_FALSE(SideFileThere());
 }
@@ -186,7 +185,7 @@ TEST_F(SideFileKeepingTest, KeepingStraightAfterTheLoadUsesTheSideFileAsRead)
     ASSERT_TRUE(ledger.Side.Pending());
     ShowDay(5, 12);
     Retype(1, QStringLiteral("500"));
-    form->Command5_Click();
+    ButtonNamed(*form, "Command5")->click();
     EXPECT_EQ(BackupBytes("家計_20250512-093005_M.json"), stored);
     EXPECT_EQ(Bytes("家計_M.json"), encoded);
     EXPECT_EQ(OnDisk()->Side.Data(), read.Side.Data());

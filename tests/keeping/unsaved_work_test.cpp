@@ -33,7 +33,7 @@ protected:
         KeepingTest::SetUp();
         LoadStoredLedger("家計", 480);
         Retype(1, "700");
-        form->Command5_Click();
+        ButtonNamed(*form, "Command5")->click();
         ASSERT_EQ(BackupFiles().size(), 2u); // one version: its two files
         boxes.shown.clear();
         Retype(1, "999");
@@ -47,14 +47,12 @@ protected:
         switch (caller) {
         case Caller::Closing: {
             boxes.Reply(answer);
-            Integer cancel = False;
-            form->Form_QueryUnload(cancel, 0);
-            return cancel == False;
+            return form->close();
         }
         case Caller::Open:
             boxes.Reply(answer);
-            form->menu4_Click();
-            return !form->Frame1->isHidden();
+            MenuAction(*form, "menu4")->trigger();
+            return !PanelNamed(*form, "Frame1")->isHidden();
         case Caller::Restore:
             boxes.Reply(Answer::Yes); // go back to this version
             boxes.Reply(answer);
@@ -144,7 +142,7 @@ TEST_F(UnsavedWorkTest, CancelKeepsTheEntriesChanged)
 TEST_F(UnsavedWorkTest, NewDoesNotOfferToSave)
 {
     boxes.Reply(Answer::Yes);
-    form->menu1_Click();
+    MenuAction(*form, "menu1")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(IsBox(boxes.shown[0],
         { QStringLiteral("現在の状態を初期化します"), QStringLiteral("確認"), Icon::Question, Buttons::YesNo }));

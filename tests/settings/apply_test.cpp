@@ -41,7 +41,7 @@ TEST_P(RefusalTest, ApplyRefusesAndChangesNothing)
     EXPECT_EQ(ledger.LedgerName, "");
     EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_TRUE(ledger.ItemList.empty());
-    EXPECT_FALSE(form->menu3->isEnabled());
+    EXPECT_FALSE(MenuAction(*form, "menu3")->isEnabled());
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("M_sys"))));
 }
 
@@ -75,11 +75,11 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
-    ASSERT_EQ(form->Combo1->count(), 2);
-    EXPECT_EQ(form->Combo1->itemText(1), QStringLiteral("光熱費"));
-    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("項目内容"));
-    EXPECT_TRUE(form->Combo1->isEnabled());
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    ASSERT_EQ(ComboNamed(*form, "Combo1")->count(), 2);
+    EXPECT_EQ(ComboNamed(*form, "Combo1")->itemText(1), QStringLiteral("光熱費"));
+    EXPECT_EQ(ComboNamed(*form, "Combo1")->currentText(), QStringLiteral("項目内容"));
+    EXPECT_TRUE(ComboNamed(*form, "Combo1")->isEnabled());
+    EXPECT_EQ(form->shown.LastItemIndex, 1);
     EXPECT_EQ(ledger.StartRows, 7);
     EXPECT_EQ(ledger.ClosingDay, 20);
     EXPECT_EQ(ledger.LeapYear, 1);
@@ -88,15 +88,16 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_TRUE(ledger.SettingsChanged);
     EXPECT_FALSE(ledger.DataChanged);
-    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は800円以内におさえるぞ！"));
-    for (QAction* action : { form->menu3, form->menu6, form->menu7, form->menu2, form->menu5, form->menu9 }) {
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QStringLiteral("目標：月の食費は800円以内におさえるぞ！"));
+    for (const char* name : { "menu3", "menu6", "menu7", "menu2", "menu5", "menu9" }) {
+        QAction* action = MenuAction(*form, name);
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
-    EXPECT_TRUE(form->Command5->isEnabled());
-    EXPECT_FALSE(form->menu8->isEnabled());
-    EXPECT_EQ(form->focusWidget(), form->money[1]);
+    EXPECT_TRUE(ButtonNamed(*form, "Command5")->isEnabled());
+    EXPECT_FALSE(MenuAction(*form, "menu8")->isEnabled());
+    EXPECT_EQ(form->focusWidget(), RowAmount(*form, 1));
     // The rows and the title wait for the next day shown or ledger loaded.
-    EXPECT_EQ(ledger.RowCount, 5);
+    EXPECT_EQ(form->shown.RowCount, 5);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳"));
     // Nothing of the ledger is saved yet; the startup file names it.
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
@@ -117,8 +118,8 @@ TEST_F(ApplyTest, FirstSetUpKeepsTheCurrencyTheBoxShows)
     TypeText(w->Text2, QStringLiteral("500"));
     Click(w->Command1);
     EXPECT_EQ(ledger.CurrencyText, "円");
-    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
-    Click(form->Command5);
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
+    Click(ButtonNamed(*form, "Command5"));
     EXPECT_TRUE(
         FileBytes(QStringLiteral("家計_L")).startsWith("5,1,0,500,0,0,\"\x89\xc6\x8c\x76\",20,\"\x89\x7e\"\r\n"));
 
@@ -126,8 +127,8 @@ TEST_F(ApplyTest, FirstSetUpKeepsTheCurrencyTheBoxShows)
     Open();
     form->openLedger.LoadName = "家計";
     ASSERT_TRUE(form->LoadLedger());
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
-    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ￥"));
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QStringLiteral("目標：月の食費は500円以内におさえるぞ！"));
 }
 
 TEST_F(ApplyTest, LoadAtStartTickedWritesFlagOne)
@@ -159,10 +160,10 @@ TEST_P(GoalWordTest, GoalLineTakesTheItemFromTheGoalList)
     ledger.TargetAmount = 300;
     ledger.CurrencyText = "円";
     Click(w->Command1);
-    EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QString::fromUtf8(c.line));
     // The goal line a load of this ledger shows.
     program->totals.ShowGoalLine();
-    EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QString::fromUtf8(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoalWordTest,
@@ -183,7 +184,7 @@ TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
     Click(w->Command1);
     EXPECT_EQ(ledger.LedgerName, "家計");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "光熱費", "交通費" }));
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(form->shown.LastItemIndex, 1);
     EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
     EXPECT_EQ(ItemNameOf(ledger, 1), "光熱費");
 }
@@ -241,7 +242,7 @@ TEST_F(ApplyTest, NameOpenInAnotherWindowIsRefused)
     ScriptedBoxes otherBoxes;
     Program other(otherLedger, otherBoxes, clock, QDir(folder.path()));
     otherBoxes.Reply(Answer::Yes);
-    other.window.menu1->trigger();
+    MenuAction(other.window, "menu1")->trigger();
     auto* first = other.window.findChild<Form2*>();
     ASSERT_NE(first, nullptr);
     first->Text3->setText(QStringLiteral("家計"));

@@ -67,13 +67,13 @@ TEST_F(DarkThemeTest, DesignedColoursReadUnderADarkPalette)
     Form2* w = Settings();
     ASSERT_NE(w, nullptr);
     ExpectReadable(w);
-    EXPECT_EQ(form->Label1->foreColor(), DarkPalette().color(QPalette::WindowText));
+    EXPECT_EQ(LabelNamed(*form, "Label1")->foreColor(), DarkPalette().color(QPalette::WindowText));
     EXPECT_EQ(w->Label8->foreColor(), DarkPalette().color(QPalette::WindowText));
     EXPECT_EQ(w->Label1->foreColor(), QColor(0, 0, 0));
-    EXPECT_EQ(form->Label8->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(LabelNamed(*form, "Label8")->foreColor(), QColor(255, 0, 0));
     // The memo button's grey comes from its style sheet, the text with it.
-    form->Command4->ensurePolished();
-    EXPECT_EQ(form->Command4->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+    ButtonNamed(*form, "Command4")->ensurePolished();
+    EXPECT_EQ(ButtonNamed(*form, "Command4")->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
 }
 
 TEST_F(DarkThemeTest, BoxesAndMenusFollowThePalette)
@@ -81,13 +81,14 @@ TEST_F(DarkThemeTest, BoxesAndMenusFollowThePalette)
     const QPalette dark = DarkPalette();
     Form2* w = Settings();
     ASSERT_NE(w, nullptr);
-    for (QWidget* box : { static_cast<QWidget*>(form->money[1]), static_cast<QWidget*>(form->Combo1),
-             static_cast<QWidget*>(w->Text3), static_cast<QWidget*>(w->Combo3), static_cast<QWidget*>(w->List1) }) {
+    for (QWidget* box :
+        { static_cast<QWidget*>(RowAmount(*form, 1)), static_cast<QWidget*>(ComboNamed(*form, "Combo1")),
+            static_cast<QWidget*>(w->Text3), static_cast<QWidget*>(w->Combo3), static_cast<QWidget*>(w->List1) }) {
         EXPECT_EQ(box->palette().color(QPalette::Base), dark.color(QPalette::Base));
         EXPECT_EQ(box->palette().color(QPalette::Text), dark.color(QPalette::Text));
     }
     EXPECT_EQ(form->menuBar()->palette().color(QPalette::Window), dark.color(QPalette::Window));
-    EXPECT_EQ(form->menu00->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+    EXPECT_EQ(MenuNamed(*form, "menu00")->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
 }
 
 } // namespace

@@ -93,16 +93,16 @@ TEST_F(GoalFieldTest, GoalFieldsActAtOnceAndStayAfterCancel)
     TypeText(w->Combo1, QStringLiteral("週"));
     EXPECT_EQ(ledger.TargetPeriod, 2);
 
-    const QString goalLine = form->Label7->caption();
+    const QString goalLine = LabelNamed(*form, "Label7")->caption();
     Click(w->Command2);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(form->focusWidget(), form->money[1]);
+    EXPECT_EQ(form->focusWidget(), RowAmount(*form, 1));
     EXPECT_EQ(ledger.TargetPeriod, 2);
     EXPECT_EQ(ledger.TargetItem, 2);
     EXPECT_EQ(ledger.TargetAmount, 800.0f);
     EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_FALSE(form->openLedger.LedgerOpen);
-    EXPECT_EQ(form->Label7->caption(), goalLine);
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), goalLine);
 }
 
 TEST_F(GoalFieldTest, CloseBoxActsAsCancel)
@@ -132,12 +132,12 @@ TEST_P(CurrencyTest, WordSetsTheCurrencyAndBothCaptions)
     w->Combo3->lineEdit()->selectAll();
     TypeText(w->Combo3, QString::fromUtf8(c.typed));
     EXPECT_EQ(ledger.CurrencyText, c.currencyText);
-    EXPECT_EQ(form->Label3->caption(), QString::fromUtf8(c.totalCaption));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QString::fromUtf8(c.totalCaption));
     EXPECT_EQ(w->Label8->caption(), QString::fromUtf8(c.unit));
     // The currency is kept when the window is cancelled.
     Click(w->Command2);
     EXPECT_EQ(ledger.CurrencyText, c.currencyText);
-    EXPECT_EQ(form->Label3->caption(), QString::fromUtf8(c.totalCaption));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QString::fromUtf8(c.totalCaption));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CurrencyTest,
@@ -152,7 +152,7 @@ TEST_F(CurrencyTest, PickingAnEntryRunsTheRule)
     Form2* w = NewLedger();
     Pick(w->Combo3, 0);
     EXPECT_EQ(ledger.CurrencyText, "＄");
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ＄"));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ＄"));
     Pick(w->Combo3, 1);
     EXPECT_EQ(ledger.CurrencyText, "円");
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("円以内におさえるぞ！"));

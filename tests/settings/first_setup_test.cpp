@@ -21,17 +21,17 @@ protected:
         Click(w->Command1);
         ASSERT_TRUE(form->openLedger.LedgerOpen);
 
-        Pick(form->Combo1, 0);
+        Pick(ComboNamed(*form, "Combo1"), 0);
         TypeInto(1, QStringLiteral("1200"));
-        Click(form->Command[4]);
-        Click(form->Label[2]);
-        Pick(form->Combo1, 1);
+        Click(Arrow(*form, 4));
+        Click(RowLabel(*form, 2));
+        Pick(ComboNamed(*form, "Combo1"), 1);
         TypeInto(2, QStringLiteral("300"));
         Key(2, Qt::Key_Plus);
         TypeInto(2, QStringLiteral("45.5"));
         Key(2, Qt::Key_Return);
         ASSERT_EQ(Amount(2), QStringLiteral("345.5"));
-        Click(form->Command5);
+        Click(ButtonNamed(*form, "Command5"));
     }
 };
 
@@ -81,29 +81,29 @@ TEST_F(FirstSetUpTest, ReopenedByOpenInAFreshWindow)
     SetUpAndSave();
     ledger = Ledger {};
     Open();
-    form->menu4->trigger();
-    ASSERT_TRUE(form->Frame1->isVisible());
-    ASSERT_EQ(form->File1->count(), 1);
-    EXPECT_EQ(form->File1->item(0)->text(), QStringLiteral("うちの家計.ekb"));
-    EXPECT_FALSE(form->Command3->isEnabled());
-    QTest::mouseClick(form->File1->viewport(), Qt::LeftButton, Qt::NoModifier,
-        form->File1->visualItemRect(form->File1->item(0)).center());
-    ASSERT_TRUE(form->Command3->isEnabled());
-    Click(form->Command3);
+    MenuAction(*form, "menu4")->trigger();
+    ASSERT_TRUE(PanelNamed(*form, "Frame1")->isVisible());
+    ASSERT_EQ(ListNamed(*form, "File1")->count(), 1);
+    EXPECT_EQ(ListNamed(*form, "File1")->item(0)->text(), QStringLiteral("うちの家計.ekb"));
+    EXPECT_FALSE(ButtonNamed(*form, "Command3")->isEnabled());
+    QTest::mouseClick(ListNamed(*form, "File1")->viewport(), Qt::LeftButton, Qt::NoModifier,
+        ListNamed(*form, "File1")->visualItemRect(ListNamed(*form, "File1")->item(0)).center());
+    ASSERT_TRUE(ButtonNamed(*form, "Command3")->isEnabled());
+    Click(ButtonNamed(*form, "Command3"));
 
-    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_FALSE(PanelNamed(*form, "Frame1")->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
     EXPECT_EQ(ledger.LedgerName, "うちの家計");
     EXPECT_EQ(form->openLedger.LoadName, "うちの家計");
-    EXPECT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     EXPECT_EQ(Amount(1), QStringLiteral("1200"));
     EXPECT_EQ(Total(), QStringLiteral("1200"));
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
-    EXPECT_TRUE(form->menu3->isEnabled());
-    EXPECT_TRUE(form->menu8->isEnabled());
-    EXPECT_TRUE(form->Combo1->isEnabled());
-    Click(form->Command[4]);
-    EXPECT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ￥"));
+    EXPECT_TRUE(MenuAction(*form, "menu3")->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu8")->isEnabled());
+    EXPECT_TRUE(ComboNamed(*form, "Combo1")->isEnabled());
+    Click(Arrow(*form, 4));
+    EXPECT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("光熱費"));
     EXPECT_EQ(Amount(2), QStringLiteral("345.5"));
     EXPECT_FALSE(ledger.DataChanged);
 }
@@ -119,7 +119,7 @@ TEST_F(FirstSetUpTest, ReopenedByTheLoadAtStart)
     ASSERT_TRUE(form->LoadLedger());
     EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(form->shown.LastItemIndex, 1);
     EXPECT_EQ(ledger.TargetPeriod, 1);
     EXPECT_EQ(ledger.TargetAmount, 800.0f);
     EXPECT_EQ(ledger.CurrencyText, "円");
@@ -135,7 +135,7 @@ TEST_F(FirstSetUpTest, LoadAtStartTickedInTheSetUpOpensItAtTheNextStart)
     FillRequired(w, QStringLiteral("家計"));
     Click(w->Check2Caption);
     Click(w->Command1);
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     boxes.shown.clear();
     form->close();
     EXPECT_TRUE(FileBytes(QStringLiteral("M_sys")).startsWith("1,\"\x89\xc6\x8c\x76\","));

@@ -35,7 +35,7 @@ TEST_F(LookAlikeBoxTest, TypedYenSignIsTheFullWidthYen)
     TypeText(w->Combo3, QStringLiteral("\u00A5"));
     EXPECT_EQ(w->Combo3->currentText(), QStringLiteral("\uFFE5"));
     EXPECT_EQ(ledger.CurrencyText, "円");
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ￥"));
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("円以内におさえるぞ！"));
     // Leaving the box picks the matching entry, which runs the rule again.
     Click(w->Command2);

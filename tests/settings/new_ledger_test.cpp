@@ -17,7 +17,7 @@ TEST_F(NewLedgerTest, NewAsksAndOnNoChangesNothing)
     SetUpUnsavedLedger("家計");
     ledger.EntryAmount[5][12][1] = 500;
     boxes.Reply(Answer::No);
-    form->menu1->trigger();
+    MenuAction(*form, "menu1")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(IsBox(boxes.shown[0],
         { QStringLiteral("現在の状態を初期化します"), QStringLiteral("確認"), Icon::Question, Buttons::YesNo }));
@@ -30,7 +30,7 @@ TEST_F(NewLedgerTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
 {
     SetUpUnsavedLedger("家計");
     for (int i = 0; i < 3; ++i) {
-        Click(form->Command1);
+        Click(ButtonNamed(*form, "Command1"));
     }
     ShowDay(5, 12);
     ledger.EntryItem[5][12][1] = 1;
@@ -39,21 +39,21 @@ TEST_F(NewLedgerTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
     ledger.EntryAmount[2][29][10] = 3;
     ledger.DayMemo[2][29] = "メモ";
     boxes.Reply(Answer::Yes);
-    form->menu1->trigger();
+    MenuAction(*form, "menu1")->trigger();
 
-    EXPECT_EQ(ledger.RowCount, 8);
+    EXPECT_EQ(form->shown.RowCount, 8);
     for (int r = 1; r <= 8; ++r) {
-        EXPECT_EQ(form->Label[r]->caption(), QString()) << r;
+        EXPECT_EQ(RowLabel(*form, r)->caption(), QString()) << r;
         EXPECT_EQ(Amount(r), QString()) << r;
     }
-    EXPECT_EQ(form->Combo1->count(), 2);
+    EXPECT_EQ(ComboNamed(*form, "Combo1")->count(), 2);
     EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.LedgerName, "");
     EXPECT_EQ(ledger.EntryItem[5][12][1], 0);
     EXPECT_EQ(ledger.EntryAmount[2][29][10], 0.0f);
     EXPECT_EQ(ledger.DayMemo[2][29], "");
-    EXPECT_TRUE(form->menu3->isEnabled());
-    EXPECT_TRUE(form->Command5->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu3")->isEnabled());
+    EXPECT_TRUE(ButtonNamed(*form, "Command5")->isEnabled());
     EXPECT_TRUE(SettingsShown());
 }
 

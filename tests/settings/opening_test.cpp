@@ -28,7 +28,7 @@ TEST_F(OpeningTest, FirstSetUpOffersTwoItemsAndLeavesTheModelAlone)
     EXPECT_FALSE(w->Check1->isChecked());
     EXPECT_FALSE(w->Check2->isChecked());
     EXPECT_EQ(ledger.CurrencyText, "");
-    EXPECT_EQ(form->Label3->caption(), QStringLiteral("合計 ￥"));
+    EXPECT_EQ(LabelNamed(*form, "Label3")->caption(), QStringLiteral("合計 ￥"));
     EXPECT_FALSE(w->isModal());
 }
 
@@ -42,8 +42,8 @@ TEST_F(OpeningTest, OpenLedgerShowsWhatTheLedgerHolds)
     ledger.StartRows = 7;
     ledger.ClosingDay = 25;
     ledger.LeapYear = 1;
-    form->menu6->setEnabled(true);
-    form->menu6->trigger();
+    MenuAction(*form, "menu6")->setEnabled(true);
+    MenuAction(*form, "menu6")->trigger();
     Form2* w = Settings();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Text3->text(), QStringLiteral("家計簿"));
@@ -98,7 +98,7 @@ TEST_F(OpeningTest, OpeningAgainReplacesTheOpenWindow)
     QPointer<Form2> first = NewLedger();
     TypeText(first->Text3, QStringLiteral("古い"));
     boxes.Reply(Answer::Yes);
-    form->menu1->trigger();
+    MenuAction(*form, "menu1")->trigger();
     Form2* second = Settings();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);

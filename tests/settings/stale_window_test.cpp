@@ -36,11 +36,11 @@ protected:
 
     void LoadFromThePanel(const QString& file)
     {
-        form->menu4->trigger();
-        const auto found = form->File1->findItems(file, Qt::MatchExactly);
+        MenuAction(*form, "menu4")->trigger();
+        const auto found = ListNamed(*form, "File1")->findItems(file, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        form->File1->setCurrentItem(found[0]);
-        Click(form->Command3);
+        ListNamed(*form, "File1")->setCurrentItem(found[0]);
+        Click(ButtonNamed(*form, "Command3"));
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(StaleWindowTest, LoadingAnotherLedgerClosesTheWindowOfTheFirst)
     if (Form2* left = Settings()) {
         Click(left->Command1);
     }
-    Click(form->Command5);
+    Click(ButtonNamed(*form, "Command5"));
     EXPECT_EQ(ledger.LedgerName, "家計B");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "交通費", "趣味", "本" }));
     EXPECT_EQ(ledger.TargetAmount, 200.0f);
@@ -78,7 +78,7 @@ TEST_F(StaleWindowTest, NewClosesTheOpenLedgersWindowBeforeEmptyingTheModel)
     QPointer<Form2> stale = EditGoalAmount(QStringLiteral("999"));
 
     boxes.Reply(Answer::Yes);
-    form->menu1->trigger();
+    MenuAction(*form, "menu1")->trigger();
 
     EXPECT_TRUE(stale.isNull() || !stale->isVisible());
     EXPECT_EQ(ledger.TargetAmount, 0.0f);

@@ -25,10 +25,10 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 2;
+        form->shown.LastItemIndex = 2;
         ledger.LedgerName = "家計";
         form->openLedger.LedgerOpen = true;
-        form->menu3->setEnabled(true);
+        MenuAction(*form, "menu3")->setEnabled(true);
         ASSERT_TRUE(RecordLedgerYear(ledger, 2026));
         ledger.SideChanged = false;
     }
@@ -55,19 +55,18 @@ protected:
 
 TEST_F(ImportWindowTest, FollowsTheExportAndIsDisabledWithTheSideFilesReason)
 {
-    const QList<QAction*> actions = form->menu00->actions();
+    const QList<QAction*> actions = MenuNamed(*form, "menu00")->actions();
     const auto at = std::find(actions.begin(), actions.end(), program->statementImport.menuImport);
     ASSERT_NE(at, actions.end());
     EXPECT_EQ((*at)->text(), QStringLiteral("明細を取り込む…"));
-    EXPECT_TRUE((*(at - 1))->isSeparator());
-    EXPECT_LT(actions.indexOf(program->exporting.exportAction), at - actions.begin());
+    EXPECT_EQ(*(at - 1), program->exporting.exportAction);
 
     EXPECT_TRUE(program->statementImport.menuImport->isEnabled());
-    form->menu3->setEnabled(false);
+    MenuAction(*form, "menu3")->setEnabled(false);
     EXPECT_FALSE(program->statementImport.menuImport->isEnabled());
-    form->menu3->setEnabled(true);
+    MenuAction(*form, "menu3")->setEnabled(true);
     ledger.Side = SideState::Unreadable("JSON ではありません");
-    emit form->menu00->aboutToShow();
+    emit MenuNamed(*form, "menu00")->aboutToShow();
     EXPECT_FALSE(program->statementImport.menuImport->isEnabled());
     EXPECT_EQ(program->statementImport.menuImport->toolTip().toStdString(), SideFileWritable(ledger).error());
 }

@@ -38,8 +38,8 @@ void DayBookTest::Destroy()
 
 void DayBookTest::ShowDay(int m, int d)
 {
-    form->Text1->setText(QString::number(m));
-    form->Text2->setText(QString::number(d));
+    BoxNamed(*form, "Text1")->setText(QString::number(m));
+    BoxNamed(*form, "Text2")->setText(QString::number(d));
     form->ShowDayRows();
 }
 
@@ -47,11 +47,11 @@ void DayBookTest::SetUpUnsavedLedger(const std::string& name)
 {
     ledger.LedgerName = name;
     form->SetItemList({ "食費", "光熱費" });
-    ledger.LastItemIndex = 1;
+    form->shown.LastItemIndex = 1;
     ledger.ClosingDay = 20;
     form->openLedger.LedgerOpen = true;
-    form->menu3->setEnabled(true);
-    form->Command5->setEnabled(true);
+    MenuAction(*form, "menu3")->setEnabled(true);
+    ButtonNamed(*form, "Command5")->setEnabled(true);
 }
 
 void DayBookTest::Click(QWidget* widget)
@@ -59,15 +59,22 @@ void DayBookTest::Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+void DayBookTest::ChooseItem(int entry)
+{
+    QComboBox* list = ComboNamed(*form, "Combo1");
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+}
+
 void DayBookTest::TypeInto(int row, const QString& text)
 {
-    form->money[row]->setFocus();
-    QTest::keyClicks(form->money[row], text);
+    RowAmount(*form, row)->setFocus();
+    QTest::keyClicks(RowAmount(*form, row), text);
 }
 
 void DayBookTest::Key(int row, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(form->money[row], key, modifiers);
+    QTest::keyClick(RowAmount(*form, row), key, modifiers);
 }
 
 // QTest's key clicks carry Latin-1 text only; Japanese names need their

@@ -4,6 +4,7 @@
 // them (program_fixture.h).
 #pragma once
 
+#include "control_named.h"
 #include "form1.h"
 #include "scripted_boxes.h"
 
@@ -29,25 +30,27 @@ protected:
     // A ledger set up in this run as the first apply leaves it, not yet saved.
     void SetUpUnsavedLedger(const std::string& name);
     void Click(QWidget* widget);
+    // Chooses an entry of the item list as a user's pick reports it.
+    void ChooseItem(int entry);
     void TypeInto(int row, const QString& text);
     // Types any text, Japanese included, into the box with the focus.
     void TypeText(QWidget* box, const QString& text);
     void Key(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString Month() const
     {
-        return form->Text1->text();
+        return BoxNamed(*form, "Text1")->text();
     }
     QString Day() const
     {
-        return form->Text2->text();
+        return BoxNamed(*form, "Text2")->text();
     }
     QString Amount(int row) const
     {
-        return form->money[row]->text();
+        return RowAmount(*form, row)->text();
     }
     QString Total() const
     {
-        return form->Label4->caption();
+        return LabelNamed(*form, "Label4")->caption();
     }
     QString FilePath(const QString& name) const
     {

@@ -24,7 +24,7 @@ TEST_P(GoalLineTest, ShowsTheGoalSentence)
     ledger.TargetItem = c.item;
     ledger.TargetAmount = c.amount;
     program->totals.ShowGoalLine();
-    EXPECT_EQ(form->Label7->caption(), QString::fromUtf8(c.line));
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QString::fromUtf8(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoalLineTest,
@@ -37,12 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalLineTest,
 TEST_F(GoalLineTest, AllMoneyFollowsTheLastItem)
 {
     form->SetItemList({ "食費", "日用品", "交際費" });
-    ledger.LastItemIndex = 2;
+    form->shown.LastItemIndex = 2;
     ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 3;
     ledger.TargetAmount = 800;
     program->totals.ShowGoalLine();
-    EXPECT_EQ(form->Label7->caption(), QStringLiteral("目標：月の使ったお金は800円以内におさえるぞ！"));
+    EXPECT_EQ(LabelNamed(*form, "Label7")->caption(), QStringLiteral("目標：月の使ったお金は800円以内におさえるぞ！"));
 }
 
 // What the goal check leaves: Label4 red or not, and the rows in red.
@@ -53,9 +53,9 @@ struct Marks {
 
 void ExpectMarks(const Form1& form, const Marks& marks)
 {
-    EXPECT_EQ(form.Label4->foreColor(), marks.total ? Red : Black);
-    for (int k = 1; k <= form.ledger.RowCount; ++k) {
-        EXPECT_EQ(form.Label[k]->foreColor(), marks.rows.count(k) != 0 ? Red : Black) << "row " << k;
+    EXPECT_EQ(LabelNamed(form, "Label4")->foreColor(), marks.total ? Red : Black);
+    for (int k = 1; k <= form.shown.RowCount; ++k) {
+        EXPECT_EQ(RowLabel(form, k)->foreColor(), marks.rows.count(k) != 0 ? Red : Black) << "row " << k;
     }
 }
 
@@ -118,7 +118,9 @@ TEST_P(TotalsGoalTest, MarksWhatWentOverTheGoal)
     Put(5, 5, 1, 1, 300);
     Put(5, 25, 1, 2, 400);
     ShowDay(5, 12);
-    QAction* command = c.command == 2 ? form->menu2 : c.command == 8 ? form->menu8 : form->menu5;
+    QAction* command = c.command == 2 ? MenuAction(*form, "menu2")
+        : c.command == 8              ? MenuAction(*form, "menu8")
+                                      : MenuAction(*form, "menu5");
     Choose(command);
     ExpectMarks(*form, c.marks);
 }
@@ -150,7 +152,7 @@ TEST_F(GoalMarksTest, MonthTotalsClearTheDayMarks)
     Put(5, 7, 1, 1, 500);
     ShowDay(5, 7);
     ASSERT_EQ(Colour(1), Red);
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     EXPECT_EQ(Colour(1), Black);
 }
 
@@ -162,14 +164,14 @@ TEST_F(GoalMarksTest, ChosenPeriodLeavesMarksToTheDayCheck)
     Put(5, 1, 1, 1, 200);
     Put(5, 2, 1, 2, 200);
     ShowDay(6, 1);
-    Choose(form->menu9);
-    form->Text3->setText(QStringLiteral("5"));
-    form->Text4->setText(QStringLiteral("1"));
-    form->Text5->setText(QStringLiteral("5"));
-    form->Text6->setText(QStringLiteral("31"));
-    Click(form->Command9);
+    Choose(MenuAction(*form, "menu9"));
+    BoxNamed(*form, "Text3")->setText(QStringLiteral("5"));
+    BoxNamed(*form, "Text4")->setText(QStringLiteral("1"));
+    BoxNamed(*form, "Text5")->setText(QStringLiteral("5"));
+    BoxNamed(*form, "Text6")->setText(QStringLiteral("31"));
+    Click(ButtonNamed(*form, "Command9"));
     EXPECT_EQ(Total(), QStringLiteral("400"));
-    EXPECT_EQ(form->Label4->foreColor(), Red);
+    EXPECT_EQ(LabelNamed(*form, "Label4")->foreColor(), Red);
 }
 
 } // namespace

@@ -34,11 +34,11 @@ TEST_P(MonthTableTest, ShowsItemKInRowK)
         Put(e.month, e.day, e.row, e.code, e.amount);
     }
     ShowDay(c.month, 3);
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
 
     EXPECT_EQ(Month(), QString::number(c.month));
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 2);
+    EXPECT_EQ(form->shown.ViewMode, 2);
     ASSERT_EQ(Rows(), c.rows);
     for (int k = 1; k <= c.rows; ++k) {
         const auto row = c.shown.find(k);
@@ -85,12 +85,12 @@ TEST_F(ItemTotalsTest, ASecondRunScansTheRowsTheFirstAdded)
     Put(5, 1, 1, 8, 100);
     Put(5, 2, 7, 1, 40); // row 7 is not shown when the first run starts
     ShowDay(5, 3);
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     ASSERT_EQ(Rows(), 8);
     EXPECT_TRUE(Amount(1).isEmpty());
     EXPECT_EQ(Total(), QStringLiteral("100"));
 
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     EXPECT_EQ(Amount(1), QStringLiteral("40"));
     EXPECT_EQ(Amount(8), QStringLiteral("100"));
     EXPECT_EQ(Total(), QStringLiteral("140"));
@@ -102,7 +102,7 @@ TEST_F(ItemTotalsTest, TheDayShownBeforeIsBlankedNotCounted)
 {
     ShowDay(5, 3);
     TypeInto(4, QStringLiteral("700")); // a row without an item
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     EXPECT_EQ(ledger.EntryAmount[5][3][4], 700.0f);
     EXPECT_EQ(Rows(), 5);
     for (int k = 1; k <= Rows(); ++k) {
@@ -136,7 +136,7 @@ TEST_P(NoItemTotalsTest, ListsThemAfterTheLastItem)
 {
     const NoItemCase& c = GetParam();
     form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::begin(ItemNames) + c.items));
-    ledger.LastItemIndex = static_cast<Byte>(c.items - 1);
+    form->shown.LastItemIndex = static_cast<Byte>(c.items - 1);
     Put(5, 3, 2, 0, 500);
     Put(4, 30, 1, 0, 20.5f);
     Put(12, 24, 3, 0, 1000);
@@ -159,25 +159,27 @@ TEST_P(NoItemTotalsTest, ListsThemAfterTheLastItem)
 
 INSTANTIATE_TEST_SUITE_P(Table, NoItemTotalsTest,
     testing::Values(NoItemCase { "month_five_items_adds_row_six", 5,
-                        [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 6, 6, "500", "800" },
-        NoItemCase { "month_two_items_within_the_rows", 2, [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 5, 3,
-            "500", "800" },
+                        [](NoItemTotalsTest& t) { t.Choose(MenuAction(*t.form, "menu2")); }, 6, 6, "500", "800" },
+        NoItemCase { "month_two_items_within_the_rows", 2,
+            [](NoItemTotalsTest& t) { t.Choose(MenuAction(*t.form, "menu2")); }, 5, 3, "500", "800" },
+        NoItemCase { "month_nine_items_row_ten", 9, [](NoItemTotalsTest& t) { t.Choose(MenuAction(*t.form, "menu2")); },
+            10, 10, "500", "800" },
+        NoItemCase { "month_ten_items_no_row_but_counted", 10,
+            [](NoItemTotalsTest& t) { t.Choose(MenuAction(*t.form, "menu2")); }, 5, 0, "", "800" },
+        NoItemCase { "closing_day_counts_april_30", 5,
+            [](NoItemTotalsTest& t) { t.Choose(MenuAction(*t.form, "menu8")); }, 6, 6, "520.5", "820.5" },
         NoItemCase {
-            "month_nine_items_row_ten", 9, [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 10, 10, "500", "800" },
-        NoItemCase { "month_ten_items_no_row_but_counted", 10, [](NoItemTotalsTest& t) { t.Choose(t.form->menu2); }, 5,
-            0, "", "800" },
-        NoItemCase { "closing_day_counts_april_30", 5, [](NoItemTotalsTest& t) { t.Choose(t.form->menu8); }, 6, 6,
-            "520.5", "820.5" },
-        NoItemCase { "year", 5, [](NoItemTotalsTest& t) { t.Choose(t.form->menu5); }, 6, 6, "1520.5", "1820.5" },
-        NoItemCase { "year_ten_items", 10, [](NoItemTotalsTest& t) { t.Choose(t.form->menu5); }, 5, 0, "", "1820.5" },
+            "year", 5, [](NoItemTotalsTest& t) { t.Choose(MenuAction(*t.form, "menu5")); }, 6, 6, "1520.5", "1820.5" },
+        NoItemCase { "year_ten_items", 10, [](NoItemTotalsTest& t) { t.Choose(MenuAction(*t.form, "menu5")); }, 5, 0,
+            "", "1820.5" },
         NoItemCase { "chosen_period", 5,
             [](NoItemTotalsTest& t) {
-                t.form->menu9_Click();
-                t.form->Text3->setText(QStringLiteral("4"));
-                t.form->Text4->setText(QStringLiteral("1"));
-                t.form->Text5->setText(QStringLiteral("5"));
-                t.form->Text6->setText(QStringLiteral("5"));
-                t.Click(t.form->Command9);
+                MenuAction(*t.form, "menu9")->trigger();
+                BoxNamed(*t.form, "Text3")->setText(QStringLiteral("4"));
+                BoxNamed(*t.form, "Text4")->setText(QStringLiteral("1"));
+                BoxNamed(*t.form, "Text5")->setText(QStringLiteral("5"));
+                BoxNamed(*t.form, "Text6")->setText(QStringLiteral("5"));
+                t.Click(ButtonNamed(*t.form, "Command9"));
             },
             6, 6, "520.5", "520.5" }),
     RowName());
@@ -187,17 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Table, NoItemTotalsTest,
 TEST_F(ItemTotalsTest, AnAmountWhoseItemWasTakenOffStillCounts)
 {
     form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::begin(ItemNames) + 4));
-    ledger.LastItemIndex = 3;
+    form->shown.LastItemIndex = 3;
     ShowDay(5, 3);
-    Click(form->Label[2]);
-    form->Combo1->setCurrentIndex(1);
-    form->Combo1_Click();
+    Click(RowLabel(*form, 2));
+    ChooseItem(1);
     TypeInto(2, QStringLiteral("1520"));
-    QTest::mouseDClick(form->Label[2], Qt::LeftButton);
+    QTest::mouseDClick(RowLabel(*form, 2), Qt::LeftButton);
     EXPECT_EQ(ledger.EntryItem[5][3][2], 0);
     EXPECT_EQ(Total(), QStringLiteral("1520"));
 
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     EXPECT_EQ(Name(5), QStringLiteral("（項目なし）"));
     EXPECT_EQ(Amount(5), QStringLiteral("1520"));
     EXPECT_EQ(Total(), QStringLiteral("1520"));

@@ -14,31 +14,31 @@ TEST_F(TotalsMenuTest, OpeningStoresTheTypedAmountsAndNamesTheMonth)
     TypeInto(1, QStringLiteral("480"));
     TypeInto(2, QStringLiteral("12abc"));
     OpenTotalsMenu();
-    EXPECT_EQ(form->menu2->text(), QStringLiteral("5月の集計"));
+    EXPECT_EQ(MenuAction(*form, "menu2")->text(), QStringLiteral("5月の集計"));
     EXPECT_EQ(ledger.EntryAmount[5][12][1], 480.0f);
     EXPECT_EQ(ledger.EntryAmount[5][12][2], 12.0f);
-    EXPECT_TRUE(form->menu2->isEnabled());
-    EXPECT_TRUE(form->menu8->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu2")->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu8")->isEnabled());
 }
 
 TEST_F(TotalsMenuTest, AfterTheYearTotalsTheMonthCommandsAreDisabled)
 {
     ShowDay(7, 1);
-    Choose(form->menu5);
-    form->menu5->setEnabled(false); // to see that opening the menu leaves it alone
+    Choose(MenuAction(*form, "menu5"));
+    MenuAction(*form, "menu5")->setEnabled(false); // to see that opening the menu leaves it alone
     OpenTotalsMenu();
-    EXPECT_FALSE(form->menu2->isEnabled());
-    EXPECT_FALSE(form->menu8->isEnabled());
-    EXPECT_FALSE(form->menu5->isEnabled());
-    EXPECT_TRUE(form->menu9->isEnabled());
-    EXPECT_EQ(form->menu2->text(), QStringLiteral("7月の集計"));
+    EXPECT_FALSE(MenuAction(*form, "menu2")->isEnabled());
+    EXPECT_FALSE(MenuAction(*form, "menu8")->isEnabled());
+    EXPECT_FALSE(MenuAction(*form, "menu5")->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu9")->isEnabled());
+    EXPECT_EQ(MenuAction(*form, "menu2")->text(), QStringLiteral("7月の集計"));
 }
 
 TEST_F(TotalsMenuTest, OpeningInTheMonthViewStoresTheTotalsIntoDay0)
 {
     Put(4, 2, 1, 2, 300);
     ShowDay(4, 2);
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     OpenTotalsMenu();
     EXPECT_EQ(ledger.EntryAmount[4][0][2], 300.0f);
     EXPECT_EQ(ledger.EntryItem[4][0][2], 0);
@@ -51,7 +51,7 @@ TEST_F(TotalsMenuTest, MonthTotalsRebuildTheMemoDigest)
     ledger.DayMemo[6][0] = "古いまとめ";
     ledger.DayMemo[6][4] = "朝市\r\n卵が安い";
     ShowDay(6, 1);
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     EXPECT_EQ(ledger.DayMemo[6][0], "4日\r\n朝市\r\n卵が安い\r\n");
 }
 
@@ -60,9 +60,9 @@ TEST_F(TotalsMenuTest, AMonthArrowInTheMonthViewShowsTheNextMonthsTotals)
     Put(4, 10, 1, 1, 100);
     Put(5, 10, 1, 1, 250);
     ShowDay(4, 10);
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     EXPECT_EQ(Amount(1), QStringLiteral("100"));
-    Click(form->Command[2]);
+    Click(Arrow(*form, 2));
     EXPECT_EQ(Month(), QStringLiteral("5"));
     EXPECT_TRUE(Day().isEmpty());
     EXPECT_EQ(Amount(1), QStringLiteral("250"));
@@ -79,10 +79,10 @@ TEST_F(YearTotalsTest, AddsEveryMonthOfTheYear)
     Put(0, 0, 1, 1, 16); // the year view's own slot is no date
     Put(9, 9, 3, 10, 70);
     ShowDay(6, 15);
-    Choose(form->menu5);
+    Choose(MenuAction(*form, "menu5"));
     EXPECT_TRUE(Month().isEmpty());
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 3);
+    EXPECT_EQ(form->shown.ViewMode, 3);
     ASSERT_EQ(Rows(), 10);
     EXPECT_EQ(Amount(1), QStringLiteral("13"));
     EXPECT_EQ(Amount(10), QStringLiteral("70"));
@@ -94,16 +94,16 @@ TEST_F(YearTotalsTest, TheWindowWaitsOnlyForTheRun)
     Put(3, 3, 1, 1, 100);
     std::vector<bool> enabled;
     std::vector<bool> waiting;
-    QObject::connect(form->Label4, &CaptionLabel::captionChanged, form, [&] {
+    QObject::connect(LabelNamed(*form, "Label4"), &CaptionLabel::captionChanged, form, [&] {
         enabled.push_back(form->isEnabled());
         const QCursor* cursor = QApplication::overrideCursor();
         waiting.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
     });
     ShowDay(3, 3);
-    form->money[2]->setFocus();
+    RowAmount(*form, 2)->setFocus();
     enabled.clear();
     waiting.clear();
-    Choose(form->menu5);
+    Choose(MenuAction(*form, "menu5"));
     ASSERT_FALSE(enabled.empty());
     for (std::size_t i = 0; i < enabled.size(); ++i) {
         EXPECT_FALSE(enabled[i]) << "change " << i;
@@ -111,7 +111,7 @@ TEST_F(YearTotalsTest, TheWindowWaitsOnlyForTheRun)
     }
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(form->money[2]->hasFocus());
+    EXPECT_TRUE(RowAmount(*form, 2)->hasFocus());
     EXPECT_EQ(Amount(1), QStringLiteral("100"));
 }
 
@@ -136,10 +136,10 @@ TEST_P(ClosingDayTest, CountsTheClosingDayInBothMonths)
         amount *= 2;
     }
     ShowDay(c.month, 1);
-    Choose(form->menu8);
+    Choose(MenuAction(*form, "menu8"));
     EXPECT_EQ(Month(), QString::number(c.month));
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 2);
+    EXPECT_EQ(form->shown.ViewMode, 2);
     EXPECT_EQ(Total(), QString::fromUtf8(c.total));
 }
 

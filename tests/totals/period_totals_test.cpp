@@ -22,31 +22,31 @@ protected:
     // Enter runs the totals.
     void TypePeriod(const QString& fromMonth, const QString& fromDay, const QString& toMonth, const QString& toDay)
     {
-        Type(form->Text3, fromMonth);
-        Enter(form->Text3);
-        Type(form->Text4, fromDay);
-        Enter(form->Text4);
-        Type(form->Text5, toMonth);
-        Enter(form->Text5);
-        Type(form->Text6, toDay);
-        Enter(form->Text6);
+        Type(BoxNamed(*form, "Text3"), fromMonth);
+        Enter(BoxNamed(*form, "Text3"));
+        Type(BoxNamed(*form, "Text4"), fromDay);
+        Enter(BoxNamed(*form, "Text4"));
+        Type(BoxNamed(*form, "Text5"), toMonth);
+        Enter(BoxNamed(*form, "Text5"));
+        Type(BoxNamed(*form, "Text6"), toDay);
+        Enter(BoxNamed(*form, "Text6"));
     }
 };
 
 TEST_F(PeriodPanelTest, OpensOverTheTopOfTheWindow)
 {
     ShowDay(5, 12);
-    form->Text3->setText(QStringLiteral("4"));
-    Choose(form->menu9);
-    EXPECT_TRUE(form->Frame3->isVisible());
-    EXPECT_EQ(form->Frame3->pos(), QPoint(Px(120), Px(120)));
-    EXPECT_GT(form->Label[1]->y(), form->Frame3->geometry().bottom());
-    EXPECT_FALSE(form->menu2->isEnabled());
-    EXPECT_FALSE(form->menu5->isEnabled());
-    EXPECT_FALSE(form->menu8->isEnabled());
-    EXPECT_TRUE(form->menu9->isEnabled());
-    EXPECT_TRUE(form->Text3->hasFocus());
-    EXPECT_EQ(form->Text3->selectedText(), QStringLiteral("4"));
+    BoxNamed(*form, "Text3")->setText(QStringLiteral("4"));
+    Choose(MenuAction(*form, "menu9"));
+    EXPECT_TRUE(PanelNamed(*form, "Frame3")->isVisible());
+    EXPECT_EQ(PanelNamed(*form, "Frame3")->pos(), QPoint(Px(120), Px(120)));
+    EXPECT_GT(RowLabel(*form, 1)->y(), PanelNamed(*form, "Frame3")->geometry().bottom());
+    EXPECT_FALSE(MenuAction(*form, "menu2")->isEnabled());
+    EXPECT_FALSE(MenuAction(*form, "menu5")->isEnabled());
+    EXPECT_FALSE(MenuAction(*form, "menu8")->isEnabled());
+    EXPECT_TRUE(MenuAction(*form, "menu9")->isEnabled());
+    EXPECT_TRUE(BoxNamed(*form, "Text3")->hasFocus());
+    EXPECT_EQ(BoxNamed(*form, "Text3")->selectedText(), QStringLiteral("4"));
 }
 
 TEST_F(PeriodPanelTest, EnterMovesThroughTheBoxesAndRunsTheTotals)
@@ -54,20 +54,21 @@ TEST_F(PeriodPanelTest, EnterMovesThroughTheBoxesAndRunsTheTotals)
     Put(5, 10, 1, 1, 100);
     Put(5, 20, 2, 1, 200);
     ShowDay(5, 12);
-    Choose(form->menu9);
-    form->Text4->setText(QStringLiteral("1"));
-    for (auto [box, next] : { std::pair { form->Text3, form->Text4 }, std::pair { form->Text4, form->Text5 },
-             std::pair { form->Text5, form->Text6 } }) {
+    Choose(MenuAction(*form, "menu9"));
+    BoxNamed(*form, "Text4")->setText(QStringLiteral("1"));
+    for (auto [box, next] : { std::pair { BoxNamed(*form, "Text3"), BoxNamed(*form, "Text4") },
+             std::pair { BoxNamed(*form, "Text4"), BoxNamed(*form, "Text5") },
+             std::pair { BoxNamed(*form, "Text5"), BoxNamed(*form, "Text6") } }) {
         box->selectAllAndFocus();
         Enter(box);
         EXPECT_TRUE(next->hasFocus());
         EXPECT_EQ(next->selectedText(), next->text());
     }
     TypePeriod(QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("20"));
-    EXPECT_EQ(form->Text3->text(), QStringLiteral("5"));
-    EXPECT_EQ(form->Text6->text(), QStringLiteral("20"));
-    EXPECT_TRUE(form->Text3->hasFocus());
-    EXPECT_EQ(form->Text3->selectedText(), QStringLiteral("5"));
+    EXPECT_EQ(BoxNamed(*form, "Text3")->text(), QStringLiteral("5"));
+    EXPECT_EQ(BoxNamed(*form, "Text6")->text(), QStringLiteral("20"));
+    EXPECT_TRUE(BoxNamed(*form, "Text3")->hasFocus());
+    EXPECT_EQ(BoxNamed(*form, "Text3")->selectedText(), QStringLiteral("5"));
     EXPECT_TRUE(Day().isEmpty());
     EXPECT_EQ(Amount(1), QStringLiteral("300"));
     EXPECT_EQ(Total(), QStringLiteral("300"));
@@ -95,13 +96,13 @@ TEST_P(PeriodTotalsTest, AddsTheDaysOfThePeriod)
         amount *= 2;
     }
     ShowDay(6, 1);
-    Choose(form->menu9);
+    Choose(MenuAction(*form, "menu9"));
     TypePeriod(QString::fromUtf8(c.fromMonth), QString::fromUtf8(c.fromDay), QString::fromUtf8(c.toMonth),
         QString::fromUtf8(c.toDay));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(Month(), QStringLiteral("6"));
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
     EXPECT_EQ(Total(), QString::fromUtf8(c.total));
 }
 
@@ -132,7 +133,7 @@ TEST_P(RefusedPeriodTest, SaysSoAndChangesNothing)
     const RefusedCase& c = GetParam();
     Put(5, 12, 1, 1, 100);
     ShowDay(5, 12);
-    Choose(form->menu9);
+    Choose(MenuAction(*form, "menu9"));
     TypePeriod(QString::fromUtf8(c.fromMonth), QString::fromUtf8(c.fromDay), QString::fromUtf8(c.toMonth),
         QString::fromUtf8(c.toDay));
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -141,7 +142,7 @@ TEST_P(RefusedPeriodTest, SaysSoAndChangesNothing)
     EXPECT_EQ(Day(), QStringLiteral("12"));
     EXPECT_EQ(Amount(1), QStringLiteral("100"));
     EXPECT_EQ(Name(1), QString::fromUtf8(ItemNames[0]));
-    EXPECT_TRUE(form->Text3->hasFocus());
+    EXPECT_TRUE(BoxNamed(*form, "Text3")->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedPeriodTest,
@@ -154,24 +155,24 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedPeriodTest,
 TEST_F(PeriodPanelTest, CloseBringsTheDayViewBack)
 {
     ShowDay(6, 1);
-    Choose(form->menu9);
+    Choose(MenuAction(*form, "menu9"));
     TypePeriod(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("31"));
-    Click(form->Command10);
-    EXPECT_FALSE(form->Frame3->isVisible());
-    for (QAction* command : { form->menu2, form->menu5, form->menu8 }) {
-        EXPECT_TRUE(command->isEnabled());
+    Click(ButtonNamed(*form, "Command10"));
+    EXPECT_FALSE(PanelNamed(*form, "Frame3")->isVisible());
+    for (const char* name : { "menu2", "menu5", "menu8" }) {
+        EXPECT_TRUE(MenuAction(*form, name)->isEnabled()) << name;
     }
     EXPECT_EQ(Month(), QStringLiteral("6"));
     EXPECT_EQ(Day(), QStringLiteral("12")); // today
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
 }
 
 TEST_F(PeriodPanelTest, CloseWithoutTotalsStepsTheDayForward)
 {
     Put(6, 2, 1, 3, 640);
     ShowDay(6, 1);
-    Choose(form->menu9);
-    Click(form->Command10);
+    Choose(MenuAction(*form, "menu9"));
+    Click(ButtonNamed(*form, "Command10"));
     EXPECT_EQ(Day(), QStringLiteral("2"));
     EXPECT_EQ(Amount(1), QStringLiteral("640"));
 }

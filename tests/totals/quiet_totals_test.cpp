@@ -21,7 +21,7 @@ protected:
         Put(5, 12, 1, 1, 480);
         ShowDay(5, 12);
         Choose(form->*GetParam().command);
-        ASSERT_NE(ledger.ViewMode, DayView);
+        ASSERT_NE(form->shown.ViewMode, DayView);
         ASSERT_FALSE(ledger.DataChanged);
     }
 
@@ -36,7 +36,7 @@ protected:
 TEST_P(QuietTotalsTest, AmountKeysMarkNothingAndStillType)
 {
     ShowView();
-    form->money[1]->selectAll();
+    RowAmount(*form, 1)->selectAll();
     TypeInto(1, QStringLiteral("100"));
     Key(1, Qt::Key_Plus);
     TypeInto(1, QStringLiteral("20"));
@@ -53,11 +53,11 @@ TEST_P(QuietTotalsTest, AmountKeysMarkNothingAndStillType)
 TEST_P(QuietTotalsTest, TheMonthDigestMarksNothing)
 {
     ShowView();
-    Click(form->Command4);
-    ASSERT_NE(form->memoWindow, nullptr);
-    TypeText(form->memoWindow->Text1, QStringLiteral("まとめ"));
+    Click(ButtonNamed(*form, "Command4"));
+    ASSERT_NE(MemoWindow(*form), nullptr);
+    TypeText(MemoWindow(*form)->Text1, QStringLiteral("まとめ"));
     EXPECT_FALSE(ledger.DataChanged);
-    Click(form->Command4);
+    Click(ButtonNamed(*form, "Command4"));
     EXPECT_NE(ledger.DayMemo[GetParam().month][0].find("まとめ"), std::string::npos);
     ExpectClosingAsksNothing();
 }

@@ -15,11 +15,11 @@ protected:
     {
         SCOPED_TRACE(when);
         std::vector<std::pair<CaptionLabel*, QString>> labels {
-            { form->Label4, QStringLiteral("合計金額") },
-            { form->Label7, QStringLiteral("目標") },
+            { LabelNamed(*form, "Label4"), QStringLiteral("合計金額") },
+            { LabelNamed(*form, "Label7"), QStringLiteral("目標") },
         };
-        for (int r = 1; r <= ledger.RowCount; ++r) {
-            labels.emplace_back(form->Label[r], QStringLiteral("%1行目の項目").arg(r));
+        for (int r = 1; r <= form->shown.RowCount; ++r) {
+            labels.emplace_back(RowLabel(*form, r), QStringLiteral("%1行目の項目").arg(r));
         }
         for (const auto& [label, place] : labels) {
             SCOPED_TRACE(place.toStdString());
@@ -53,18 +53,18 @@ TEST_F(SpokenTextTest, LabelsSpeakTheirDataAndTellTheirPlace)
     form->openLedger.LoadName = stored.LedgerName;
     ASSERT_TRUE(form->LoadLedger()) << (boxes.shown.empty() ? "" : boxes.shown.back().text.toStdString());
     ShowDay(5, 12);
-    ASSERT_EQ(form->Label[1]->caption(), QStringLiteral("食費"));
+    ASSERT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
     ASSERT_EQ(Total(), QStringLiteral("1200"));
-    ASSERT_FALSE(form->Label7->caption().isEmpty());
+    ASSERT_FALSE(LabelNamed(*form, "Label7")->caption().isEmpty());
     ExpectDataSpoken("loaded");
 
-    Click(form->Command[DateArrow::DayForward]);
+    Click(Arrow(*form, DateArrow::DayForward));
     ASSERT_EQ(Total(), QStringLiteral("800"));
     ExpectDataSpoken("a day on");
 
-    Choose(form->menu2);
+    Choose(MenuAction(*form, "menu2"));
     ASSERT_EQ(Total(), QStringLiteral("2300"));
-    ASSERT_EQ(form->Label[2]->caption(), QStringLiteral("光熱費"));
+    ASSERT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("光熱費"));
     ExpectDataSpoken("month totals");
 }
 

@@ -10,13 +10,13 @@ void TotalsTest::SetUp()
     ProgramTest::SetUp();
     std::vector<std::string> names(std::begin(ItemNames), std::end(ItemNames));
     form->SetItemList(names);
-    ledger.LastItemIndex = 9;
+    form->shown.LastItemIndex = 9;
     ledger.ClosingDay = 20;
     ledger.CurrencyText = "円";
     form->openLedger.LedgerOpen = true;
     // What loading a ledger enables.
-    for (QAction* command : { form->menu2, form->menu5, form->menu8, form->menu9 }) {
-        command->setEnabled(true);
+    for (const char* name : { "menu2", "menu5", "menu8", "menu9" }) {
+        MenuAction(*form, name)->setEnabled(true);
     }
 }
 
@@ -29,9 +29,9 @@ void TotalsTest::Put(int m, int d, int r, int code, Single amount)
 void TotalsTest::OpenTotalsMenu()
 {
     QMenuBar* bar = form->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->menu02->menuAction()).center());
-    ASSERT_TRUE(form->menu02->isVisible());
-    form->menu02->hide();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(MenuNamed(*form, "menu02")->menuAction()).center());
+    ASSERT_TRUE(MenuNamed(*form, "menu02")->isVisible());
+    MenuNamed(*form, "menu02")->hide();
 }
 
 void TotalsTest::Choose(QAction* command)

@@ -15,15 +15,15 @@ protected:
     void Choose(QAction* command);
     QString Name(int row) const
     {
-        return form->Label[row]->caption();
+        return RowLabel(*form, row)->caption();
     }
     QColor Colour(int row) const
     {
-        return form->Label[row]->foreColor();
+        return RowLabel(*form, row)->foreColor();
     }
     int Rows() const
     {
-        return ledger.RowCount;
+        return form->shown.RowCount;
     }
 };
 

@@ -64,9 +64,9 @@ TEST_F(InputMethodTest, APlainTextBoxGoesThroughTheInputMethod)
 
 TEST_F(InputMethodTest, AnAmountBoxTakesHalfWidthDigitsAsTheyAreTyped)
 {
-    FocusWithInputMethodOn(*form, *form->money[1]);
+    FocusWithInputMethodOn(*form, *RowAmount(*form, 1));
     TypeOnTheKeyboard(QStringLiteral("12"));
-    EXPECT_EQ(TextOnceSettled(*form->money[1], QStringLiteral("12")), QStringLiteral("12"));
+    EXPECT_EQ(TextOnceSettled(*RowAmount(*form, 1), QStringLiteral("12")), QStringLiteral("12"));
     EXPECT_EQ(Total(), QStringLiteral("12"));
 }
 
