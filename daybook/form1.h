@@ -182,6 +182,9 @@ public:
     void StoreOpenMemo();
     std::string MemoBoxText() const;
     void SetMemoBoxText(const std::string& memo);
+    // Runs edit on the day memos with the open memo window's text stored
+    // first and shown again after, so that neither overwrites the other.
+    void EditDayMemos(const std::function<void()>& edit);
 
     // Ledger commands (new_ledger.cpp, open_ledger.cpp, save_ledger.cpp,
     // load_ledger.cpp).
@@ -260,8 +263,11 @@ public:
     // "ファイルに保存" after the save, else with "指定日集計") and the side
     // file can be written, saying in its tips why not. A load's side file is
     // read once the window has painted; until then the command stays off
-    // rather than have the file read before the paint.
-    QAction* AttachSideFileCommand(AttachPoint where, const QString& caption);
+    // rather than have the file read before the paint. With a Shared
+    // separator the command joins the ones attached there before it, below
+    // their separator.
+    enum class Separator { Own, Shared };
+    QAction* AttachSideFileCommand(AttachPoint where, const QString& caption, Separator separator = Separator::Own);
 
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.

@@ -58,3 +58,12 @@ void Form1::SetMemoBoxText(const std::string& memo)
         memoWindow->Text1->setMemoText(memo);
     }
 }
+
+void Form1::EditDayMemos(const std::function<void()>& edit)
+{
+    StoreOpenMemo();
+    edit();
+    if (memoOpen_) {
+        SetMemoBoxText(ledger.DayMemo[ShownMonth()][ShownDay()]);
+    }
+}
