@@ -87,7 +87,7 @@ void StoreRuleWindow::Reload()
     rules_ = StoreRulesOf(form_.ledger);
     const QString chosenItem = item->currentText();
     item->clear();
-    for (int code = 1; code <= form_.ledger.LastItemIndex + 1; ++code) {
+    for (int code = 1; code <= form_.shown.LastItemIndex + 1; ++code) {
         if (const std::string name = ItemNameOf(form_.ledger, code); !name.empty()) {
             item->addItem(QString::fromStdString(name));
         }

@@ -19,7 +19,7 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 2;
+        form->shown.LastItemIndex = 2;
         ledger.LedgerName = "家計2026";
         form->openLedger.LedgerOpen = true;
         MenuAction(*form, "menu9")->setEnabled(true);
