@@ -19,6 +19,7 @@ Program::Program(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const 
     , charts(window)
     , budgets(window)
     , fixedCosts(window)
+    , storeRules(window)
     , statementImport(window)
 {
     QApplication::setFont(buildFont_.application);

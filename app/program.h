@@ -11,6 +11,7 @@
 #include "import_commands.h"
 #include "keeping_commands.h"
 #include "settings_commands.h"
+#include "store_rule_commands.h"
 #include "totals_commands.h"
 
 #include <QFont>
@@ -38,5 +39,6 @@ public:
     ChartCommands charts;
     BudgetCommands budgets; // after "印刷…"
     FixedCostCommands fixedCosts; // after "いつも使う項目"
+    StoreRuleCommands storeRules; // after "固定費…"
     ImportCommands statementImport; // directly after "CSVに書き出す…"
 };

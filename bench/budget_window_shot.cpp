@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     Form1& form = sample.program.window;
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
-    while (ledger.RowCount < 6) {
+    while (form.shown.RowCount < 6) {
         Named<QPushButton>(form, "Command1")->click();
     }
     EnterMay(ledger);

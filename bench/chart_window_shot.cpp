@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     LoadSampleSettings(form);
     ledger.LedgerName = "家計";
-    while (ledger.RowCount < 6) {
+    while (form.shown.RowCount < 6) {
         Named<QPushButton>(form, "Command1")->click();
     }
     EnterYear(ledger);

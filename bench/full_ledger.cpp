@@ -7,7 +7,7 @@
 void LoadSampleSettings(Form1& form)
 {
     form.SetItemList({ "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養", "衣服", "雑費" });
-    form.ledger.LastItemIndex = 9;
+    form.shown.LastItemIndex = 9;
     form.ledger.ClosingDay = 20;
     form.ledger.CurrencyText = "円";
     form.openLedger.LedgerOpen = true;

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     Form1& form = sample.program.window;
     LoadSampleSettings(form);
     form.SetItemList({ "食費", "日用品", "交際費", "交通費", "光熱費", "通信費", "医療費", "教養" });
-    ledger.LastItemIndex = 7;
+    form.shown.LastItemIndex = 7;
     EnterMay(ledger);
     ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 0; // 食費

@@ -24,18 +24,18 @@ void YearTotals(benchmark::State& state)
     // Rows shown when the command starts: from five the first entry adds
     // five rows, with ten every row of January counts too.
     const auto startRows = static_cast<int>(state.range(0));
-    while (ledger.RowCount < startRows) {
+    while (form.shown.RowCount < startRows) {
         Named<QPushButton>(form, "Command1")->click();
     }
     for (auto _ : state) {
         state.PauseTiming();
-        while (ledger.RowCount > startRows) {
+        while (form.shown.RowCount > startRows) {
             Named<QPushButton>(form, "Command2")->click();
         }
         state.ResumeTiming();
         Named<QAction>(form, "menu5")->trigger();
     }
-    state.counters["rows"] = ledger.RowCount;
+    state.counters["rows"] = form.shown.RowCount;
     state.SetLabel(Named<CaptionLabel>(form, "Label4")->caption().toStdString());
 }
 

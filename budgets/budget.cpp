@@ -9,9 +9,9 @@ namespace {
 
 constexpr double YellowFrom = 0.8;
 
-PeriodSums SumBudgetPeriod(const Ledger& ledger, int period, BudgetPeriodKind kind)
+PeriodSums SumBudgetPeriod(const Ledger& ledger, int rowsShown, int period, BudgetPeriodKind kind)
 {
-    return SumRanges(ledger, BudgetPeriodDays(ledger, period, kind), ledger.RowCount);
+    return SumRanges(ledger, BudgetPeriodDays(ledger, period, kind), rowsShown);
 }
 
 double UsedOf(const Ledger& ledger, const PeriodSums& sums, const std::string& item)
@@ -69,10 +69,10 @@ LeftLine LeftOf(std::optional<double> budget, double used, int daysLeft, double 
     return line;
 }
 
-LeftTable LeftThisPeriod(const Ledger& ledger, const Budgets& budgets, int period, DayOfYear shown,
-    const std::map<std::string, double>& planned)
+LeftTable LeftThisPeriod(const Ledger& ledger, const ShownDayModel& view, const Budgets& budgets, int period,
+    DayOfYear shown, const std::map<std::string, double>& planned)
 {
-    const PeriodSums sums = SumBudgetPeriod(ledger, period, budgets.period);
+    const PeriodSums sums = SumBudgetPeriod(ledger, view.RowCount, period, budgets.period);
     const int daysLeft = DaysLeftInPeriod(ledger, period, budgets.period, shown);
     const auto plannedOf = [&planned](const std::string& item) {
         const auto found = planned.find(item);

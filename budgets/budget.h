@@ -5,6 +5,7 @@
 
 #include "budget_period.h"
 #include "ledger.h"
+#include "shown_day.h"
 
 #include <array>
 #include <map>
@@ -68,7 +69,8 @@ struct LeftTable {
 // 予算, 使った, 予定, 残り and 1日あたり of the period for each budgeted item and
 // for all money, with the day shown counting as a day left. Items are summed
 // as the totals views sum them; all money is the sum of the day totals,
-// amounts without an item included. planned holds what the period's open
-// fixed costs bring per item name; all money plans all of them.
-LeftTable LeftThisPeriod(const Ledger& ledger, const Budgets& budgets, int period, DayOfYear shown,
-    const std::map<std::string, double>& planned = {});
+// amounts without an item included. Only entries in the rows the view shows
+// count. planned holds what the period's open fixed costs bring per item
+// name; all money plans all of them.
+LeftTable LeftThisPeriod(const Ledger& ledger, const ShownDayModel& view, const Budgets& budgets, int period,
+    DayOfYear shown, const std::map<std::string, double>& planned = {});

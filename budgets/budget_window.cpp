@@ -94,9 +94,8 @@ void BudgetWindow::ShowStoreFailure(const std::string& why)
 
 DayOfYear BudgetWindow::ShownDay() const
 {
-    const Ledger& ledger = form_.ledger;
     const int month = form_.ShownMonth();
-    if (ledger.ViewMode == DayView && month >= 1 && month <= 12) {
+    if (form_.shown.ViewMode == DayView && month >= 1 && month <= 12) {
         return { month, form_.ShownDay() };
     }
     return { form_.clock.Month(), form_.clock.Day() };

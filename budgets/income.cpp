@@ -7,7 +7,7 @@ bool CanAddIncome(const std::vector<Income>& month)
     return month.size() < MaxIncomesPerMonth;
 }
 
-YearBalance BalanceOf(const Ledger& ledger, const YearIncomes& incomes)
+YearBalance BalanceOf(const Ledger& ledger, const ShownDayModel& view, const YearIncomes& incomes)
 {
     YearBalance balance;
     double running = 0;
@@ -17,7 +17,7 @@ YearBalance BalanceOf(const Ledger& ledger, const YearIncomes& incomes)
     for (int m = 1; m <= 12; ++m) {
         const std::vector<Income>& list = incomes[static_cast<std::size_t>(m - 1)];
         BalanceLine& line = balance.months[static_cast<std::size_t>(m - 1)];
-        line.spending = SumPeriod(ledger, m, PeriodKind::Month).grandTotal;
+        line.spending = SumPeriod(ledger, view, m, PeriodKind::Month).grandTotal;
         double income = 0;
         for (const Income& i : list)
             income += i.amount;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ledger.h"
+#include "shown_day.h"
 
 #include <array>
 #include <optional>
@@ -34,4 +35,4 @@ struct YearBalance {
     BalanceLine year;
 };
 
-YearBalance BalanceOf(const Ledger& ledger, const YearIncomes& incomes);
+YearBalance BalanceOf(const Ledger& ledger, const ShownDayModel& view, const YearIncomes& incomes);

@@ -75,7 +75,7 @@ void BudgetWindow::ShowIncomes()
 
 void BudgetWindow::ShowBalance()
 {
-    const YearBalance balance = BalanceOf(form_.ledger, incomes_);
+    const YearBalance balance = BalanceOf(form_.ledger, form_.shown, incomes_);
     const auto show = [this](int row, const BalanceLine& line) {
         balanceTable->setItem(row, 0, Shown(line.income ? Amount(*line.income) : QString()));
         balanceTable->setItem(row, 1, Shown(Amount(line.spending)));

@@ -98,8 +98,8 @@ void BudgetWindow::ShowLeft()
         all.items.push_back(found == budgets_.items.end() ? ItemBudget { name, {} } : *found);
     }
     const std::vector<DayRange> days = BudgetPeriodDays(ledger, period_, all.period);
-    const LeftTable table = LeftThisPeriod(
-        ledger, all, period_, ShownDay(), PlannedIn(ledger, days, YearOfLedger(ledger, form_.clock.Year())));
+    const LeftTable table = LeftThisPeriod(ledger, form_.shown, all, period_, ShownDay(),
+        PlannedIn(ledger, days, YearOfLedger(ledger, form_.clock.Year())));
     periodLabel->setText(PeriodTitle(days, all.period, period_));
     backButton->setEnabled(period_ > 1);
     forwardButton->setEnabled(period_ < 12);

@@ -146,15 +146,15 @@ QString PeriodHeading(const Ledger& ledger, int period, PeriodKind kind)
         + QStringLiteral("～") + date(days.back().month, days.back().lastDay) + QStringLiteral("）");
 }
 
-QString GoalNote(const Ledger& ledger)
+QString GoalNote(const Ledger& ledger, const ShownDayModel& shown)
 {
-    return ledger.TargetPeriod == GoalPerMonth ? QString() : Q(LedgerGoalSentence(ledger));
+    return ledger.TargetPeriod == GoalPerMonth ? QString() : Q(LedgerGoalSentence(ledger, shown));
 }
 
-QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind)
+QStringList RefundLines(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind)
 {
     QStringList lines;
-    for (const DonutItem& item : SumsItems(ledger, SumPeriod(ledger, period, kind))) {
+    for (const DonutItem& item : SumsItems(ledger, SumPeriod(ledger, shown, period, kind))) {
         if (item.amount < 0) {
             lines << RefundLine(ledger, item.name, item.amount);
         }
@@ -172,14 +172,14 @@ QString RefundList(const QStringList& lines)
     return lines.isEmpty() ? QString() : QStringLiteral("返金・払い戻し\n") + lines.join(QLatin1Char('\n'));
 }
 
-QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind)
+QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKind kind)
 {
     auto* chart = new QChart;
     auto* bars = new QStackedBarSeries;
     std::vector<PeriodSums> periodSums;
     bool anyNoItem = false;
     for (int p = 1; p <= Periods; ++p) {
-        periodSums.push_back(SumPeriod(ledger, p, kind));
+        periodSums.push_back(SumPeriod(ledger, shown, p, kind));
         anyNoItem = anyNoItem || NoItemTotal(ledger, periodSums.back()) != 0;
     }
     // The amounts without an item stack last, in grey, in every bar once any
@@ -279,9 +279,9 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
     return chart;
 }
 
-QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind)
+QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind)
 {
-    std::vector<DonutItem> items = SumsItems(ledger, SumPeriod(ledger, period, kind));
+    std::vector<DonutItem> items = SumsItems(ledger, SumPeriod(ledger, shown, period, kind));
     for (DonutItem& item : items) {
         if (item.code != 0) {
             item.note = BudgetNote(ledger, item.name, period, item.amount);

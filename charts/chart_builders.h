@@ -23,7 +23,7 @@
 // incomes recorded add a line "収入", and the all-money budget of each month
 // a dashed "予算" over its bar.
 // The caller owns the chart.
-QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind);
+QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKind kind);
 
 // The donut of period p (1..12): one slice per item with a positive total,
 // and a grey one for the amounts without an item, labelled with its name,
@@ -31,7 +31,7 @@ QChart* MakeYearChart(const Ledger& ledger, PeriodKind kind);
 // an item's budget and what is left of it where it has one. Items with
 // a negative total are not drawn; RefundLines lists them. The caller owns
 // the chart.
-QChart* MakeMonthChart(const Ledger& ledger, int period, PeriodKind kind);
+QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind);
 
 // One item of a donut: its code (which gives its colour; 0, grey, for the
 // amounts entered without an item), its name and its total.
@@ -48,7 +48,7 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
 
 // "食費 -500円" for each item of period p whose total is negative, in the
 // item list's order.
-QStringList RefundLines(const Ledger& ledger, int period, PeriodKind kind);
+QStringList RefundLines(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind);
 
 // One refund's line: the item's name and its negative total.
 QString RefundLine(const Ledger& ledger, const QString& item, double amount);
@@ -59,7 +59,7 @@ QString RefundList(const QStringList& lines);
 
 // The goal line's sentence for a daily or yearly goal, which the year chart
 // cannot draw as a line; empty for a monthly goal.
-QString GoalNote(const Ledger& ledger);
+QString GoalNote(const Ledger& ledger, const ShownDayModel& shown);
 
 // The name of period p: "5月", or "5月〆" for the closing-day period that
 // ends in May.

@@ -72,7 +72,7 @@ void ChartCommands::menuGraph_Click()
     // The year view shows no month: the chart opens on today's.
     const int shown = form_.ShownMonth();
     const int month = shown >= 1 && shown <= 12 ? shown : form_.clock.Month();
-    charts->ShowChartWindow(&form_, form_.ledger, form_.boxes, form_.workFolder, month);
+    charts->ShowChartWindow(&form_, form_.ledger, form_.shown, form_.boxes, form_.workFolder, month);
 }
 
 void ChartCommands::menuPrint_Click()

@@ -12,11 +12,11 @@ class ChartsLibrary : public QObject, public ChartsPlugin {
     Q_PLUGIN_METADATA(IID ChartsPlugin_iid)
     Q_INTERFACES(ChartsPlugin)
 public:
-    QWidget* ShowChartWindow(
-        QWidget* main, const Ledger& ledger, MessageBoxes& boxes, const QDir& workFolder, int month) override
+    QWidget* ShowChartWindow(QWidget* main, const Ledger& ledger, const ShownDayModel& shown, MessageBoxes& boxes,
+        const QDir& workFolder, int month) override
     {
         if (window_ == nullptr) {
-            window_ = new ChartWindow(ledger, boxes, workFolder, month, main);
+            window_ = new ChartWindow(ledger, shown, boxes, workFolder, month, main);
             window_->setAttribute(Qt::WA_DeleteOnClose);
             PlaceBeside(*window_, *main);
         }

@@ -40,10 +40,12 @@ template <typename Series> Series* FirstSeries(QChart* chart)
 
 } // namespace
 
-ChartWindow::ChartWindow(const Ledger& ledger, MessageBoxes& boxes, const QDir& workFolder, int period, QWidget* parent)
+ChartWindow::ChartWindow(const Ledger& ledger, const ShownDayModel& shown, MessageBoxes& boxes, const QDir& workFolder,
+    int period, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , askImagePath(AskImagePath)
     , ledger_(ledger)
+    , shown_(shown)
     , boxes_(boxes)
     , workFolder_(workFolder)
     , period_(period)
@@ -128,7 +130,7 @@ void ChartWindow::Redraw()
     redrawPending_ = false;
     redrawYear();
     redrawMonth();
-    const QString note = GoalNote(ledger_);
+    const QString note = GoalNote(ledger_, shown_);
     goalLabel->setText(note);
     goalLabel->setVisible(!note.isEmpty());
 }
@@ -149,7 +151,7 @@ void ChartWindow::RedrawSoon()
 void ChartWindow::redrawYear()
 {
     QChart* old = yearView->chart();
-    QChart* chart = MakeYearChart(ledger_, Kind());
+    QChart* chart = MakeYearChart(ledger_, shown_, Kind());
     yearView->setChart(chart);
     delete old;
     QStackedBarSeries* bars = FirstSeries<QStackedBarSeries>(chart);
@@ -167,14 +169,14 @@ void ChartWindow::redrawMonth()
 {
     const PeriodKind kind = Kind();
     QChart* old = monthView->chart();
-    QChart* chart = MakeMonthChart(ledger_, period_, kind);
+    QChart* chart = MakeMonthChart(ledger_, shown_, period_, kind);
     monthView->setChart(chart);
     delete old;
     periodLabel->setText(PeriodName(period_, kind));
     const QString name = PeriodHeading(ledger_, period_, kind) + QStringLiteral("\n");
     connect(FirstSeries<QPieSeries>(chart), &QPieSeries::hovered, this,
         [this, name](QPieSlice* slice, bool state) { showTip(name + slice->label(), state); });
-    const QStringList refunds = RefundLines(ledger_, period_, kind);
+    const QStringList refunds = RefundLines(ledger_, shown_, period_, kind);
     refundsLabel->setText(RefundList(refunds));
     refundsLabel->setVisible(!refunds.isEmpty());
 }

@@ -18,8 +18,8 @@
 class ChartWindow : public QWidget {
     Q_OBJECT
 public:
-    ChartWindow(
-        const Ledger& ledger, MessageBoxes& boxes, const QDir& workFolder, int period, QWidget* parent = nullptr);
+    ChartWindow(const Ledger& ledger, const ShownDayModel& shown, MessageBoxes& boxes, const QDir& workFolder,
+        int period, QWidget* parent = nullptr);
 
     // Shows period p (1..12) in the donut.
     void ShowPeriod(int period);
@@ -64,6 +64,7 @@ private:
     void showTip(const QString& text, bool shown);
 
     const Ledger& ledger_;
+    const ShownDayModel& shown_; // the rows shown and the goal list the sums count from
     MessageBoxes& boxes_;
     QDir workFolder_;
     int period_;

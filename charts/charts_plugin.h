@@ -6,6 +6,7 @@
 #include "ledger.h"
 #include "message_boxes.h"
 #include "print_preview.h"
+#include "shown_day.h"
 
 #include <QDir>
 #include <QtPlugin>
@@ -16,11 +17,12 @@ class ChartsPlugin {
 public:
     virtual ~ChartsPlugin() = default;
 
-    // Shows the one chart window over the ledger, on period `month` (1..12)
+    // Shows the one chart window over the ledger, counting the rows `shown`
+    // shows, on period `month` (1..12)
     // when it opens; an open window is raised as it stands. The window is a
     // window of its own, closed with `main`. Returns it.
-    virtual QWidget* ShowChartWindow(
-        QWidget* main, const Ledger& ledger, MessageBoxes& boxes, const QDir& workFolder, int month)
+    virtual QWidget* ShowChartWindow(QWidget* main, const Ledger& ledger, const ShownDayModel& shown,
+        MessageBoxes& boxes, const QDir& workFolder, int month)
         = 0;
 
     // The ledger changed; an open chart window draws it again.
@@ -34,5 +36,5 @@ public:
         = 0;
 };
 
-#define ChartsPlugin_iid "mokuren.ChartsPlugin/3"
+#define ChartsPlugin_iid "mokuren.ChartsPlugin/4"
 Q_DECLARE_INTERFACE(ChartsPlugin, ChartsPlugin_iid)

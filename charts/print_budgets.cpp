@@ -14,9 +14,9 @@ struct BudgetRow {
     QString item, budget, used, left;
 };
 
-std::vector<BudgetRow> BudgetRows(const Ledger& ledger, const Budgets& budgets, int month)
+std::vector<BudgetRow> BudgetRows(const Ledger& ledger, const ShownDayModel& view, const Budgets& budgets, int month)
 {
-    const LeftTable table = LeftThisPeriod(ledger, budgets, month, { month, 1 });
+    const LeftTable table = LeftThisPeriod(ledger, view, budgets, month, { month, 1 });
     std::vector<BudgetRow> rows;
     const auto add = [&](const QString& name, const LeftLine& line) {
         if (line.budget) {
@@ -31,9 +31,9 @@ std::vector<BudgetRow> BudgetRows(const Ledger& ledger, const Budgets& budgets, 
     return rows;
 }
 
-QString BalanceLineOf(const Ledger& ledger, const YearIncomes& incomes, int month)
+QString BalanceLineOf(const Ledger& ledger, const ShownDayModel& view, const YearIncomes& incomes, int month)
 {
-    const BalanceLine line = BalanceOf(ledger, incomes).months[static_cast<std::size_t>(month - 1)];
+    const BalanceLine line = BalanceOf(ledger, view, incomes).months[static_cast<std::size_t>(month - 1)];
     const QString spending = QStringLiteral("支出 ") + AmountWithCurrency(ledger, line.spending);
     if (!line.income) {
         return QStringLiteral("%1月　").arg(month) + spending;
@@ -94,13 +94,13 @@ QRectF DrawRows(QPainter& p, const QRectF& room, const std::vector<BudgetRow>& r
 
 } // namespace
 
-QRectF DrawBudgetPart(QPainter& painter, const QRectF& room, const Ledger& ledger, int month)
+QRectF DrawBudgetPart(QPainter& painter, const QRectF& room, const Ledger& ledger, const ShownDayModel& view, int month)
 {
     const auto budgets = BudgetsOf(ledger);
     const auto incomes = IncomesOf(ledger);
-    const std::vector<BudgetRow> rows = budgets ? BudgetRows(ledger, *budgets, month) : std::vector<BudgetRow> {};
+    const std::vector<BudgetRow> rows = budgets ? BudgetRows(ledger, view, *budgets, month) : std::vector<BudgetRow> {};
     const bool anyIncome = incomes && std::ranges::any_of(*incomes, [](const auto& list) { return !list.empty(); });
-    const QString balance = anyIncome ? BalanceLineOf(ledger, *incomes, month) : QString();
+    const QString balance = anyIncome ? BalanceLineOf(ledger, view, *incomes, month) : QString();
     if (rows.empty() && balance.isEmpty()) {
         return {};
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ledger.h"
+#include "shown_day.h"
 
 #include <QRectF>
 
@@ -11,4 +12,5 @@ class QPainter;
 
 // Draws into room, shrinking the font until it fits; returns what it took
 // (empty when there was nothing to print).
-QRectF DrawBudgetPart(QPainter& painter, const QRectF& room, const Ledger& ledger, int month);
+QRectF DrawBudgetPart(
+    QPainter& painter, const QRectF& room, const Ledger& ledger, const ShownDayModel& view, int month);

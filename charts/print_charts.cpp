@@ -95,10 +95,11 @@ bool HasPeriodDonut(const ShownPeriod& period)
         && period.month >= 1 && period.month <= 12;
 }
 
-void DrawYearChart(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period)
+void DrawYearChart(
+    QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownDayModel& view, const ShownPeriod& period)
 {
     QGraphicsScene scene;
-    Place(scene, MakeYearChart(ledger, KindOf(period)), LayoutSize(painter, target));
+    Place(scene, MakeYearChart(ledger, view, KindOf(period)), LayoutSize(painter, target));
     Render(painter, scene, target);
 }
 
@@ -122,10 +123,11 @@ void DrawDonut(QPainter& painter, const QRectF& target, QChart* chart, const QSt
 
 } // namespace
 
-void DrawPeriodDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period)
+void DrawPeriodDonut(
+    QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownDayModel& view, const ShownPeriod& period)
 {
-    DrawDonut(painter, target, MakeMonthChart(ledger, period.month, KindOf(period)),
-        RefundLines(ledger, period.month, KindOf(period)));
+    DrawDonut(painter, target, MakeMonthChart(ledger, view, period.month, KindOf(period)),
+        RefundLines(ledger, view, period.month, KindOf(period)));
 }
 
 void DrawRowsDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const std::vector<PrintRow>& rows)

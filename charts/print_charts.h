@@ -19,7 +19,9 @@ bool HasPeriodDonut(const ShownPeriod& period);
 
 // Each chart is laid out at a screen's size of the rectangle's shape and
 // scaled onto it, so that its text keeps the size it has in the window.
-void DrawYearChart(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period);
-void DrawPeriodDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownPeriod& period);
+void DrawYearChart(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownDayModel& view,
+    const ShownPeriod& period);
+void DrawPeriodDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownDayModel& view,
+    const ShownPeriod& period);
 // The donut of per-item totals as the rows show them (row k is item k).
 void DrawRowsDonut(QPainter& painter, const QRectF& target, const Ledger& ledger, const std::vector<PrintRow>& rows);

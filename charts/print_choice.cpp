@@ -7,12 +7,11 @@ namespace {
 
 ShownPeriod ShownPeriodOf(const Form1& window)
 {
-    const Ledger& ledger = window.ledger;
     if (!window.Frame3->isHidden() && window.shown.ChosenPeriodShown) {
         const auto& [fromMonth, fromDay, toMonth, toDay] = window.shown.ChosenPeriod;
         return { ShownView::ChosenPeriod, fromMonth, fromDay, toMonth, toDay };
     }
-    switch (ledger.ViewMode) {
+    switch (window.shown.ViewMode) {
     case YearView:
         return { ShownView::Year };
     case MonthView:
@@ -36,8 +35,9 @@ PrintChoice ShownPrintChoice(const Form1& window)
 {
     PrintChoice choice;
     choice.period = ShownPeriodOf(window);
+    choice.view = window.shown;
     const GoalMarks& marks = window.shown.goalMarks;
-    for (int k = 1; k <= window.ledger.RowCount; ++k) {
+    for (int k = 1; k <= window.shown.RowCount; ++k) {
         const ShownRow& row = window.shown.rows[static_cast<std::size_t>(k)];
         const QString item = HasAmountWithoutItem(row) ? QString::fromUtf8(NoItemWord) : Q(row.item);
         const QString amount = Q(row.amount);

@@ -239,7 +239,7 @@ QRectF DrawPrintPage(QPainter& painter, const Ledger& ledger, const PrintChoice&
         if (rowsDonut) {
             DrawRowsDonut(painter, donut, ledger, choice.rows);
         } else {
-            DrawPeriodDonut(painter, donut, ledger, choice.period);
+            DrawPeriodDonut(painter, donut, ledger, choice.view, choice.period);
         }
         page.Took(donut);
         bandBottom = donut.bottom();
@@ -254,12 +254,13 @@ QRectF DrawPrintPage(QPainter& painter, const Ledger& ledger, const PrintChoice&
     }
     if (choice.period.view == ShownView::Month || choice.period.view == ShownView::ClosingDay) {
         const QRectF room(0, page.Top(), page.Width(), std::max(barsTop - page.Mm(4) - page.Top(), 0.0));
-        if (const QRectF budgets = DrawBudgetPart(painter, room, ledger, choice.period.month); !budgets.isEmpty()) {
+        if (const QRectF budgets = DrawBudgetPart(painter, room, ledger, choice.view, choice.period.month);
+            !budgets.isEmpty()) {
             page.Took(budgets);
         }
     }
     const QRectF bars(0, barsTop, page.Width(), barsHeight);
-    DrawYearChart(painter, bars, ledger, choice.period);
+    DrawYearChart(painter, bars, ledger, choice.view, choice.period);
     page.Took(bars);
     painter.restore();
     return page.Used();

@@ -6,6 +6,7 @@
 
 #include "message_boxes.h"
 #include "period_title.h"
+#include "shown_day.h"
 
 #include <QDir>
 #include <QString>
@@ -31,6 +32,9 @@ struct PrintChoice {
     bool totalOverGoal = false;
     QString goalLine;
     QString memo; // the shown day's memo, day view only; lines end with \n
+    // The rows shown and the goal list as they stood, which the page's charts
+    // and budgets count from.
+    ShownDayModel view;
 };
 
 // Where a page printed into a file may go: the writer guard's working

@@ -43,7 +43,7 @@ void Form1::money_KeyDown(int index, int keyCode, int shift)
         money[index - 1]->selectAllAndFocus();
         return;
     case VirtualKey::Down:
-        if (index >= ledger.RowCount) {
+        if (index >= shown.RowCount) {
             return;
         }
         if (OperationPending(shown.calculator)) {
@@ -87,7 +87,7 @@ void Form1::money_ChordEdit(int)
 // holds: there is nothing to save for it.
 void Form1::MarkTyped()
 {
-    if (ledger.ViewMode == DayView) {
+    if (shown.ViewMode == DayView) {
         openLedger.MarkDataChanged();
     }
 }
@@ -100,7 +100,7 @@ void Form1::money_KeyPress(int index, int& keyAscii)
     if (OperationPending(shown.calculator)) {
         CompletePending(*money[index], shown.calculator);
         EndOperation(shown.calculator);
-    } else if (index > 0 && index < ledger.RowCount) {
+    } else if (index > 0 && index < shown.RowCount) {
         money[index + 1]->selectAllAndFocus();
     }
     keyAscii = 0;
@@ -108,6 +108,6 @@ void Form1::money_KeyPress(int index, int& keyAscii)
 
 void Form1::money_Change(int)
 {
-    shown.dayTotal = DayTotalText(shown, ledger.RowCount);
+    shown.dayTotal = DayTotalText(shown);
     Label4->setCaption(Q(shown.dayTotal));
 }

@@ -13,11 +13,11 @@ constexpr int PanelHeight = 4335;
 
 void Form1::menu7_Click()
 {
-    Frame2->resize(Frame2->width(), Px(PanelHeight + (ledger.RowCount - BaseRows) * RowPitch));
+    Frame2->resize(Frame2->width(), Px(PanelHeight + (shown.RowCount - BaseRows) * RowPitch));
     Frame2->show();
     Frame2->raise();
     for (int i = 0; i < MaxItems; ++i) {
-        if (i < ledger.LastItemIndex + 1) {
+        if (i < shown.LastItemIndex + 1) {
             Check[i]->setEnabled(true);
             Check[i]->setText(Q(ItemNameOf(ledger, i + 1)));
             Check[i]->setChecked(ledger.DefaultItem[i] != 0);
@@ -27,7 +27,7 @@ void Form1::menu7_Click()
 
 void Form1::Command7_Click()
 {
-    const int last = std::min<int>(ledger.LastItemIndex, MaxItems - 1);
+    const int last = std::min<int>(shown.LastItemIndex, MaxItems - 1);
     for (int i = 0; i <= last; ++i) {
         ledger.DefaultItem[i] = Check[i]->isChecked() ? static_cast<Byte>(i + 1) : 0;
     }

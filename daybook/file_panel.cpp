@@ -16,7 +16,7 @@ void Form1::menu4_Click()
     if (!openLedger.OfferToSave(OpenLedger::Asking::Open)) {
         return;
     }
-    Frame1->resize(Frame1->width(), Px(PanelHeight + (ledger.RowCount - BaseRows) * RowPitch));
+    Frame1->resize(Frame1->width(), Px(PanelHeight + (shown.RowCount - BaseRows) * RowPitch));
     ListLedgerFiles();
     Frame1->show();
     Frame1->raise();

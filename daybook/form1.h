@@ -6,10 +6,10 @@
 // the name, the lock and the question about unsaved work. Its controls and
 // handlers carry the names the program was designed with; the handlers of one
 // behaviour live in one file: layout.cpp (the layout), form1.cpp (what the
-// handlers share), lifecycle.cpp, navigation.cpp, rows.cpp, amount_keys.cpp,
-// memo.cpp, new_ledger.cpp, file_panel.cpp (Open), save_ledger.cpp,
-// load_ledger.cpp, ledger_files.cpp, default_items.cpp, period_panel.cpp,
-// goal_colours.cpp.
+// handlers share), lifecycle.cpp, navigation.cpp, rows.cpp, item_choice.cpp,
+// amount_keys.cpp, memo.cpp, new_ledger.cpp, file_panel.cpp (Open),
+// save_ledger.cpp, load_ledger.cpp, ledger_files.cpp, default_items.cpp,
+// period_panel.cpp, goal_colours.cpp.
 //
 // The window does not own the totals and settings commands: they are objects
 // built beside it that connect themselves to its menus, buttons and the
@@ -154,11 +154,13 @@ public:
     // the open memo are stored first, and a totals view gives way to the
     // day view.
     void ShowChosenDay(int month, int day);
-    void ShowDayRows();
 
-    // Rows and item choice (rows.cpp).
+    // Adding, removing and filling rows (rows.cpp).
     void Command1_Click();
     void Command2_Click();
+    void ShowDayRows();
+
+    // Item choice (item_choice.cpp).
     void Combo1_Click();
     void Label_Click(int index);
     void Label_DblClick(int index);
@@ -180,6 +182,9 @@ public:
     void StoreOpenMemo();
     std::string MemoBoxText() const;
     void SetMemoBoxText(const std::string& memo);
+    // Runs edit on the day memos with the open memo window's text stored
+    // first and shown again after, so that neither overwrites the other.
+    void EditDayMemos(const std::function<void()>& edit);
 
     // Ledger commands (new_ledger.cpp, open_ledger.cpp, save_ledger.cpp,
     // load_ledger.cpp).
@@ -258,8 +263,11 @@ public:
     // "ファイルに保存" after the save, else with "指定日集計") and the side
     // file can be written, saying in its tips why not. A load's side file is
     // read once the window has painted; until then the command stays off
-    // rather than have the file read before the paint.
-    QAction* AttachSideFileCommand(AttachPoint where, const QString& caption);
+    // rather than have the file read before the paint. With a Shared
+    // separator the command joins the ones attached there before it, below
+    // their separator.
+    enum class Separator { Own, Shared };
+    QAction* AttachSideFileCommand(AttachPoint where, const QString& caption, Separator separator = Separator::Own);
 
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.

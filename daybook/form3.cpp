@@ -3,9 +3,10 @@
 #include "accessible_role.h"
 #include "design.h"
 
-Form3::Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner)
+Form3::Form3(Ledger& ledger, const ShownDayModel& shown, MessageBoxes& boxes, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
     , ledger(ledger)
+    , shown(shown)
     , boxes(boxes)
 {
     setFont(DesignFont(Face::Gothic, 9));
@@ -24,7 +25,7 @@ Form3::Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner)
 // which no file holds: typing into it marks nothing changed.
 void Form3::Text1_Change()
 {
-    if (ledger.ViewMode == DayView) {
+    if (shown.ViewMode == DayView) {
         ledger.DataChanged = true;
     }
 }

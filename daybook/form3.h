@@ -6,13 +6,14 @@
 #include "ledger.h"
 #include "memo_box.h"
 #include "message_boxes.h"
+#include "shown_day.h"
 
 #include <QWidget>
 
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    Form3(Ledger& ledger, MessageBoxes& boxes, QWidget* owner);
+    Form3(Ledger& ledger, const ShownDayModel& shown, MessageBoxes& boxes, QWidget* owner);
 
     MemoBox* Text1 = nullptr;
 
@@ -24,5 +25,6 @@ public:
 
 private:
     Ledger& ledger;
+    const ShownDayModel& shown;
     MessageBoxes& boxes;
 };

@@ -127,13 +127,13 @@ void Form1::ShowReadLedger(Ledger&& read, int itemCount)
     SetItemList(std::vector<std::string>(ledger.ItemList));
     setWindowTitle(QStringLiteral("もくれん帳　[") + Q(openLedger.LoadName) + QStringLiteral("]"));
     shown.CurrentRow = 1;
-    ledger.LastItemIndex = static_cast<Byte>(itemCount - 1);
-    ledger.RowCount = BaseRows;
+    shown.LastItemIndex = static_cast<Byte>(itemCount - 1);
+    shown.RowCount = BaseRows;
     const int added = ledger.StartRows - BaseRows;
     for (int i = 0; i < added; ++i) {
         Command1_Click();
     }
-    for (int r = 1; r <= ledger.RowCount; ++r) {
+    for (int r = 1; r <= shown.RowCount; ++r) {
         FillRow(r, RowBlanks::Kept);
     }
     emit goalLineAsked();
@@ -155,10 +155,10 @@ void Form1::ClearShownLedger()
 {
     Combo1->clear();
     Combo1->setEditText(QStringLiteral("支出項目"));
-    while (ledger.RowCount > BaseRows) {
+    while (shown.RowCount > BaseRows) {
         Command2_Click();
     }
-    for (int r = 1; r <= ledger.RowCount; ++r) {
+    for (int r = 1; r <= shown.RowCount; ++r) {
         Label[r]->setCaption(QString());
         money[r]->setText(QString());
     }

@@ -13,7 +13,7 @@ void Form1::Command4_Click()
 {
     if (!memoOpen_) {
         if (memoWindow == nullptr) {
-            memoWindow = new Form3(ledger, boxes, this);
+            memoWindow = new Form3(ledger, shown, boxes, this);
         }
         const QRect outer = frameGeometry();
         memoWindow->move(outer.left() + outer.width(), outer.top() + outer.height() / 2);
@@ -56,5 +56,14 @@ void Form1::SetMemoBoxText(const std::string& memo)
 {
     if (memoWindow != nullptr) {
         memoWindow->Text1->setMemoText(memo);
+    }
+}
+
+void Form1::EditDayMemos(const std::function<void()>& edit)
+{
+    StoreOpenMemo();
+    edit();
+    if (memoOpen_) {
+        SetMemoBoxText(ledger.DayMemo[ShownMonth()][ShownDay()]);
     }
 }

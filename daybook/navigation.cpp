@@ -28,13 +28,13 @@ void Form1::Command_Click(int index)
         Text1->setText(QString::number(clock.Month()));
         menu2->setEnabled(true);
         menu8->setEnabled(true);
-        ledger.ViewMode = MonthView;
+        shown.ViewMode = MonthView;
     }
     CommitShownAmounts();
     StoreOpenMemo();
 
     const bool monthArrow = index == DateArrow::MonthBack || index == DateArrow::MonthForward;
-    if (monthArrow && ledger.ViewMode == MonthView) {
+    if (monthArrow && shown.ViewMode == MonthView) {
         // In the month view a month arrow shows the neighbouring month's totals.
         Text1->setText(QString::number(NeighbourMonth(S(Text1->text()), index)));
         emit monthTotalsAsked();
@@ -61,7 +61,7 @@ void Form1::ShowChosenDay(int month, int day)
     }
     CommitShownAmounts();
     StoreOpenMemo();
-    if (ledger.ViewMode != DayView) {
+    if (shown.ViewMode != DayView) {
         ReturnToDayView();
     }
     Text1->setText(QString::number(month));
@@ -82,13 +82,13 @@ void Form1::ShowMovedDay()
 
 void Form1::ReturnToDayView()
 {
-    ledger.ViewMode = DayView;
-    if (ledger.StartRows != ledger.RowCount) {
+    shown.ViewMode = DayView;
+    if (ledger.StartRows != shown.RowCount) {
         const int runs = ledger.StartRows;
         for (int i = 0; i < runs; ++i) {
             Command2_Click();
         }
-        ledger.StartRows = ledger.RowCount;
+        ledger.StartRows = shown.RowCount;
     }
     ShowGoalMarks({});
 }
@@ -97,41 +97,9 @@ void Form1::CommitShownAmounts()
 {
     const int m = ShownMonth();
     const int d = ShownDay();
-    const int rows = ledger.RowCount;
+    const int rows = shown.RowCount;
     for (int r = 1; r <= rows; ++r) {
         ledger.EntryAmount[m][d][r] = static_cast<Single>(LeadingNumber(S(money[r]->text())));
     }
     emit ledgerChanged();
-}
-
-void Form1::ShowDayRows()
-{
-    const int rows = ledger.RowCount;
-    for (int r = 1; r <= rows; ++r) {
-        FillRow(r, RowBlanks::Empty);
-    }
-}
-
-// Fills row r from the shown day, writing the row's default item into a day
-// that has no item there yet. The day view empties a row without item or
-// amount; loading a ledger leaves such a row as it stands.
-void Form1::FillRow(int r, RowBlanks blanks)
-{
-    const int m = ShownMonth();
-    const int d = ShownDay();
-    Byte& item = ledger.EntryItem[m][d][r];
-    if (item == 0 && ledger.DefaultItem[r - 1] != 0) {
-        item = ledger.DefaultItem[r - 1];
-    }
-    if (item != 0) {
-        Label[r]->setCaption(Q(ItemNameOf(ledger, item)));
-    } else if (blanks == RowBlanks::Empty) {
-        Label[r]->setCaption(QString());
-    }
-    const Single amount = ledger.EntryAmount[m][d][r];
-    if (amount != 0) {
-        money[r]->setText(Q(AmountText(amount)));
-    } else if (blanks == RowBlanks::Empty) {
-        money[r]->setText(QString());
-    }
 }

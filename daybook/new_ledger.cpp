@@ -12,7 +12,7 @@ void Form1::menu1_Click()
         return;
     }
     emit ledgerReplacing();
-    for (int r = 1; r <= ledger.RowCount; ++r) {
+    for (int r = 1; r <= shown.RowCount; ++r) {
         Label[r]->setCaption(QString());
         money[r]->setText(QString());
     }

@@ -1,5 +1,4 @@
-// Entry rows: adding and removing rows, selecting a row, putting an item on
-// a row and taking it off again.
+// Entry rows: adding and removing rows, and filling them from the shown day.
 #include "form1.h"
 
 #include "control_legend.h"
@@ -9,14 +8,14 @@
 
 void Form1::Command1_Click()
 {
-    const int n = ledger.RowCount;
+    const int n = shown.RowCount;
     if (n >= 10) {
         return;
     }
     createRow(n + 1);
     moveTotalLine(RowPitch);
     setClientHeight(clientHeight_ + RowPitch);
-    ledger.RowCount = static_cast<Byte>(n + 1);
+    shown.RowCount = static_cast<Byte>(n + 1);
     // A row added while a day is shown shows that day's entry for the row, so
     // that the next move of the date does not store an empty box over it.
     // The totals views (day box blank) fill their rows themselves.
@@ -27,65 +26,16 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    const int n = ledger.RowCount;
+    const int n = shown.RowCount;
     if (n <= BaseRows) {
         return;
     }
     destroyRow(n);
     moveTotalLine(-RowPitch);
     setClientHeight(clientHeight_ - RowPitch);
-    ledger.RowCount = static_cast<Byte>(n - 1);
+    shown.RowCount = static_cast<Byte>(n - 1);
     money_Change(1);
-    shown.CurrentRow = ledger.RowCount;
-}
-
-void Form1::SelectRow(int r)
-{
-    for (int i = 1; i <= ledger.RowCount; ++i) {
-        Label[i]->setBackColor(White);
-    }
-    Label[r]->setBackColor(Highlight);
-    shown.CurrentRow = static_cast<Byte>(r);
-    money[r]->selectAllAndFocus();
-}
-
-void Form1::Label_Click(int index)
-{
-    SelectRow(index);
-}
-
-void Form1::ChooseItemFor(int row)
-{
-    Label_Click(row);
-    if (Combo1->isEnabled()) {
-        Combo1->setFocus(Qt::OtherFocusReason);
-        Combo1->showPopup();
-    }
-}
-
-void Form1::Label_DblClick(int index)
-{
-    Label[index]->setCaption(QString());
-    ledger.EntryItem[ShownMonth()][ShownDay()][index] = 0;
-}
-
-void Form1::Combo1_Click()
-{
-    const int k = Combo1->currentIndex();
-    if (k < 0) {
-        return;
-    }
-    const QString chosen = Combo1->itemText(k);
-    for (int i = 1; i <= ledger.RowCount; ++i) {
-        if (Label[i]->caption() == chosen) {
-            SelectRow(i);
-            return;
-        }
-    }
-    const int row = shown.CurrentRow;
-    Label[row]->setCaption(chosen);
-    ledger.EntryItem[ShownMonth()][ShownDay()][row] = static_cast<Byte>(k + 1);
-    money[row]->selectAllAndFocus();
+    shown.CurrentRow = shown.RowCount;
 }
 
 // Row r takes the look and handlers of row 1; rows 6..10 are made at run time.
@@ -133,4 +83,36 @@ void Form1::destroyRow(int r)
     shown.rows[r] = ShownRow {};
     // A row made again later starts black.
     shown.goalMarks.row[static_cast<std::size_t>(r)] = false;
+}
+
+void Form1::ShowDayRows()
+{
+    const int rows = shown.RowCount;
+    for (int r = 1; r <= rows; ++r) {
+        FillRow(r, RowBlanks::Empty);
+    }
+}
+
+// Fills row r from the shown day, writing the row's default item into a day
+// that has no item there yet. The day view empties a row without item or
+// amount; loading a ledger leaves such a row as it stands.
+void Form1::FillRow(int r, RowBlanks blanks)
+{
+    const int m = ShownMonth();
+    const int d = ShownDay();
+    Byte& item = ledger.EntryItem[m][d][r];
+    if (item == 0 && ledger.DefaultItem[r - 1] != 0) {
+        item = ledger.DefaultItem[r - 1];
+    }
+    if (item != 0) {
+        Label[r]->setCaption(Q(ItemNameOf(ledger, item)));
+    } else if (blanks == RowBlanks::Empty) {
+        Label[r]->setCaption(QString());
+    }
+    const Single amount = ledger.EntryAmount[m][d][r];
+    if (amount != 0) {
+        money[r]->setText(Q(AmountText(amount)));
+    } else if (blanks == RowBlanks::Empty) {
+        money[r]->setText(QString());
+    }
 }

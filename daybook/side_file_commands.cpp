@@ -15,10 +15,10 @@ void FollowSideFile(QAction& command, const QAction& ledgerCommand, const Ledger
 
 } // namespace
 
-QAction* Form1::AttachSideFileCommand(AttachPoint where, const QString& caption)
+QAction* Form1::AttachSideFileCommand(AttachPoint where, const QString& caption, Separator separator)
 {
     const bool inMainMenu = where == AttachPoint::AfterSave || where == AttachPoint::Exchange;
-    if (where != AttachPoint::Exchange) {
+    if (where != AttachPoint::Exchange && separator == Separator::Own) {
         AttachSeparator(where);
     }
     auto* command = new QAction(caption, this);

@@ -62,14 +62,15 @@ void AddDayRows(const Ledger& ledger, int year, int m, int d, std::vector<CsvRow
 // Every stored row counts, whatever number of rows the window shows.
 constexpr int AllRows = RowSlots - 1;
 
-// The twelve months' totals, then the year's, as the totals views show them.
+// The twelve months' totals, then the year's, as the totals views show them;
+// the table has no goal marks.
 std::vector<PeriodSums> MonthColumns(const Ledger& ledger)
 {
     std::vector<PeriodSums> columns;
     for (int m = 1; m <= 12; ++m) {
         columns.push_back(SumRanges(ledger, PeriodDays(ledger, m, PeriodKind::Month), AllRows));
     }
-    columns.push_back(SumYear(ledger, AllRows));
+    columns.push_back(SumRanges(ledger, YearDays(ledger), AllRows));
     return columns;
 }
 

@@ -4,11 +4,11 @@
 
 void SetStartValues(Ledger& ledger, ShownDayModel& shown)
 {
-    ledger.RowCount = BaseRows;
+    shown.RowCount = BaseRows;
     shown.CurrentRow = 1;
-    ledger.LastItemIndex = 1;
+    shown.LastItemIndex = 1;
     shown.calculator = Calculator {};
-    ledger.ViewMode = DayView;
+    shown.ViewMode = DayView;
     ledger.DataChanged = false;
     ledger.SettingsChanged = false;
     for (int m = 1; m < MonthSlots; ++m) {
@@ -35,7 +35,7 @@ Byte MonthLength(const Ledger& ledger, int m)
 void ClearLedger(Ledger& ledger, ShownDayModel& shown)
 {
     shown.CurrentRow = 1;
-    ledger.LastItemIndex = 1;
+    shown.LastItemIndex = 1;
     shown.calculator = Calculator {};
     ledger.LedgerName.clear();
     ledger.LeapYear = 0;

@@ -1,6 +1,7 @@
-// The year model: every day cell of one calendar year, the ledger's settings
-// and the program state that all windows share. One Ledger is owned by the
+// The year model: every day cell of one calendar year and the ledger's
+// settings, which is what the ledger's files hold. One Ledger is owned by the
 // application and handed to every window by reference; tests build their own.
+// What the main window shows of it lives in the shown-day model.
 // Widths follow the stored kinds: Byte = uint8_t, Integer = int16_t,
 // Single = float; integer flags hold -1 for true and 0 for false.
 #pragma once
@@ -63,7 +64,7 @@ struct LedgerFileStates {
 struct LedgerSettings {
     Byte StartRows = 0;
     Byte TargetPeriod = GoalPerDay;
-    Byte TargetItem = 0; // index into the goal list; LastItemIndex + 1 = all money
+    Byte TargetItem = 0; // index into the goal list; the shown LastItemIndex + 1 = all money
     Single TargetAmount = 0;
     Byte LeapYear = 0;
     Byte AutoLoad = 0;
@@ -88,11 +89,6 @@ struct Ledger : LedgerSettings, LedgerFileStates {
 
     // What the side file holds, and how it was found when it was read.
     SideState Side;
-
-    // Program state, not stored in a ledger file.
-    Byte RowCount = 0;
-    Byte LastItemIndex = 0;
-    Byte ViewMode = 0; // DayView, MonthView or YearView; 0 before the first day is shown
 };
 
 // The calculator of the amount boxes. It belongs to the main window, not to a

@@ -12,10 +12,10 @@ int ShownDayOf(const ShownDayModel& shown)
     return WholeNumberOf(shown.dayText);
 }
 
-std::string DayTotalText(const ShownDayModel& shown, int rowCount)
+std::string DayTotalText(const ShownDayModel& shown)
 {
     std::string total;
-    for (int r = 1; r <= rowCount; ++r) {
+    for (int r = 1; r <= shown.RowCount && r < RowSlots; ++r) {
         total = NumberText(LeadingNumber(total) + LeadingNumber(shown.rows[r].amount));
     }
     return total;

@@ -1,9 +1,9 @@
 // The shown day: what the main window shows, held without a widget. The
 // window's boxes and labels show it and report every edit to it; the day
 // total and the printed page read it here, never from a caption. It is the
-// window's state: no file holds any of it. The rows shown, the view and the
-// item list's last index are still kept in the Ledger beside it, where the
-// totals and the charts read them with the year.
+// window's state: no file holds any of it. The totals, the charts and the
+// budgets read the rows shown, the view and the item list's last index here,
+// beside the year.
 #pragma once
 
 #include "goal_marks.h"
@@ -24,7 +24,16 @@ struct ShownDayModel {
     std::string monthText;
     std::string dayText;
 
-    // What the totals commands leave beyond the Ledger's ViewMode: whether a month-mode
+    // What the entry rows show: DayView, MonthView or YearView; 0 before the
+    // first day is shown.
+    Byte ViewMode = 0;
+    // The rows shown, BaseRows..10.
+    Byte RowCount = 0;
+    // The item list's last index as the goal list counts it: the entry after
+    // it is all money. The start and New set it to 1 until a list is set.
+    Byte LastItemIndex = 0;
+
+    // What the totals commands leave beyond ViewMode: whether a month-mode
     // view is the closing-day period's, and the chosen period last totalled
     // while its panel is up (from-month, from-day, to-month, to-day, rounded),
     // since its boxes may be typed into afterwards.
@@ -58,12 +67,12 @@ int ShownMonthOf(const ShownDayModel& shown);
 int ShownDayOf(const ShownDayModel& shown);
 
 // The day total as the total label shows it: starting from an empty text,
-// each of the rows shown (1..rowCount) has its amount read by the leading-number rule is added, in double
+// each of the rows shown (1..RowCount) has its amount read by the leading-number rule is added, in double
 // precision, to the text so far read the same way, and the sum written back
 // as its text of up to 15 significant digits. Writing each partial sum as
 // text rounds it as the label did, so a long column adds up as it always
 // has. No rows gives "".
-std::string DayTotalText(const ShownDayModel& shown, int rowCount);
+std::string DayTotalText(const ShownDayModel& shown);
 
 // A row whose amount is not zero but that has no item: its label shows
 // "（項目なし）" in grey, and the printed page prints it so.

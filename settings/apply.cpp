@@ -65,7 +65,7 @@ void Form2::Command1_Click()
         }
         main.Command5->setEnabled(true);
     }
-    ledger.LastItemIndex = static_cast<Byte>(List1->count() - 1);
+    main.shown.LastItemIndex = static_cast<Byte>(List1->count() - 1);
     close();
     main.money[1]->setFocus();
     main.openLedger.LedgerOpen = true;

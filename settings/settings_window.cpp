@@ -74,7 +74,7 @@ void Form2::OpenForOpenLedger()
     Text3->setText(Q(ledger.LedgerName));
     Text3->setEnabled(false);
     Combo2->clear();
-    for (int i = 0; i <= ledger.LastItemIndex && i < static_cast<int>(ledger.ItemList.size()); ++i) {
+    for (int i = 0; i <= main.shown.LastItemIndex && i < static_cast<int>(ledger.ItemList.size()); ++i) {
         List1->addItem(Q(ledger.ItemList[static_cast<std::size_t>(i)]));
         Combo2->addItem(Q(ledger.ItemList[static_cast<std::size_t>(i)]));
     }

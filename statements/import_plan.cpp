@@ -325,7 +325,7 @@ std::vector<RowPlan> PlanImport(const Statement& statement, const Ledger& ledger
 
 bool CheckedAtFirst(RowState state)
 {
-    return state == RowState::Add;
+    return state == RowState::Add || state == RowState::Income;
 }
 
 ImportOutcome ImportRows(Ledger& ledger, int year, const Statement& statement, const std::vector<RowPlan>& plans,
@@ -338,10 +338,12 @@ ImportOutcome ImportRows(Ledger& ledger, int year, const Statement& statement, c
         const auto code = ItemCode(ledger, plan.item);
         if (!checked[i] || !code || row.income || !OnAShownDay(ledger, year, row.date))
             continue;
-        if (WriteEntry(ledger, Month(row.date), Day(row.date), *code, static_cast<Single>(row.amount)))
+        if (WriteEntry(ledger, Month(row.date), Day(row.date), *code, static_cast<Single>(row.amount))) {
             outcome.imported.push_back({ plan.key, row.date, plan.item, row.amount });
-        else
+            outcome.rows.push_back(i);
+        } else {
             outcome.refusedLines.push_back(row.line);
+        }
     }
     return outcome;
 }

@@ -61,6 +61,7 @@ bool CheckedAtFirst(RowState state);
 
 struct ImportOutcome {
     std::vector<ImportedRow> imported; // for the record, once the ledger is saved
+    std::vector<std::size_t> rows; // the statement's rows written, as imported lists them
     std::vector<int> refusedLines; // rows whose day had no room, by their file line
 };
 

@@ -91,12 +91,16 @@ std::expected<void, std::string> AddToImportRecord(Ledger& ledger, const std::ve
     return StoreSideMember(ledger, Member, member);
 }
 
-std::expected<void, std::string> LearnStoreRule(Ledger& ledger, std::string_view store, std::string_view item)
+std::expected<void, std::string> StoreStoreRules(Ledger& ledger, const std::vector<StoreRule>& rules)
 {
-    std::vector<StoreRule> rules = StoreRulesOf(ledger);
-    LearnRule(rules, store, item);
     json stored = json::array();
     for (const StoreRule& rule : rules) {
+        if (const auto fault = RuleFault(rule)) {
+            return std::unexpected(*fault);
+        }
+        if (rule.item.empty()) {
+            return std::unexpected(std::string("項目を選んでください。"));
+        }
         stored.push_back({ { "match", rule.match == RuleMatch::Pattern ? "pattern" : "contains" },
             { "text", rule.text }, { "item", rule.item } });
     }
@@ -106,4 +110,11 @@ std::expected<void, std::string> LearnStoreRule(Ledger& ledger, std::string_view
     }
     member["rules"] = std::move(stored);
     return StoreSideMember(ledger, Member, member);
+}
+
+std::expected<void, std::string> LearnStoreRule(Ledger& ledger, std::string_view store, std::string_view item)
+{
+    std::vector<StoreRule> rules = StoreRulesOf(ledger);
+    LearnRule(rules, store, item);
+    return StoreStoreRules(ledger, rules);
 }

@@ -23,5 +23,10 @@ std::vector<StoreRule> StoreRulesOf(const Ledger& ledger);
 // cannot be written, nothing changes and the reason is given.
 std::expected<void, std::string> AddToImportRecord(Ledger& ledger, const std::vector<ImportedRow>& rows);
 
+// Keeps the rules, in their order, in the side file; a rule with a fault
+// (RuleFault) or without an item is refused with the reason and nothing
+// changes.
+std::expected<void, std::string> StoreStoreRules(Ledger& ledger, const std::vector<StoreRule>& rules);
+
 // Makes the store's rule give item, first of the rules, kept in the side file.
 std::expected<void, std::string> LearnStoreRule(Ledger& ledger, std::string_view store, std::string_view item);

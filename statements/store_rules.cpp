@@ -63,6 +63,16 @@ std::string OneSpaced(std::string_view text)
     return spaced;
 }
 
+// The engine tells where a pattern went wrong in bytes; the user counts
+// characters, and a Japanese character is three bytes.
+std::size_t CharactersBefore(std::string_view text, std::size_t offset)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return characters;
+}
+
 std::string CompileError(int code)
 {
     std::array<PCRE2_UCHAR, 256> message {};
@@ -134,7 +144,7 @@ std::optional<std::string> RuleFault(const StoreRule& rule)
         pcre2_code_free(code);
         return std::nullopt;
     }
-    return "正規表現の " + std::to_string(offset + 1) + " 文字目が正しくありません（" + CompileError(error) + "）。";
+    return "正規表現の " + std::to_string(CharactersBefore(rule.text, offset) + 1) + " 文字目が正しくありません（" + CompileError(error) + "）。";
 }
 
 void LearnRule(std::vector<StoreRule>& rules, std::string_view store, std::string_view item)

@@ -10,12 +10,12 @@
 
 void TotalsCommands::ShowGoalLine()
 {
-    form.Label7->setCaption(Q(LedgerGoalSentence(ledger)));
+    form.Label7->setCaption(Q(LedgerGoalSentence(ledger, form.shown)));
 }
 
 void TotalsCommands::Label4_Change()
 {
-    if (!DayGoalApplies(ledger)) {
+    if (!DayGoalApplies(ledger, form.shown)) {
         return;
     }
     if (const auto marks = DayGoalMarks(ledger, form.shown)) {
@@ -25,5 +25,5 @@ void TotalsCommands::Label4_Change()
 
 void TotalsCommands::MarkTotalsOverTarget()
 {
-    form.ShowGoalMarks(TotalsGoalMarks(ledger, ledger.ViewMode, shown_));
+    form.ShowGoalMarks(TotalsGoalMarks(ledger, form.shown, form.shown.ViewMode, shown_));
 }

@@ -9,7 +9,7 @@
 
 void TotalsCommands::SumDays(int firstDay, int lastDay, int month)
 {
-    const int shown = ledger.RowCount;
+    const int shown = form.shown.RowCount;
     for (int k = 1; k <= shown; ++k) {
         form.money[k]->setText(QString());
         form.Label[k]->setCaption(QString());

@@ -32,7 +32,7 @@ void TotalsCommands::menu02_Click()
 void TotalsCommands::menu2_Click()
 {
     form.Text2->setText(QString());
-    ledger.ViewMode = MonthView;
+    form.shown.ViewMode = MonthView;
     form.shown.ClosingDayShown = false;
     const int m = form.ShownMonth();
     ledger.DayMemo[m][0] = MonthDigest(ledger, m);
@@ -51,7 +51,7 @@ void TotalsCommands::menu5_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     form.Text1->setText(QString());
     form.Text2->setText(QString());
-    ledger.ViewMode = YearView;
+    form.shown.ViewMode = YearView;
     for (int m = 1; m <= 12; ++m) {
         SumPeriodDays(m, PeriodKind::Month);
     }
@@ -67,7 +67,7 @@ void TotalsCommands::menu5_Click()
 void TotalsCommands::menu8_Click()
 {
     form.Text2->setText(QString());
-    ledger.ViewMode = MonthView;
+    form.shown.ViewMode = MonthView;
     form.shown.ClosingDayShown = true;
     SumPeriodDays(form.ShownMonth(), PeriodKind::ClosingDay);
     ShowItemTotals();

@@ -22,15 +22,15 @@ bool OverGoal(const Ledger& ledger, double shown)
     return static_cast<Single>(shown) > ledger.TargetAmount;
 }
 
-bool GoalIsAllMoney(const Ledger& ledger)
+bool GoalIsAllMoney(const Ledger& ledger, const ShownDayModel& shown)
 {
     // Compared as whole numbers: a byte would wrap one past the tenth item.
-    return static_cast<int>(ledger.TargetItem) == static_cast<int>(ledger.LastItemIndex) + 1;
+    return static_cast<int>(ledger.TargetItem) == static_cast<int>(shown.LastItemIndex) + 1;
 }
 
-std::string LedgerGoalSentence(const Ledger& ledger)
+std::string LedgerGoalSentence(const Ledger& ledger, const ShownDayModel& shown)
 {
-    const std::string word = GoalIsAllMoney(ledger) ? AllMoneyWord : ItemNameOf(ledger, ledger.TargetItem + 1);
+    const std::string word = GoalIsAllMoney(ledger, shown) ? AllMoneyWord : ItemNameOf(ledger, ledger.TargetItem + 1);
     return GoalSentence(ledger.TargetPeriod, word, ledger.TargetAmount, ledger.CurrencyText);
 }
 
@@ -87,7 +87,7 @@ PeriodSums SumRanges(const Ledger& ledger, const std::vector<DayRange>& ranges, 
     return sums;
 }
 
-GoalMarks TotalsGoalMarks(const Ledger& ledger, int viewMode, const PeriodSums& sums)
+GoalMarks TotalsGoalMarks(const Ledger& ledger, const ShownDayModel& shown, int viewMode, const PeriodSums& sums)
 {
     GoalMarks marks;
     const bool monthGoalShown = ledger.TargetPeriod == GoalPerMonth && viewMode == MonthView;
@@ -95,7 +95,7 @@ GoalMarks TotalsGoalMarks(const Ledger& ledger, int viewMode, const PeriodSums& 
     if (!monthGoalShown && !yearGoalShown) {
         return marks;
     }
-    if (GoalIsAllMoney(ledger)) {
+    if (GoalIsAllMoney(ledger, shown)) {
         marks.total = OverGoal(ledger, sums.grandTotal);
         return marks;
     }
@@ -107,38 +107,43 @@ GoalMarks TotalsGoalMarks(const Ledger& ledger, int viewMode, const PeriodSums& 
     return marks;
 }
 
-PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind)
+PeriodSums SumPeriod(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind)
 {
-    PeriodSums sums = SumRanges(ledger, PeriodDays(ledger, period, kind), ledger.RowCount);
-    sums.marks = TotalsGoalMarks(ledger, MonthView, sums);
+    PeriodSums sums = SumRanges(ledger, PeriodDays(ledger, period, kind), shown.RowCount);
+    sums.marks = TotalsGoalMarks(ledger, shown, MonthView, sums);
     return sums;
 }
 
-PeriodSums SumYear(const Ledger& ledger, int rowsShown)
+std::vector<DayRange> YearDays(const Ledger& ledger)
 {
     std::vector<DayRange> months;
     for (int m = 1; m <= 12; ++m) {
         months.push_back({ 1, MonthLength(ledger, m), m });
     }
-    PeriodSums sums = SumRanges(ledger, months, rowsShown);
-    sums.marks = TotalsGoalMarks(ledger, YearView, sums);
+    return months;
+}
+
+PeriodSums SumYear(const Ledger& ledger, const ShownDayModel& shown, int rowsShown)
+{
+    PeriodSums sums = SumRanges(ledger, YearDays(ledger), rowsShown);
+    sums.marks = TotalsGoalMarks(ledger, shown, YearView, sums);
     return sums;
 }
 
-bool DayGoalApplies(const Ledger& ledger)
+bool DayGoalApplies(const Ledger& ledger, const ShownDayModel& shown)
 {
-    return ledger.TargetPeriod == GoalPerDay && ledger.ViewMode == DayView;
+    return ledger.TargetPeriod == GoalPerDay && shown.ViewMode == DayView;
 }
 
 std::optional<GoalMarks> DayGoalMarks(const Ledger& ledger, const ShownDayModel& shown)
 {
-    if (!DayGoalApplies(ledger)) {
+    if (!DayGoalApplies(ledger, shown)) {
         return std::nullopt;
     }
     GoalMarks marks;
-    marks.total = GoalIsAllMoney(ledger) && OverGoal(ledger, LeadingNumber(shown.dayTotal));
+    marks.total = GoalIsAllMoney(ledger, shown) && OverGoal(ledger, LeadingNumber(shown.dayTotal));
     const std::string goalItem = ItemNameOf(ledger, ledger.TargetItem + 1);
-    for (int r = 1; r <= ledger.RowCount && r < RowSlots; ++r) {
+    for (int r = 1; r <= shown.RowCount && r < RowSlots; ++r) {
         const ShownRow& row = shown.rows[static_cast<std::size_t>(r)];
         marks.row[static_cast<std::size_t>(r)] = OverGoal(ledger, LeadingNumber(row.amount)) && row.item == goalItem;
     }

@@ -58,21 +58,24 @@ PeriodSums SumRanges(const Ledger& ledger, const std::vector<DayRange>& ranges, 
 // the month and closing-day totals (MonthView), a yearly goal the year totals
 // (YearView); the goal item's row when its total is over the goal, or the
 // total line for an all-money goal. A daily goal marks no totals.
-GoalMarks TotalsGoalMarks(const Ledger& ledger, int viewMode, const PeriodSums& sums);
+GoalMarks TotalsGoalMarks(const Ledger& ledger, const ShownDayModel& shown, int viewMode, const PeriodSums& sums);
 
-// The sums of period p (1..12), starting from ledger.RowCount rows shown as
+// The sums of period p (1..12), starting from the rows shown as
 // the month or closing-day totals would, with their marks. Only entries in
 // those rows count, as there.
-PeriodSums SumPeriod(const Ledger& ledger, int period, PeriodKind kind);
+PeriodSums SumPeriod(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind);
+
+// The year's runs of days: months 1 to 12, each whole, in order.
+std::vector<DayRange> YearDays(const Ledger& ledger);
 
 // The year's sums, months 1 to 12 in order, starting from rowsShown rows,
 // with the marks of the year totals.
-PeriodSums SumYear(const Ledger& ledger, int rowsShown);
+PeriodSums SumYear(const Ledger& ledger, const ShownDayModel& shown, int rowsShown);
 
 // The day-view check runs at each change of the total line, and does
 // something only with a daily goal in the day view; otherwise the marks stay
 // as they are.
-bool DayGoalApplies(const Ledger& ledger);
+bool DayGoalApplies(const Ledger& ledger, const ShownDayModel& shown);
 
 // The day-view check: the total line is over an all-money goal, and a row is
 // over when its amount is and its label names the goal item. The all-money
@@ -101,7 +104,8 @@ double ShownAmount(Single total);
 bool OverGoal(const Ledger& ledger, double shown);
 
 // The goal names all money rather than one item.
-bool GoalIsAllMoney(const Ledger& ledger);
+// The goal list holds the items up to the shown LastItemIndex, then all money.
+bool GoalIsAllMoney(const Ledger& ledger, const ShownDayModel& shown);
 
 // The goal line's sentence for the ledger's goal.
-std::string LedgerGoalSentence(const Ledger& ledger);
+std::string LedgerGoalSentence(const Ledger& ledger, const ShownDayModel& shown);

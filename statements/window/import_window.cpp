@@ -1,9 +1,13 @@
 #include "import_window.h"
 
+#include "budget_json.h"
 #include "import_record.h"
+#include "income_import.h"
 #include "side_file.h"
 #include "side_members.h"
+#include "store_memo.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,15 +27,24 @@ QString DateText(const std::chrono::year_month_day& date)
         .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
 }
 
-std::vector<std::string> ItemNames(const Ledger& ledger)
+std::vector<std::string> ItemNames(const Ledger& ledger, const ShownDayModel& shown)
 {
     std::vector<std::string> names;
-    for (int code = 1; code <= ledger.LastItemIndex + 1; ++code) {
+    for (int code = 1; code <= shown.LastItemIndex + 1; ++code) {
         if (std::string name = ItemNameOf(ledger, code); !name.empty()) {
             names.push_back(std::move(name));
         }
     }
     return names;
+}
+
+QString LinesText(const std::vector<int>& lines)
+{
+    QStringList texts;
+    for (int line : lines) {
+        texts << QString::number(line);
+    }
+    return texts.join(QStringLiteral("、"));
 }
 
 } // namespace
@@ -41,7 +54,7 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     , form_(form)
     , statement_(std::move(statement))
     , keys_(ImportKeys(statement_))
-    , items_(ItemNames(form.ledger))
+    , items_(ItemNames(form.ledger, form.shown))
 {
     setWindowTitle(QStringLiteral("明細の取り込み"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,8 +75,10 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"));
     learnButton = new QPushButton;
     learnButton->hide();
+    memoCheck = new QCheckBox(QStringLiteral("店名を一口メモに残す"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(learnButton);
+    buttons->addWidget(memoCheck);
     buttons->addStretch();
     buttons->addWidget(importButton);
     buttons->addWidget(cancel);
@@ -160,6 +175,66 @@ void ImportWindow::SetChecked(int row, bool checked)
     table->item(row, DateColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
+std::vector<bool> ImportWindow::CheckedRows() const
+{
+    std::vector<bool> checked;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        checked.push_back(IsChecked(row));
+    }
+    return checked;
+}
+
+bool ImportWindow::ImportIncomes(Ledger& ledger, std::vector<ImportedRow>& record)
+{
+    const std::vector<bool> checked = CheckedRows();
+    bool any = false;
+    for (std::size_t row = 0; row < checked.size(); ++row) {
+        any = any || (checked[row] && statement_.rows[row].income);
+    }
+    // A card statement imports whatever the side file's income list holds.
+    if (!any) {
+        return true;
+    }
+    auto incomes = IncomesOf(ledger);
+    if (!incomes) {
+        form_.ShowError(QString::fromStdString(incomes.error()));
+        return false;
+    }
+    const IncomeOutcome outcome = AddIncomes(*incomes, ledger, yearBox->value(), statement_, plans_, checked);
+    if (outcome.imported.empty() && outcome.refusedLines.empty()) {
+        return true;
+    }
+    if (auto stored = StoreIncomes(ledger, *incomes); !stored) {
+        form_.ShowError(QString::fromStdString(stored.error()));
+        return false;
+    }
+    record.insert(record.end(), outcome.imported.begin(), outcome.imported.end());
+    if (!outcome.refusedLines.empty()) {
+        form_.ShowError(QStringLiteral("収入は1か月に%1件までです。%2 行目は取り込みませんでした。")
+                            .arg(MaxIncomesPerMonth)
+                            .arg(LinesText(outcome.refusedLines)));
+    }
+    return true;
+}
+
+void ImportWindow::ImportEntries(Ledger& ledger, std::vector<ImportedRow>& record)
+{
+    const ImportOutcome outcome = ImportRows(ledger, yearBox->value(), statement_, plans_, CheckedRows());
+    record.insert(record.end(), outcome.imported.begin(), outcome.imported.end());
+    std::vector<int> unnoted;
+    if (memoCheck->isChecked()) {
+        form_.EditDayMemos([&] { unnoted = NoteStoresInMemos(ledger, statement_, outcome); });
+    }
+    if (!outcome.refusedLines.empty()) {
+        form_.ShowError(QStringLiteral("その日の行に空きがないため、%1 行目は取り込みませんでした。")
+                            .arg(LinesText(outcome.refusedLines)));
+    }
+    if (!unnoted.empty()) {
+        form_.ShowError(QStringLiteral("%1 行目の店名は帳簿に保存できない文字を含むため、一口メモに残しませんでした。")
+                            .arg(LinesText(unnoted)));
+    }
+}
+
 void ImportWindow::Import_Click()
 {
     // What the rows show is the day's content the import adds to.
@@ -169,29 +244,23 @@ void ImportWindow::Import_Click()
         form_.ShowError(QString::fromStdString(writable.error()));
         return;
     }
-    std::vector<bool> checked;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        checked.push_back(IsChecked(row));
+    std::vector<ImportedRow> record;
+    if (!ImportIncomes(ledger, record)) {
+        return;
     }
-    ImportOutcome outcome = ImportRows(ledger, yearBox->value(), statement_, plans_, checked);
-    if (auto stored = AddToImportRecord(ledger, outcome.imported); !stored) {
+    ImportEntries(ledger, record);
+    if (auto stored = AddToImportRecord(ledger, record); !stored) {
         form_.ShowError(QString::fromStdString(stored.error()));
         return;
     }
     if (yearBox->value() != YearOfLedger(ledger, form_.clock.Year())) {
         (void)RecordLedgerYear(ledger, yearBox->value());
     }
-    if (!outcome.imported.empty()) {
+    if (!record.empty()) {
         form_.openLedger.MarkDataChanged();
     }
     form_.ShowDayRows();
-    if (!outcome.refusedLines.empty()) {
-        QStringList lines;
-        for (int line : outcome.refusedLines) {
-            lines << QString::number(line);
-        }
-        form_.ShowError(QStringLiteral("その日の行に空きがないため、%1 行目は取り込みませんでした。")
-                            .arg(lines.join(QStringLiteral("、"))));
-    }
+    // The windows that show the ledger, the income list among them, follow.
+    emit form_.ledgerChanged();
     accept();
 }

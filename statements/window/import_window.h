@@ -1,7 +1,8 @@
 // The preview of an import: every row of the statement with its date, store,
 // amount, the item it will get and its state, checked as its state says.
 // The user checks and unchecks rows, picks another item, and imports the
-// checked rows into the open ledger.
+// checked rows into the open ledger: spending into the days, a bank's
+// incomes into the income list of "予算と収入".
 #pragma once
 
 #include "form1.h"
@@ -10,6 +11,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -33,11 +35,16 @@ public:
     QTableWidget* table = nullptr;
     QPushButton* importButton = nullptr;
     QPushButton* learnButton = nullptr; // "この店はいつも「食費」にする"
+    QCheckBox* memoCheck = nullptr; // "店名を一口メモに残す", off at first
 
 private:
     void Plan();
     void ShowRow(int row);
-    void Replan(int row);
+    std::vector<bool> CheckedRows() const;
+    // The incomes into the income list; false, with the reason shown, when
+    // the side file's incomes cannot be read.
+    bool ImportIncomes(Ledger& ledger, std::vector<ImportedRow>& record);
+    void ImportEntries(Ledger& ledger, std::vector<ImportedRow>& record);
 
     Form1& form_;
     Statement statement_;

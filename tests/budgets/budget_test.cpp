@@ -17,8 +17,15 @@ Ledger YearLedger(Byte closingDay = 20, Byte leapYear = 0)
     ledger.ClosingDay = closingDay;
     ledger.LeapYear = leapYear;
     ledger.ItemList = { "食費", "日用品", "光熱費" };
-    ledger.RowCount = 5;
     return ledger;
+}
+
+// The day book as it starts: five rows shown.
+ShownDayModel FiveRowsShown()
+{
+    ShownDayModel view;
+    view.RowCount = 5;
+    return view;
 }
 
 struct PeriodCase : NamedRow {
@@ -194,7 +201,7 @@ TEST(LeftThisPeriodTest, SumsAsTheTotalsDoWithRefundsAndAmountsWithoutAnItem)
     Budgets budgets { { { "食費", { 20000, false, {} } }, { "日用品", {} }, { "消えた項目", { 5000, false, {} } } },
         { 30000, false, {} }, BudgetPeriodKind::ClosingDay };
 
-    const LeftTable table = LeftThisPeriod(ledger, budgets, 5, { 5, 11 });
+    const LeftTable table = LeftThisPeriod(ledger, FiveRowsShown(), budgets, 5, { 5, 11 });
     ASSERT_EQ(table.items.size(), 3u);
     EXPECT_EQ(table.items[0].used, 4500);
     EXPECT_EQ(table.items[0].left, 15500);
@@ -208,8 +215,8 @@ TEST(LeftThisPeriodTest, SumsAsTheTotalsDoWithRefundsAndAmountsWithoutAnItem)
     EXPECT_EQ(table.allMoney.left, 24600);
 
     budgets.period = BudgetPeriodKind::Month;
-    const LeftTable calendar = LeftThisPeriod(ledger, budgets, 5, { 5, 11 });
-    const PeriodSums monthTotals = SumPeriod(ledger, 5, PeriodKind::Month);
+    const LeftTable calendar = LeftThisPeriod(ledger, FiveRowsShown(), budgets, 5, { 5, 11 });
+    const PeriodSums monthTotals = SumPeriod(ledger, FiveRowsShown(), 5, PeriodKind::Month);
     EXPECT_EQ(calendar.items[0].used, ShownAmount(monthTotals.totals[1]));
     EXPECT_EQ(calendar.allMoney.used, monthTotals.grandTotal);
     EXPECT_EQ(calendar.allMoney.used, 2400);

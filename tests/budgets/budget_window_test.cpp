@@ -22,7 +22,7 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 3;
+        form->shown.LastItemIndex = 3;
         ledger.ClosingDay = 20;
         ledger.CurrencyText = "円";
         ledger.LedgerName = "家計";

@@ -11,9 +11,16 @@ Ledger YearLedger(std::vector<std::string> items)
     Ledger ledger;
     ledger.MonthDays = DaysOfMonth;
     ledger.ItemList = std::move(items);
-    ledger.RowCount = 5;
     ledger.StartRows = 5;
     return ledger;
+}
+
+// The day book as it starts: five rows shown.
+ShownDayModel FiveRowsShown()
+{
+    ShownDayModel view;
+    view.RowCount = 5;
+    return view;
 }
 
 struct RoundCase : NamedRow {
@@ -80,7 +87,7 @@ TEST(IncomeTest, EachMonthLeavesItsIncomeLessItsSpending)
     incomes[0] = { { 25, "給料", 250000 } };
     incomes[2] = { { 25, "給料", 250000 }, { 31, "その他", 500 } };
 
-    const YearBalance balance = BalanceOf(ledger, incomes);
+    const YearBalance balance = BalanceOf(ledger, FiveRowsShown(), incomes);
     EXPECT_EQ(balance.months[0].income, 250000);
     EXPECT_EQ(balance.months[0].spending, 180000);
     EXPECT_EQ(balance.months[0].balance, 70000);
@@ -102,7 +109,7 @@ TEST(IncomeTest, AYearWithoutIncomeShowsSpendingOnly)
     Ledger ledger = YearLedger({ "食費" });
     ledger.EntryItem[6][1][1] = 1;
     ledger.EntryAmount[6][1][1] = 1000;
-    const YearBalance balance = BalanceOf(ledger, {});
+    const YearBalance balance = BalanceOf(ledger, FiveRowsShown(), {});
     EXPECT_EQ(balance.year.income, std::nullopt);
     EXPECT_EQ(balance.year.balance, std::nullopt);
     EXPECT_EQ(balance.year.spending, 1000);

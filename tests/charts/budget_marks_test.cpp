@@ -42,10 +42,10 @@ protected:
 
 TEST_F(BudgetMarksTest, WithoutBudgetsOrIncomesTheChartsStayAsTheyWere)
 {
-    const std::unique_ptr<QChart> year(MakeYearChart(ledger, PeriodKind::Month));
+    const std::unique_ptr<QChart> year(MakeYearChart(ledger, form->shown, PeriodKind::Month));
     EXPECT_TRUE(Lines(year.get(), QStringLiteral("収入")).empty());
     EXPECT_TRUE(Lines(year.get(), QStringLiteral("予算")).empty());
-    const std::unique_ptr<QChart> donut(MakeMonthChart(ledger, 5, PeriodKind::Month));
+    const std::unique_ptr<QChart> donut(MakeMonthChart(ledger, form->shown, 5, PeriodKind::Month));
     EXPECT_EQ(Slices(donut.get()), QStringList { QStringLiteral("食費 32,000円 (100.0%)") });
 }
 
@@ -60,7 +60,7 @@ TEST_F(BudgetMarksTest, IncomeIsALineAndEachMonthsBudgetADashedStep)
     budgets.allMoney.months[5] = 150000;
     ASSERT_TRUE(StoreBudgets(ledger, budgets));
 
-    const std::unique_ptr<QChart> year(MakeYearChart(ledger, PeriodKind::Month));
+    const std::unique_ptr<QChart> year(MakeYearChart(ledger, form->shown, PeriodKind::Month));
     const auto income = Lines(year.get(), QStringLiteral("収入"));
     ASSERT_EQ(income.size(), 1u);
     ASSERT_EQ(income[0]->count(), 12);
@@ -81,9 +81,9 @@ TEST_F(BudgetMarksTest, TheDonutListsEachItemsBudgetAndWhatIsLeft)
     budgets.items.push_back({ "食費", { 30000, false, {} } });
     budgets.items.push_back({ "日用品", { 5000, false, {} } });
     ASSERT_TRUE(StoreBudgets(ledger, budgets));
-    const std::unique_ptr<QChart> may(MakeMonthChart(ledger, 5, PeriodKind::Month));
+    const std::unique_ptr<QChart> may(MakeMonthChart(ledger, form->shown, 5, PeriodKind::Month));
     EXPECT_EQ(Slices(may.get()), QStringList { QStringLiteral("食費 32,000円 (100.0%) 予算 30,000円 残り -2,000円") });
-    const std::unique_ptr<QChart> june(MakeMonthChart(ledger, 6, PeriodKind::Month));
+    const std::unique_ptr<QChart> june(MakeMonthChart(ledger, form->shown, 6, PeriodKind::Month));
     EXPECT_EQ(Slices(june.get()), QStringList { QStringLiteral("日用品 1,000円 (100.0%) 予算 5,000円 残り 4,000円") });
 }
 

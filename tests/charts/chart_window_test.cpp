@@ -43,7 +43,7 @@ protected:
     }
     void Open(int month = 5)
     {
-        window = std::make_unique<ChartWindow>(ledger, boxes, QDir(folder.path()), month);
+        window = std::make_unique<ChartWindow>(ledger, form->shown, boxes, QDir(folder.path()), month);
     }
     QStackedBarSeries* Bars() const
     {

@@ -8,7 +8,7 @@ void ChartsTest::SetUp()
     ProgramTest::SetUp();
     program->charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
     form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::end(ItemNames)));
-    ledger.LastItemIndex = 9;
+    form->shown.LastItemIndex = 9;
     ledger.ClosingDay = 20;
     ledger.CurrencyText = "円";
     ledger.LedgerName = "家計";
@@ -26,7 +26,7 @@ void ChartsTest::Put(int m, int d, int r, int code, Single amount)
 
 void ChartsTest::ShowRows(int rows)
 {
-    while (ledger.RowCount < rows) {
+    while (form->shown.RowCount < rows) {
         ButtonNamed(*form, "Command1")->click();
     }
 }

@@ -55,8 +55,8 @@ protected:
     // The rows, amounts, total line and marks the window shows are the sums'.
     void ExpectShown(const PeriodSums& sums)
     {
-        ASSERT_EQ(sums.rows, ledger.RowCount);
-        for (int k = 1; k <= ledger.RowCount; ++k) {
+        ASSERT_EQ(sums.rows, form->shown.RowCount);
+        for (int k = 1; k <= form->shown.RowCount; ++k) {
             const QString expected
                 = sums.totals[k] == 0 ? QString() : QString::fromStdString(AmountText(sums.totals[k]));
             EXPECT_EQ(Amount(k), expected) << "row " << k;
@@ -81,7 +81,7 @@ TEST_P(SumsAgreeTest, ChartSumsAreWhatTheTotalsViewShows)
     ShowDay(c.period, 15);
     // Opening the menu stores the shown day's amounts; the sums see them too.
     form->openLedger.AsItStands();
-    const PeriodSums sums = SumPeriod(ledger, c.period, c.kind);
+    const PeriodSums sums = SumPeriod(ledger, form->shown, c.period, c.kind);
 
     program->totals.menu02_Click();
     if (c.kind == PeriodKind::Month) {
@@ -128,7 +128,7 @@ TEST_P(YearSumsTest, YearSumsAreWhatTheYearTotalsShow)
     ShowRows(c.rowsShown);
     ShowDay(3, 5);
     form->openLedger.AsItStands();
-    const PeriodSums sums = SumYear(ledger, ledger.RowCount);
+    const PeriodSums sums = SumYear(ledger, form->shown, form->shown.RowCount);
 
     program->totals.menu02_Click();
     program->totals.menu5_Click();
@@ -164,7 +164,7 @@ TEST_P(ChosenSumsTest, ChosenSumsAreWhatTheChosenPeriodShows)
     ShowDay(6, 1);
     const auto ranges = PeriodRanges(ledger, c.fromMonth, c.fromDay, c.toMonth, c.toDay);
     ASSERT_TRUE(ranges.has_value());
-    const PeriodSums sums = SumRanges(ledger, *ranges, ledger.RowCount);
+    const PeriodSums sums = SumRanges(ledger, *ranges, form->shown.RowCount);
 
     MenuAction(*form, "menu9")->trigger();
     BoxNamed(*form, "Text3")->setText(QString::number(c.fromMonth));

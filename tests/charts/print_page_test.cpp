@@ -35,7 +35,7 @@ public:
     {
         ProgramTest::SetUp();
         form->SetItemList(std::vector<std::string>(std::begin(Items), std::end(Items)));
-        ledger.LastItemIndex = 9;
+        form->shown.LastItemIndex = 9;
         ledger.ClosingDay = 20;
         ledger.CurrencyText = "円";
         ledger.LedgerName = "わが家2026";

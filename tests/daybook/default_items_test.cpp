@@ -16,7 +16,7 @@ protected:
     {
         DayBookTest::SetUp();
         form->SetItemList({ "食費", "光熱費", "交通費" });
-        ledger.LastItemIndex = 2;
+        form->shown.LastItemIndex = 2;
         form->openLedger.LedgerOpen = true;
         MenuAction(*form, "menu7")->setEnabled(true);
     }

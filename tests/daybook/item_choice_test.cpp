@@ -14,7 +14,7 @@ protected:
         DayBookTest::SetUp();
         form->SetItemList({ "食費", "光熱費", "交通費" });
         ComboNamed(*form, "Combo1")->setEnabled(true);
-        ledger.LastItemIndex = 2;
+        form->shown.LastItemIndex = 2;
         form->openLedger.LedgerOpen = true;
         ShowDay(5, 12);
         Click(RowLabel(*form, 1));

@@ -159,8 +159,8 @@ TEST_F(LedgerCommandsTest, LoadShowsTheLedgerUnderItsFileNameAndTakesThatName)
     EXPECT_EQ(form->openLedger.LoadName, "うちの家計");
     EXPECT_EQ(ledger.LedgerName, "うちの家計");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳　[うちの家計]"));
-    EXPECT_EQ(ledger.RowCount, 7);
-    EXPECT_EQ(ledger.LastItemIndex, 2);
+    EXPECT_EQ(form->shown.RowCount, 7);
+    EXPECT_EQ(form->shown.LastItemIndex, 2);
     EXPECT_EQ(form->shown.CurrentRow, 1);
     ASSERT_EQ(ComboNamed(*form, "Combo1")->count(), 3);
     EXPECT_EQ(ComboNamed(*form, "Combo1")->currentText(), QStringLiteral("支出項目"));
@@ -222,14 +222,14 @@ TEST_P(LoadRowsTest, LoadShowsStartRowsButNeverFewerThanFive)
 {
     const RowsCase& c = GetParam();
     WriteLedger("家計", "家計", c.startRows);
-    while (ledger.RowCount < c.rowsBefore) {
+    while (form->shown.RowCount < c.rowsBefore) {
         Click(ButtonNamed(*form, "Command1"));
     }
     MenuAction(*form, "menu4")->trigger();
     EXPECT_EQ(PanelNamed(*form, "Frame1")->height(), Px(4335 + (c.rowsBefore - 5) * 480));
     ChooseFile(0);
     Click(ButtonNamed(*form, "Command3"));
-    EXPECT_EQ(ledger.RowCount, c.rowsAfter);
+    EXPECT_EQ(form->shown.RowCount, c.rowsAfter);
     EXPECT_EQ(LabelNamed(*form, "Label3")->y(), Px(4920 + (c.rowsAfter - 5) * 480));
     for (int r = c.rowsAfter + 1; r < RowSlots; ++r) {
         EXPECT_EQ(FindControl<TextBox>(*form, RowAmountNamed(r)), nullptr) << r;
@@ -386,7 +386,7 @@ TEST_F(LedgerCommandsTest, DoubleClickOrEnterOnAFileOpensIt)
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_FALSE(PanelNamed(*form, "Frame1")->isVisible());
         EXPECT_EQ(form->openLedger.LoadName, c.ledgerName);
-        EXPECT_EQ(ledger.RowCount, 7);
+        EXPECT_EQ(form->shown.RowCount, 7);
         EXPECT_EQ(Amount(1), QStringLiteral("480"));
     }
 }

@@ -48,7 +48,7 @@ class LegendTest : public DayBookTest { };
 
 TEST_F(LegendTest, EveryControlIsFoundByItsNameAndShowsItsCaption)
 {
-    while (ledger.RowCount < MaxItems) {
+    while (form->shown.RowCount < MaxItems) {
         Click(ButtonNamed(*form, "Command1"));
     }
     std::set<std::string> names;

@@ -75,7 +75,7 @@ TEST_F(MemoTest, TwoLinesSurviveNavigationSaveAndReload)
 {
     ledger.LedgerName = "家計";
     form->SetItemList({ "食費" });
-    ledger.LastItemIndex = 0;
+    form->shown.LastItemIndex = 0;
     ledger.ClosingDay = 20;
     form->openLedger.LedgerOpen = true;
     ButtonNamed(*form, "Command5")->setEnabled(true);

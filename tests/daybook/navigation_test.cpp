@@ -22,7 +22,7 @@ TEST_P(StepTest, MovesTheShownDate)
     Click(Arrow(*form, c.index));
     EXPECT_EQ(Month(), QString::fromUtf8(c.toMonth));
     EXPECT_EQ(Day(), QString::fromUtf8(c.toDay));
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StepTest,
@@ -142,19 +142,19 @@ TEST_P(ReturnTest, DayArrowLeavesTheMonthView)
     const ReturnCase& c = GetParam();
     clock.Set(5, c.today);
     BoxNamed(*form, "Text1")->setText(QStringLiteral("4"));
-    while (ledger.RowCount < c.rowsShown) {
+    while (form->shown.RowCount < c.rowsShown) {
         Click(ButtonNamed(*form, "Command1"));
     }
     BoxNamed(*form, "Text2")->setText(QString());
-    ledger.ViewMode = 2;
+    form->shown.ViewMode = 2;
     ledger.StartRows = c.startRows;
     LabelNamed(*form, "Label4")->setForeColor(Red);
     RowLabel(*form, 2)->setForeColor(Red);
     Click(Arrow(*form, c.arrow));
     EXPECT_EQ(Month(), QStringLiteral("4"));
     EXPECT_EQ(Day(), QString::fromUtf8(c.toDay));
-    EXPECT_EQ(ledger.ViewMode, 1);
-    EXPECT_EQ(ledger.RowCount, c.rowsAfter);
+    EXPECT_EQ(form->shown.ViewMode, 1);
+    EXPECT_EQ(form->shown.RowCount, c.rowsAfter);
     EXPECT_EQ(ledger.StartRows, c.startRowsAfter);
     EXPECT_EQ(LabelNamed(*form, "Label4")->foreColor(), QColor(0, 0, 0));
     EXPECT_EQ(RowLabel(*form, 2)->foreColor(), QColor(0, 0, 0));
@@ -177,10 +177,10 @@ TEST_F(NavigationTest, MonthArrowInTheYearViewPutsAMonthBack)
     clock.Set(5, 10);
     BoxNamed(*form, "Text1")->setText(QString());
     BoxNamed(*form, "Text2")->setText(QString());
-    ledger.ViewMode = 3;
+    form->shown.ViewMode = 3;
     Click(Arrow(*form, 1));
     EXPECT_EQ(Month(), QStringLiteral("4"));
-    EXPECT_EQ(ledger.ViewMode, 2);
+    EXPECT_EQ(form->shown.ViewMode, 2);
     EXPECT_TRUE(MenuAction(*form, "menu2")->isEnabled());
     EXPECT_TRUE(MenuAction(*form, "menu8")->isEnabled());
 }
@@ -189,7 +189,7 @@ TEST_F(NavigationTest, BlankDayBoxStoresIntoTheScratchDay)
 {
     ShowDay(4, 3);
     BoxNamed(*form, "Text2")->setText(QString());
-    ledger.ViewMode = 2;
+    form->shown.ViewMode = 2;
     TypeInto(1, QStringLiteral("777"));
     Click(Arrow(*form, 4));
     EXPECT_EQ(ledger.EntryAmount[4][0][1], 777.0f);

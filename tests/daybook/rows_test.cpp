@@ -11,11 +11,11 @@ TEST_F(RowsTest, RowsGrowToTenAndShrinkToFiveWithTheWindow)
     const int clientHeight = form->centralWidget()->height();
     const QPoint totalAt = LabelNamed(*form, "Label4")->pos();
     Click(ButtonNamed(*form, "Command2"));
-    EXPECT_EQ(ledger.RowCount, 5);
+    EXPECT_EQ(form->shown.RowCount, 5);
     for (int i = 0; i < 6; ++i) {
         Click(ButtonNamed(*form, "Command1"));
     }
-    EXPECT_EQ(ledger.RowCount, 10);
+    EXPECT_EQ(form->shown.RowCount, 10);
     for (int r = 6; r <= 10; ++r) {
         ASSERT_NE(RowLabel(*form, r), nullptr);
         EXPECT_EQ(RowLabel(*form, r)->geometry(), TwipsRect(120, 2400 + 480 * (r - 1), 2055, 375));
@@ -30,7 +30,7 @@ TEST_F(RowsTest, RowsGrowToTenAndShrinkToFiveWithTheWindow)
     for (int i = 0; i < 6; ++i) {
         Click(ButtonNamed(*form, "Command2"));
     }
-    EXPECT_EQ(ledger.RowCount, 5);
+    EXPECT_EQ(form->shown.RowCount, 5);
     EXPECT_EQ(FindControl<TextBox>(*form, RowAmountNamed(6)), nullptr);
     EXPECT_EQ(LabelNamed(*form, "Label4")->pos(), totalAt);
     EXPECT_EQ(form->centralWidget()->height(), clientHeight);

@@ -42,7 +42,6 @@ Ledger FixtureLedger()
     SetStartValues(ledger, shown);
     ledger.LedgerName = "家計";
     ledger.ItemList = { "食費", "日用品", "交通費" };
-    ledger.LastItemIndex = 2;
     ledger.ClosingDay = 20;
     for (const FixtureEntry& e : FixtureEntries()) {
         ledger.EntryItem[e.month][e.day][e.row] = static_cast<Byte>(e.code);

@@ -186,13 +186,13 @@ TEST_F(ExportCommandsTest, ChoosingFromATotalsViewReturnsToTheDayView)
 {
     LoadFixture();
     program->totals.menu5_Click();
-    ASSERT_EQ(ledger.ViewMode, 3);
+    ASSERT_EQ(form->shown.ViewMode, 3);
     exporting->findAction->trigger();
     QListWidget* list = exporting->searchWindow->hitList;
     ASSERT_GT(list->count(), 0);
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
     EXPECT_EQ(Month(), QStringLiteral("1"));
     EXPECT_EQ(Day(), QStringLiteral("1"));
     EXPECT_EQ(RowLabel(*form, 1)->caption(), QStringLiteral("食費"));
@@ -260,11 +260,11 @@ TEST_F(ExportCommandsTest, GoToDateShowsTheChosenDay)
 
     program->totals.menu02_Click();
     program->totals.menu2_Click();
-    ASSERT_EQ(ledger.ViewMode, MonthView);
+    ASSERT_EQ(form->shown.ViewMode, MonthView);
     dateAnswer = std::pair { 3, 1 };
     exporting->dateAction->trigger();
     EXPECT_EQ(offeredDate, (std::pair { 2, 1 })) << "a totals view offers the first of its month";
-    EXPECT_EQ(ledger.ViewMode, DayView);
+    EXPECT_EQ(form->shown.ViewMode, DayView);
     EXPECT_EQ(Day(), QStringLiteral("1"));
 }
 

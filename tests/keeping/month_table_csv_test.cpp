@@ -77,7 +77,6 @@ TEST_P(NoItemMonthTableTest, ListsAmountsWithoutAnItem)
 {
     Ledger ledger = FixtureLedger();
     ledger.ItemList.resize(static_cast<std::size_t>(GetParam().items), "予備");
-    ledger.LastItemIndex = static_cast<Byte>(GetParam().items - 1);
     ledger.EntryAmount[12][31][10] = 0; // no amount past seven digits: the totals are exact
     ledger.EntryAmount[6][14][2] = 1520;
     ledger.EntryAmount[6][15][9] = 80;

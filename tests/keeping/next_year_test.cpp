@@ -148,7 +148,7 @@ TEST_F(NextYearTest, YesOpensTheNewLedgerAndStartupStaysAsItWas)
     EXPECT_EQ(ledger.LeapYear, 1);
     EXPECT_EQ(ledger.EntryAmount[3][4][1], 0.0f);
     EXPECT_EQ(ledger.DayMemo[12][31], "");
-    EXPECT_EQ(ledger.RowCount, 7);
+    EXPECT_EQ(form->shown.RowCount, 7);
     EXPECT_EQ(Bytes("M_sys"), startup);
 }
 

@@ -11,11 +11,11 @@ TEST(YearModelTest, StartValuesBeforeAnyLedger)
     ShownDayModel shown;
     shown.calculator = Calculator { True, False, 7 };
     SetStartValues(ledger, shown);
-    EXPECT_EQ(ledger.RowCount, 5);
+    EXPECT_EQ(shown.RowCount, 5);
     EXPECT_EQ(shown.CurrentRow, 1);
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(shown.LastItemIndex, 1);
     EXPECT_TRUE(ledger.ItemList.empty());
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(shown.ViewMode, 1);
     EXPECT_FALSE(ledger.DataChanged);
     EXPECT_FALSE(ledger.SettingsChanged);
     EXPECT_EQ(shown.calculator.PlusPending, False);
@@ -67,8 +67,8 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     ledger.EntryItem[1][1][0] = 4; // row 0
     ledger.DefaultItem = { 1, 0, 3, 0, 0, 0, 0, 0, 0, 0 };
     ledger.ItemList = { "食費", "光熱費" };
-    ledger.RowCount = 8;
-    ledger.ViewMode = 2;
+    shown.RowCount = 8;
+    shown.ViewMode = 2;
     ledger.StartRows = 7;
     ledger.ClosingDay = 25;
     ledger.CurrencyText = "ドル";
@@ -80,7 +80,7 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     ledger.TargetItem = 1;
     ledger.TargetAmount = 800;
     shown.CurrentRow = 4;
-    ledger.LastItemIndex = 5;
+    shown.LastItemIndex = 5;
     shown.calculator = Calculator { True, False, 30 };
 
     ClearLedger(ledger, shown);
@@ -96,8 +96,8 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     EXPECT_EQ(ledger.EntryItem[1][1][0], 4);
     EXPECT_EQ(ledger.DefaultItem[2], 3);
     EXPECT_EQ(ledger.ItemList.size(), 2u);
-    EXPECT_EQ(ledger.RowCount, 8);
-    EXPECT_EQ(ledger.ViewMode, 2);
+    EXPECT_EQ(shown.RowCount, 8);
+    EXPECT_EQ(shown.ViewMode, 2);
     EXPECT_EQ(ledger.StartRows, 7);
     EXPECT_EQ(ledger.ClosingDay, 25);
     EXPECT_EQ(ledger.CurrencyText, "ドル");
@@ -111,7 +111,7 @@ TEST(YearModelTest, ClearLedgerEmptiesTheYearAndLeavesTheRest)
     EXPECT_EQ(ledger.TargetItem, 0);
     EXPECT_EQ(ledger.TargetAmount, 0.0f);
     EXPECT_EQ(shown.CurrentRow, 1);
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(shown.LastItemIndex, 1);
     EXPECT_EQ(shown.calculator.PlusPending, False);
     EXPECT_EQ(shown.calculator.PendingOperand, 0.0f);
 }

@@ -20,10 +20,11 @@ TEST_P(DayTotalTest, AddsTheRowsShownAsTheLabelDid)
 {
     const TotalCase& c = GetParam();
     ShownDayModel shown;
+    shown.RowCount = static_cast<Byte>(c.rowCount);
     for (std::size_t i = 0; i < c.amounts.size(); ++i) {
         shown.rows[i + 1].amount = c.amounts[i];
     }
-    EXPECT_EQ(DayTotalText(shown, c.rowCount), c.total);
+    EXPECT_EQ(DayTotalText(shown), c.total);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DayTotalTest,

@@ -79,7 +79,7 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_EQ(ComboNamed(*form, "Combo1")->itemText(1), QStringLiteral("光熱費"));
     EXPECT_EQ(ComboNamed(*form, "Combo1")->currentText(), QStringLiteral("項目内容"));
     EXPECT_TRUE(ComboNamed(*form, "Combo1")->isEnabled());
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(form->shown.LastItemIndex, 1);
     EXPECT_EQ(ledger.StartRows, 7);
     EXPECT_EQ(ledger.ClosingDay, 20);
     EXPECT_EQ(ledger.LeapYear, 1);
@@ -97,7 +97,7 @@ TEST_F(ApplyTest, FirstSetUpOpensTheLedgerInTheDayBook)
     EXPECT_FALSE(MenuAction(*form, "menu8")->isEnabled());
     EXPECT_EQ(form->focusWidget(), RowAmount(*form, 1));
     // The rows and the title wait for the next day shown or ledger loaded.
-    EXPECT_EQ(ledger.RowCount, 5);
+    EXPECT_EQ(form->shown.RowCount, 5);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("もくれん帳"));
     // Nothing of the ledger is saved yet; the startup file names it.
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("家計.ekb"))));
@@ -184,7 +184,7 @@ TEST_F(ApplyTest, LaterApplyOfAnOpenLedgerKeepsItsNameAndItemCodes)
     Click(w->Command1);
     EXPECT_EQ(ledger.LedgerName, "家計");
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "光熱費", "交通費" }));
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(form->shown.LastItemIndex, 1);
     EXPECT_EQ(ledger.EntryItem[5][12][1], 1);
     EXPECT_EQ(ItemNameOf(ledger, 1), "光熱費");
 }

@@ -119,7 +119,7 @@ TEST_F(FirstSetUpTest, ReopenedByTheLoadAtStart)
     ASSERT_TRUE(form->LoadLedger());
     EXPECT_TRUE(form->openLedger.LedgerOpen);
     EXPECT_EQ(ledger.ItemList, (std::vector<std::string> { "食費", "光熱費" }));
-    EXPECT_EQ(ledger.LastItemIndex, 1);
+    EXPECT_EQ(form->shown.LastItemIndex, 1);
     EXPECT_EQ(ledger.TargetPeriod, 1);
     EXPECT_EQ(ledger.TargetAmount, 800.0f);
     EXPECT_EQ(ledger.CurrencyText, "円");

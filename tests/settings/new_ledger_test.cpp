@@ -41,7 +41,7 @@ TEST_F(NewLedgerTest, NewKeepsTheRowsAndTheItemListAndOpensTheSettings)
     boxes.Reply(Answer::Yes);
     MenuAction(*form, "menu1")->trigger();
 
-    EXPECT_EQ(ledger.RowCount, 8);
+    EXPECT_EQ(form->shown.RowCount, 8);
     for (int r = 1; r <= 8; ++r) {
         EXPECT_EQ(RowLabel(*form, r)->caption(), QString()) << r;
         EXPECT_EQ(Amount(r), QString()) << r;

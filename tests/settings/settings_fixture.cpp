@@ -35,7 +35,7 @@ void SettingsTest::OpenLedger(const std::string& name, const std::vector<std::st
 {
     ledger.LedgerName = name;
     form->SetItemList(items);
-    ledger.LastItemIndex = static_cast<Byte>(items.size() - 1);
+    form->shown.LastItemIndex = static_cast<Byte>(items.size() - 1);
     ledger.StartRows = 5;
     ledger.ClosingDay = 20;
     form->openLedger.LedgerOpen = true;

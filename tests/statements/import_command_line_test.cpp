@@ -80,7 +80,6 @@ Ledger StoredLedger()
     SetStartValues(ledger, shown);
     ledger.LedgerName = "家計";
     ledger.ItemList = { "食費", "日用品", "光熱費" };
-    ledger.LastItemIndex = 2;
     ledger.ClosingDay = 20;
     (void)RecordLedgerYear(ledger, 2026);
     (void)StoreSideMember(ledger, "statements",

@@ -1,12 +1,16 @@
 // The import preview driven as a user drives it: the menu item, the rows of
 // a card statement with their states, checking, picking an item, and the
 // import into the open ledger with its record in the side file.
+#include "budget_json.h"
+#include "control_named.h"
 #include "import_record.h"
 #include "program_fixture.h"
 #include "side_file.h"
 #include "side_members.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -25,7 +29,7 @@ protected:
     {
         ProgramTest::SetUp();
         form->SetItemList(Items);
-        ledger.LastItemIndex = 2;
+        form->shown.LastItemIndex = 2;
         ledger.LedgerName = "家計";
         form->openLedger.LedgerOpen = true;
         MenuAction(*form, "menu3")->setEnabled(true);
@@ -150,6 +154,89 @@ TEST_F(ImportWindowTest, ChoosingAnItemOffersARuleForTheStore)
     ImportWindow* next = Open("rakuten.csv");
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(ItemShown(next, 0), QStringLiteral("食費"));
+}
+
+// A bank's income goes to the income list of its month, is recorded with the
+// entries and shows as imported the next time.
+TEST_F(ImportWindowTest, ABanksIncomeGoesToTheIncomeListOnce)
+{
+    ImportWindow* window = Open("sbi.csv");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Cell(window, 1, ImportWindow::StateColumn), QStringLiteral("入金"));
+    EXPECT_TRUE(window->IsChecked(1));
+    window->ChooseItem(0, "日用品");
+    window->importButton->click();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    const auto incomes = IncomesOf(ledger);
+    ASSERT_TRUE(incomes.has_value());
+    ASSERT_EQ((*incomes)[4].size(), 1u);
+    EXPECT_EQ((*incomes)[4][0].day, 25);
+    EXPECT_EQ((*incomes)[4][0].name, "振込＊モクレンシヨウジ");
+    EXPECT_EQ((*incomes)[4][0].amount, 250000);
+    EXPECT_EQ(ledger.EntryAmount[5][7][1], 2980);
+    EXPECT_EQ(ImportRecordOf(ledger).size(), 2u);
+    EXPECT_TRUE(form->openLedger.DataChanged());
+
+    ImportWindow* again = Open("sbi.csv");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Cell(again, 1, ImportWindow::StateColumn), QStringLiteral("取り込み済み"));
+    EXPECT_FALSE(again->IsChecked(1));
+    again->SetChecked(1, true);
+    again->importButton->click();
+    EXPECT_EQ(IncomesOf(ledger).value()[4].size(), 2u) << "a row the user checks again is the user's choice";
+}
+
+// A month whose list is full keeps its incomes; the refused row is named and
+// stays out of the record, so that it can be imported once there is room.
+TEST_F(ImportWindowTest, AFullIncomeMonthRefusesTheIncomeWithAMessage)
+{
+    YearIncomes full;
+    full[4].assign(MaxIncomesPerMonth, Income { 1, "給料", 1000 });
+    ASSERT_TRUE(StoreIncomes(ledger, full));
+    ImportWindow* window = Open("sbi.csv");
+    ASSERT_NE(window, nullptr);
+    window->SetChecked(0, false);
+    window->importButton->click();
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(IsBox(boxes.shown[0],
+        { QStringLiteral("収入は1か月に50件までです。3 行目は取り込みませんでした。"), QStringLiteral("エラー"),
+            Icon::Exclamation, Buttons::Ok }));
+    EXPECT_EQ(IncomesOf(ledger).value()[4].size(), MaxIncomesPerMonth);
+    EXPECT_TRUE(ImportRecordOf(ledger).empty());
+    ImportWindow* again = Open("sbi.csv");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Cell(again, 1, ImportWindow::StateColumn), QStringLiteral("入金"));
+}
+
+// Off at first; on, each imported row leaves its store and amount in the day
+// memo, also while the memo window shows that day.
+TEST_F(ImportWindowTest, StoresGoToTheDayMemoWhenAsked)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->memoCheck->isChecked());
+    EXPECT_EQ(window->memoCheck->text(), QStringLiteral("店名を一口メモに残す"));
+    window->ChooseItem(0, "食費");
+    window->importButton->click();
+    EXPECT_EQ(ledger.DayMemo[5][3], "");
+
+    ShowDay(5, 12);
+    ledger.DayMemo[5][12] = "牛乳";
+    Click(ControlNamed<QPushButton>(*form, "Command4"));
+    ImportWindow* memoed = Open("rakuten.csv");
+    ASSERT_NE(memoed, nullptr);
+    memoed->ChooseItem(2, "医療費");
+    memoed->ChooseItem(3, "食費");
+    memoed->memoCheck->setChecked(true);
+    memoed->importButton->click();
+    Click(ControlNamed<QPushButton>(*form, "Command4"));
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ledger.DayMemo[5][9], "さくら薬局　駅前店 1200");
+    EXPECT_EQ(ledger.DayMemo[5][12], "牛乳\r\nもくれんスーパー -480");
+    EXPECT_EQ(ledger.DayMemo[5][3], "") << "the import without the memo left none";
 }
 
 struct BadFileCase {

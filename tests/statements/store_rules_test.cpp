@@ -76,6 +76,9 @@ TEST(StoreRulePatternTest, APatternThatRunsAwayIsSkippedAndReported)
 TEST(StoreRulePatternTest, ABrokenPatternIsRefusedWhenSavedAndMatchesNothing)
 {
     EXPECT_TRUE(RuleFault({ RuleMatch::Pattern, "もくれん(", "食費" }).has_value());
+    EXPECT_EQ(RuleFault({ RuleMatch::Pattern, "ﾓｸﾚﾝ)ｽｰﾊﾟｰ", "食費" }),
+        "正規表現の 5 文字目が正しくありません（unmatched closing parenthesis）。")
+        << "the place is counted in characters";
     EXPECT_TRUE(RuleFault({ RuleMatch::Contains, "", "食費" }).has_value());
     EXPECT_FALSE(RuleFault({ RuleMatch::Pattern, "もくれん(スーパー)?", "食費" }).has_value());
     EXPECT_FALSE(RuleFault({ RuleMatch::Contains, "(", "食費" }).has_value());

@@ -47,7 +47,7 @@ void DayBookTest::SetUpUnsavedLedger(const std::string& name)
 {
     ledger.LedgerName = name;
     form->SetItemList({ "食費", "光熱費" });
-    ledger.LastItemIndex = 1;
+    form->shown.LastItemIndex = 1;
     ledger.ClosingDay = 20;
     form->openLedger.LedgerOpen = true;
     MenuAction(*form, "menu3")->setEnabled(true);

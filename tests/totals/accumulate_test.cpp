@@ -34,7 +34,7 @@ TEST_P(AccumulateTest, AddsTheRangePerItem)
 {
     const AccumulateCase& c = GetParam();
     Ledger ledger;
-    ledger.RowCount = 5;
+    constexpr int rowsShown = 5;
     for (const Cell& cell : c.cells) {
         ledger.EntryItem[6][cell.day][cell.row] = static_cast<Byte>(cell.code);
         ledger.EntryAmount[6][cell.day][cell.row] = cell.amount;
@@ -44,7 +44,7 @@ TEST_P(AccumulateTest, AddsTheRangePerItem)
     ledger.EntryAmount[5][c.firstDay][1] = ledger.EntryAmount[7][c.firstDay][1] = 1000;
 
     ItemTotals totals {};
-    int rows = ledger.RowCount;
+    int rows = rowsShown;
     NoItemSums noItem { c.noItemRow };
     AccumulateRows(ledger, c.firstDay, c.lastDay, 6, totals, rows, noItem);
 
@@ -52,7 +52,7 @@ TEST_P(AccumulateTest, AddsTheRangePerItem)
         const auto expected = c.totals.find(code);
         EXPECT_EQ(totals[code], expected == c.totals.end() ? 0.0f : expected->second) << "item " << code;
     }
-    EXPECT_EQ(rows - ledger.RowCount, c.rowsAdded);
+    EXPECT_EQ(rows - rowsShown, c.rowsAdded);
     EXPECT_EQ(noItem.beyondRows, c.beyondRows);
 }
 

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GoalLineTest,
 TEST_F(GoalLineTest, AllMoneyFollowsTheLastItem)
 {
     form->SetItemList({ "食費", "日用品", "交際費" });
-    ledger.LastItemIndex = 2;
+    form->shown.LastItemIndex = 2;
     ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 3;
     ledger.TargetAmount = 800;
@@ -54,7 +54,7 @@ struct Marks {
 void ExpectMarks(const Form1& form, const Marks& marks)
 {
     EXPECT_EQ(LabelNamed(form, "Label4")->foreColor(), marks.total ? Red : Black);
-    for (int k = 1; k <= form.ledger.RowCount; ++k) {
+    for (int k = 1; k <= form.shown.RowCount; ++k) {
         EXPECT_EQ(RowLabel(form, k)->foreColor(), marks.rows.count(k) != 0 ? Red : Black) << "row " << k;
     }
 }

@@ -38,7 +38,7 @@ TEST_P(MonthTableTest, ShowsItemKInRowK)
 
     EXPECT_EQ(Month(), QString::number(c.month));
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 2);
+    EXPECT_EQ(form->shown.ViewMode, 2);
     ASSERT_EQ(Rows(), c.rows);
     for (int k = 1; k <= c.rows; ++k) {
         const auto row = c.shown.find(k);
@@ -136,7 +136,7 @@ TEST_P(NoItemTotalsTest, ListsThemAfterTheLastItem)
 {
     const NoItemCase& c = GetParam();
     form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::begin(ItemNames) + c.items));
-    ledger.LastItemIndex = static_cast<Byte>(c.items - 1);
+    form->shown.LastItemIndex = static_cast<Byte>(c.items - 1);
     Put(5, 3, 2, 0, 500);
     Put(4, 30, 1, 0, 20.5f);
     Put(12, 24, 3, 0, 1000);
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NoItemTotalsTest,
 TEST_F(ItemTotalsTest, AnAmountWhoseItemWasTakenOffStillCounts)
 {
     form->SetItemList(std::vector<std::string>(std::begin(ItemNames), std::begin(ItemNames) + 4));
-    ledger.LastItemIndex = 3;
+    form->shown.LastItemIndex = 3;
     ShowDay(5, 3);
     Click(RowLabel(*form, 2));
     ChooseItem(1);

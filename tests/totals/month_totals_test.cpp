@@ -82,7 +82,7 @@ TEST_F(YearTotalsTest, AddsEveryMonthOfTheYear)
     Choose(MenuAction(*form, "menu5"));
     EXPECT_TRUE(Month().isEmpty());
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 3);
+    EXPECT_EQ(form->shown.ViewMode, 3);
     ASSERT_EQ(Rows(), 10);
     EXPECT_EQ(Amount(1), QStringLiteral("13"));
     EXPECT_EQ(Amount(10), QStringLiteral("70"));
@@ -139,7 +139,7 @@ TEST_P(ClosingDayTest, CountsTheClosingDayInBothMonths)
     Choose(MenuAction(*form, "menu8"));
     EXPECT_EQ(Month(), QString::number(c.month));
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 2);
+    EXPECT_EQ(form->shown.ViewMode, 2);
     EXPECT_EQ(Total(), QString::fromUtf8(c.total));
 }
 

@@ -102,7 +102,7 @@ TEST_P(PeriodTotalsTest, AddsTheDaysOfThePeriod)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(Month(), QStringLiteral("6"));
     EXPECT_TRUE(Day().isEmpty());
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
     EXPECT_EQ(Total(), QString::fromUtf8(c.total));
 }
 
@@ -164,7 +164,7 @@ TEST_F(PeriodPanelTest, CloseBringsTheDayViewBack)
     }
     EXPECT_EQ(Month(), QStringLiteral("6"));
     EXPECT_EQ(Day(), QStringLiteral("12")); // today
-    EXPECT_EQ(ledger.ViewMode, 1);
+    EXPECT_EQ(form->shown.ViewMode, 1);
 }
 
 TEST_F(PeriodPanelTest, CloseWithoutTotalsStepsTheDayForward)

@@ -21,7 +21,7 @@ protected:
         Put(5, 12, 1, 1, 480);
         ShowDay(5, 12);
         Choose(form->*GetParam().command);
-        ASSERT_NE(ledger.ViewMode, DayView);
+        ASSERT_NE(form->shown.ViewMode, DayView);
         ASSERT_FALSE(ledger.DataChanged);
     }
 

@@ -18,7 +18,7 @@ protected:
             { LabelNamed(*form, "Label4"), QStringLiteral("合計金額") },
             { LabelNamed(*form, "Label7"), QStringLiteral("目標") },
         };
-        for (int r = 1; r <= ledger.RowCount; ++r) {
+        for (int r = 1; r <= form->shown.RowCount; ++r) {
             labels.emplace_back(RowLabel(*form, r), QStringLiteral("%1行目の項目").arg(r));
         }
         for (const auto& [label, place] : labels) {

@@ -10,7 +10,7 @@ void TotalsTest::SetUp()
     ProgramTest::SetUp();
     std::vector<std::string> names(std::begin(ItemNames), std::end(ItemNames));
     form->SetItemList(names);
-    ledger.LastItemIndex = 9;
+    form->shown.LastItemIndex = 9;
     ledger.ClosingDay = 20;
     ledger.CurrencyText = "円";
     form->openLedger.LedgerOpen = true;

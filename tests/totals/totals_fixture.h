@@ -23,7 +23,7 @@ protected:
     }
     int Rows() const
     {
-        return ledger.RowCount;
+        return form->shown.RowCount;
     }
 };
 
