@@ -2,16 +2,21 @@
 // over its budget, 日用品 past four fifths of it and the electricity of the
 // 25th still planned under 光熱費, or (with "donut" as the
 // third argument) the chart window's donut of that May with the budgets.
-// Closes by itself after the seconds given first (default 10).
+// Closes by itself after the seconds given first (default 10). With "print"
+// as the third argument it writes the printed page of May's totals, with its
+// budget table, to the PDF file named fourth, and ends.
 #include "budget_json.h"
 #include "fixed_cost_json.h"
 #include "full_ledger.h"
 #include "named_control.h"
+#include "print_choice.h"
+#include "print_preview.h"
 #include "sample_program.h"
 #include "settle.h"
 #include "side_members.h"
 
 #include <QApplication>
+#include <QPrinter>
 
 namespace {
 
@@ -54,6 +59,16 @@ void PlanElectricity(Ledger& ledger)
     (void)StoreSideMember(ledger, FixedCostsMember, EncodeFixedCosts(costs));
 }
 
+void PrintMayTotals(SampleProgram& sample, const QString& pdf)
+{
+    sample.program.totals.menu2_Click();
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, sample.ledger);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintPage(printer, sample.ledger, ShownPrintChoice(sample.program.window));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,10 +84,15 @@ int main(int argc, char** argv)
     }
     EnterMay(ledger);
     SetBudgets(ledger);
-    if (argc <= 3) {
+    const std::string_view shot = argc > 3 ? argv[3] : "";
+    if (shot.empty()) {
         PlanElectricity(ledger);
     }
-    if (argc > 3 && std::string_view(argv[3]) == "donut") {
+    if (shot == "print" && argc > 4) {
+        PrintMayTotals(sample, QString::fromLocal8Bit(argv[4]));
+        return 0;
+    }
+    if (shot == "donut") {
         sample.program.charts.pluginFiles = { QStringLiteral(CHARTS_LIBRARY) };
         sample.program.charts.menuGraph->trigger();
     } else {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Takes the pictures of the budget window and of the donut with budgets under
-# a virtual display: budget_window_shot.sh BUILD_FOLDER
+# a virtual display, and of the printed page of May's totals with the budget
+# table: budget_window_shot.sh BUILD_FOLDER
 set -eu
 build=${1:-build}
 for shot in budgets donut; do
@@ -17,3 +18,7 @@ for shot in budgets donut; do
     convert "$raw" -trim +repage "$out"
     rm -f "$raw"
 done
+pdf=$(mktemp --suffix=.pdf)
+QT_QPA_PLATFORM=offscreen "$build/bench/budget_window_shot" 0 0 print "$pdf"
+pdftoppm -r 72 -png -singlefile "$pdf" docs/print-budgets
+rm -f "$pdf"

@@ -2,11 +2,13 @@
 // of every day filled, a memo on every third day, and "M_sys" naming the
 // ledger with its load-at-start flag set. With --side-file the ledger also
 // has a side file as the features will fill it: ten budgets and one for all
-// money, two incomes a month, 20 fixed costs
-// and 2,000 imported statement rows.
-// Usage: full_year_folder FOLDER [--side-file]
+// money, two incomes a month, 20 fixed costs and 2,000 imported statement
+// rows; with --fixed-costs a side file of the 20 fixed costs alone.
+// Usage: full_year_folder FOLDER [--side-file | --fixed-costs]
 #include "budget_json.h"
+#include "fixed_cost_json.h"
 #include "ledger_save.h"
+#include "settle.h"
 #include "shown_day.h"
 #include "side_members.h"
 #include "startup_file.h"
@@ -15,6 +17,26 @@
 #include <string_view>
 
 namespace {
+
+// Twenty costs of every rule and shift, from the start of the year the
+// program runs in, with nothing yet settled.
+void StoreFixedCosts(Ledger& ledger)
+{
+    FixedCostData data;
+    const int year = YearOfLedger(ledger, SystemLocalTime().year);
+    for (int i = 0; i < 20; ++i) {
+        FixedCost cost;
+        cost.item = ledger.ItemList[static_cast<std::size_t>(i) % ledger.ItemList.size()];
+        cost.name = "固定費" + std::to_string(i + 1);
+        cost.amount = 1000 * (i + 1);
+        cost.kind = i % 3 == 0 ? CostKind::Variable : CostKind::Fixed;
+        cost.rule = { static_cast<RuleKind>(i % 5), i % 28 + 1, i % 12 + 1, i % 3 + 1, i % 5 + 1, i % 7 };
+        cost.shift = static_cast<HolidayShift>(i % 3);
+        cost.start = std::chrono::year { year } / std::chrono::January / 1;
+        data.templates.push_back(cost);
+    }
+    (void)StoreSideMember(ledger, FixedCostsMember, EncodeFixedCosts(data));
+}
 
 void FillSideFile(Ledger& ledger)
 {
@@ -28,11 +50,6 @@ void FillSideFile(Ledger& ledger)
     for (auto& month : incomes) {
         month = { { 25, "給料", 300000 }, { 10, "その他", 5000 } };
     }
-    json fixedCosts = json::array();
-    for (int i = 0; i < 20; ++i) {
-        fixedCosts.push_back({ { "name", "固定費" + std::to_string(i + 1) }, { "item", "光熱費" },
-            { "amount", 1000 * (i + 1) }, { "day", i % 28 + 1 } });
-    }
     json rows = json::array();
     for (int i = 0; i < 2000; ++i) {
         rows.push_back({ { "date", "2025-" + std::to_string(i % 12 + 1) + "-" + std::to_string(i % 28 + 1) },
@@ -41,7 +58,7 @@ void FillSideFile(Ledger& ledger)
     }
     (void)StoreBudgets(ledger, budgets);
     (void)StoreIncomes(ledger, incomes);
-    (void)StoreSideMember(ledger, "fixed_costs", { { "costs", fixedCosts } });
+    StoreFixedCosts(ledger);
     (void)StoreSideMember(ledger, "statements", { { "imported", rows } });
 }
 
@@ -50,8 +67,9 @@ void FillSideFile(Ledger& ledger)
 int main(int argc, char* argv[])
 {
     const bool sideFile = argc == 3 && std::string_view(argv[2]) == "--side-file";
-    if (argc != 2 && !sideFile) {
-        std::fprintf(stderr, "usage: full_year_folder FOLDER [--side-file]\n");
+    const bool fixedCosts = argc == 3 && std::string_view(argv[2]) == "--fixed-costs";
+    if (argc != 2 && !sideFile && !fixedCosts) {
+        std::fprintf(stderr, "usage: full_year_folder FOLDER [--side-file | --fixed-costs]\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -78,6 +96,8 @@ int main(int argc, char* argv[])
     }
     if (sideFile) {
         FillSideFile(ledger);
+    } else if (fixedCosts) {
+        StoreFixedCosts(ledger);
     }
     ledger.DataChanged = true;
     if (!SaveLedgerData(ledger, folder) || !SaveLedgerSettings(ledger, folder)

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Instructions from launch to the first painted window, counted by callgrind,
 # for the day book and the bare window, with no ledger, with a full-year
-# ledger opened at start, and with the same ledger beside a side file of ten
-# budgets and one for all money, a year of incomes, 20 fixed costs and 2,000 imported statement rows. Unlike the times of startup.sh the counts do not
+# ledger opened at start, with the same ledger beside a side file of 20
+# fixed costs, and beside a side file of ten budgets and one for all money, a
+# year of incomes, the 20 fixed costs and 2,000 imported statement rows.
+# Unlike the times of startup.sh the counts do not
 # depend on what else the machine is doing, so they show a change of a few
 # per cent. Usage: bench/startup_instructions.sh [build folder] [program]
 set -eu
@@ -18,8 +20,9 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/none" "$work/full" "$work/side"
+mkdir "$work/none" "$work/full" "$work/fixed" "$work/side"
 "$build/bench/full_year_folder" "$work/full"
+"$build/bench/full_year_folder" "$work/fixed" --fixed-costs
 "$build/bench/full_year_folder" "$work/side" --side-file
 
 # Prints the instructions one start took; a process the program forks (Qt
@@ -31,10 +34,11 @@ count() {
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
-for case in none full side; do
+for case in none full fixed side; do
     case $case in
     none) label="no ledger" ;;
     full) label="full-year ledger" ;;
+    fixed) label="full-year ledger with 20 fixed costs" ;;
     side) label="full-year ledger with side file" ;;
     esac
     ours=$(count "$program" "$case")

@@ -46,3 +46,14 @@ int DaysLeftInPeriod(const Ledger& ledger, int period, BudgetPeriodKind kind, Da
     }
     return left;
 }
+
+std::string BudgetPeriodName(const Ledger& ledger, int period, BudgetPeriodKind kind)
+{
+    const std::vector<DayRange> days = BudgetPeriodDays(ledger, period, kind);
+    if (kind == BudgetPeriodKind::Month)
+        return std::to_string(period) + "月";
+    const DayRange& first = days.front();
+    const DayRange& last = days.back();
+    return std::to_string(first.month) + "月" + std::to_string(first.firstDay) + "日～" + std::to_string(last.month)
+        + "月" + std::to_string(last.lastDay) + "日";
+}

@@ -9,6 +9,7 @@
 #include "ledger.h"
 #include "period.h"
 
+#include <string>
 #include <vector>
 
 enum class BudgetPeriodKind { Month, ClosingDay };
@@ -30,3 +31,7 @@ int BudgetPeriodOf(const Ledger& ledger, DayOfYear day, BudgetPeriodKind kind);
 // How many days of the period lie from the day on, the day itself counted:
 // all of them before the period, none after it.
 int DaysLeftInPeriod(const Ledger& ledger, int period, BudgetPeriodKind kind, DayOfYear from);
+
+// Period p in words: "5月" for a calendar month, "4月21日～5月20日" for a
+// period that ends on the closing day.
+std::string BudgetPeriodName(const Ledger& ledger, int period, BudgetPeriodKind kind);

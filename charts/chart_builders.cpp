@@ -279,11 +279,11 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
     return chart;
 }
 
-QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind)
+QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind, DonutNotes notes)
 {
     std::vector<DonutItem> items = SumsItems(ledger, SumPeriod(ledger, shown, period, kind));
     for (DonutItem& item : items) {
-        if (item.code != 0) {
+        if (item.code != 0 && notes == DonutNotes::Budgets) {
             item.note = BudgetNote(ledger, item.name, period, item.amount);
         }
     }

@@ -28,10 +28,12 @@ QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKi
 // The donut of period p (1..12): one slice per item with a positive total,
 // and a grey one for the amounts without an item, labelled with its name,
 // amount and share of the positive totals (the legend shows the labels), and
-// an item's budget and what is left of it where it has one. Items with
-// a negative total are not drawn; RefundLines lists them. The caller owns
-// the chart.
-QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind);
+// an item's budget and what is left of it where it has one, unless told to
+// leave the budgets out. Items with a negative total are not drawn;
+// RefundLines lists them. The caller owns the chart.
+enum class DonutNotes { Budgets, None };
+QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind,
+    DonutNotes notes = DonutNotes::Budgets);
 
 // One item of a donut: its code (which gives its colour; 0, grey, for the
 // amounts entered without an item), its name and its total.

@@ -43,8 +43,15 @@ QString BalanceLineOf(const Ledger& ledger, const ShownDayModel& view, const Yea
         .arg(AmountWithCurrency(ledger, *line.income), spending, AmountWithCurrency(ledger, *line.balance));
 }
 
-QRectF DrawRows(QPainter& p, const QRectF& room, const std::vector<BudgetRow>& rows, const QString& balance,
-    const QFont& font, bool draw)
+// The budgets' own period, which need not be the page's: the closing-day
+// totals count the closing day in both months, a budget period once.
+QString BudgetHeading(const Ledger& ledger, const Budgets& budgets, int month)
+{
+    return QStringLiteral("予算（%1）").arg(QString::fromStdString(BudgetPeriodName(ledger, month, budgets.period)));
+}
+
+QRectF DrawRows(QPainter& p, const QRectF& room, const QString& heading, const std::vector<BudgetRow>& rows,
+    const QString& balance, const QFont& font, bool draw)
 {
     const QFontMetricsF metrics(font, p.device());
     const double rowHeight = metrics.height() * 1.4;
@@ -64,6 +71,13 @@ QRectF DrawRows(QPainter& p, const QRectF& room, const std::vector<BudgetRow>& r
     }
     double y = room.top();
     p.setFont(font);
+    if (!rows.empty()) {
+        if (draw) {
+            p.setPen(Qt::black);
+            p.drawText(QRectF(room.left(), y, room.width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter, heading);
+        }
+        y += rowHeight;
+    }
     for (std::size_t r = 0; r <= rows.size() && !rows.empty(); ++r) {
         const BudgetRow& row = r == 0 ? header : rows[r - 1];
         const std::array<QString, 4> cells { row.item, row.budget, row.used, row.left };
@@ -88,7 +102,8 @@ QRectF DrawRows(QPainter& p, const QRectF& room, const std::vector<BudgetRow>& r
         }
         y += rowHeight;
     }
-    const double width = std::max(widths[0] + widths[1] + widths[2] + widths[3], metrics.horizontalAdvance(balance));
+    const double width = std::max({ widths[0] + widths[1] + widths[2] + widths[3], metrics.horizontalAdvance(balance),
+        rows.empty() ? 0.0 : metrics.horizontalAdvance(heading) });
     return { room.left(), room.top(), width, y - room.top() };
 }
 
@@ -99,6 +114,7 @@ QRectF DrawBudgetPart(QPainter& painter, const QRectF& room, const Ledger& ledge
     const auto budgets = BudgetsOf(ledger);
     const auto incomes = IncomesOf(ledger);
     const std::vector<BudgetRow> rows = budgets ? BudgetRows(ledger, view, *budgets, month) : std::vector<BudgetRow> {};
+    const QString heading = budgets ? BudgetHeading(ledger, *budgets, month) : QString();
     const bool anyIncome = incomes && std::ranges::any_of(*incomes, [](const auto& list) { return !list.empty(); });
     const QString balance = anyIncome ? BalanceLineOf(ledger, view, *incomes, month) : QString();
     if (rows.empty() && balance.isEmpty()) {
@@ -108,12 +124,13 @@ QRectF DrawBudgetPart(QPainter& painter, const QRectF& room, const Ledger& ledge
     font.setFamilies({ QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic") });
     for (double points = 10; points > 4; points -= 0.5) {
         font.setPointSizeF(points);
-        if (DrawRows(painter, room, rows, balance, font, false).height() <= room.height()) {
+        const QRectF needs = DrawRows(painter, room, heading, rows, balance, font, false);
+        if (needs.height() <= room.height() && needs.width() <= room.width()) {
             break;
         }
     }
     painter.save();
-    const QRectF took = DrawRows(painter, room, rows, balance, font, true);
+    const QRectF took = DrawRows(painter, room, heading, rows, balance, font, true);
     painter.restore();
     return took;
 }

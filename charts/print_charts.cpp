@@ -126,7 +126,11 @@ void DrawDonut(QPainter& painter, const QRectF& target, QChart* chart, const QSt
 void DrawPeriodDonut(
     QPainter& painter, const QRectF& target, const Ledger& ledger, const ShownDayModel& view, const ShownPeriod& period)
 {
-    DrawDonut(painter, target, MakeMonthChart(ledger, view, period.month, KindOf(period)),
+    // The page's budget table lists the budgets, for their own period: beside
+    // the donut they would not fit its legend, and on a closing-day page,
+    // which counts the closing day in both months, they would tell another
+    // 残り than the table.
+    DrawDonut(painter, target, MakeMonthChart(ledger, view, period.month, KindOf(period), DonutNotes::None),
         RefundLines(ledger, view, period.month, KindOf(period)));
 }
 

@@ -67,8 +67,13 @@ public:
     }
 
     // One line of text across the page, wrapped where it is too wide.
+    // An empty line, as the goal line of a ledger without a goal, takes no
+    // room: the painter reports an empty text drawn at the page's top.
     void Line(const QString& text, const QFont& font, double gapAfterMm)
     {
+        if (text.isEmpty()) {
+            return;
+        }
         const QRectF room(0, y_, width_, height_ - y_);
         p_.setFont(font);
         p_.setPen(Qt::black);

@@ -60,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(Table, BudgetPeriodTest,
         PeriodCase { "closing_28_march_leap", ClosingDay, 28, 1, 3, { { 29, 29, 2 }, { 1, 28, 3 } } }),
     RowName());
 
+struct PeriodNameCase : NamedRow {
+    BudgetPeriodKind kind;
+    Byte closingDay;
+    int period;
+    const char* words;
+};
+
+class BudgetPeriodNameTest : public testing::TestWithParam<PeriodNameCase> { };
+
+TEST_P(BudgetPeriodNameTest, NamesTheFirstAndLastDay)
+{
+    const PeriodNameCase& c = GetParam();
+    EXPECT_EQ(BudgetPeriodName(YearLedger(c.closingDay), c.period, c.kind), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BudgetPeriodNameTest,
+    testing::Values(PeriodNameCase { "calendar_month", Month, 20, 5, "5月" },
+        PeriodNameCase { "closing_20_may", ClosingDay, 20, 5, "4月21日～5月20日" },
+        PeriodNameCase { "closing_20_january", ClosingDay, 20, 1, "1月1日～1月20日" },
+        PeriodNameCase { "closing_28_march_in_march_alone", ClosingDay, 28, 3, "3月1日～3月28日" }),
+    RowName());
+
 struct PeriodOfCase : NamedRow {
     BudgetPeriodKind kind;
     DayOfYear day;

@@ -17,7 +17,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -74,20 +76,24 @@ public:
         Click(ButtonNamed(*form, "Command9"));
     }
 
-    // The page through QPrinter's own PDF output, read back as text.
-    QString PdfText(const PrintChoice& choice)
+    QString PdfOf(const PrintChoice& choice)
     {
         const QString pdf = FilePath(QStringLiteral("page.pdf"));
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            SetUpPrinter(printer, ledger);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            PrintPage(printer, ledger, choice);
-        }
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPrinter(printer, ledger);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        PrintPage(printer, ledger, choice);
+        return pdf;
+    }
+
+    // The page through QPrinter's own PDF output, read back as text.
+    QString PdfText(const PrintChoice& choice, const QStringList& options = {})
+    {
+        const QString pdf = PdfOf(choice);
         QProcess pdftotext;
-        pdftotext.start(
-            QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+        pdftotext.start(QStringLiteral("pdftotext"),
+            options + QStringList { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
         EXPECT_TRUE(pdftotext.waitForFinished());
         EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
         // The IPA fonts draw the full-width tilde and the wave dash with one
@@ -235,6 +241,50 @@ TEST_F(PrintTest, MonthPagePrintsTheBudgetsAndTheMonthsBalance)
     EXPECT_TRUE(page.contains(QStringLiteral("6,600円"))) << "all money: 10000 less 2500 + 1200 - 300";
     EXPECT_TRUE(page.contains(QStringLiteral("300,000円")));
     EXPECT_TRUE(page.contains(QStringLiteral("296,600円")));
+}
+
+// The budget table names the budgets' own period, which a closing-day page
+// need not share: that page counts 4月20日 in April's and May's period, a
+// budget period once. The donut leaves the budgets to the table, so that the
+// page tells one 残り for each item.
+TEST_F(PrintTest, TheBudgetTableNamesItsPeriodAndTheDonutLeavesItTheBudgets)
+{
+    Budgets budgets;
+    budgets.items.push_back({ "食費", { 5000, false, {} } });
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    program->totals.menu02_Click();
+    program->totals.menu8_Click(); // 食費 5,500円 from 4月20日
+    const PrintChoice choice = ShownPrintChoice(*form);
+    const QString calendar = PdfText(choice);
+    EXPECT_TRUE(calendar.contains(QStringLiteral("予算（5月）"))) << calendar.toStdString();
+    EXPECT_TRUE(calendar.contains(QStringLiteral("2,500円"))) << "May's 食費 left of 5000";
+    EXPECT_FALSE(calendar.contains(QStringLiteral("-500円"))) << "the donut's 5000 less 5500";
+
+    budgets.period = BudgetPeriodKind::ClosingDay;
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    const QString closing = PdfText(choice);
+    EXPECT_TRUE(closing.contains(QStringLiteral("予算（4月21日～5月20日）"))) << closing.toStdString();
+    EXPECT_TRUE(closing.contains(QStringLiteral("2,500円"))) << "4月20日 is April's alone";
+    EXPECT_FALSE(closing.contains(QStringLiteral("-500円")));
+}
+
+// Without a goal there is no goal line, and the table still starts under
+// the title: the words' boxes on the page do not overlap.
+TEST_F(PrintTest, APageWithoutAGoalLineKeepsTheTableUnderTheTitle)
+{
+    program->totals.menu02_Click();
+    program->totals.menu2_Click();
+    PrintChoice choice = ShownPrintChoice(*form);
+    choice.goalLine.clear();
+    const QString boxes = PdfText(choice, { QStringLiteral("-bbox") });
+    const QRegularExpression word(QStringLiteral(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)<)re"));
+    std::map<QString, std::pair<double, double>> tops; // each word's first box
+    for (const auto& match : word.globalMatch(boxes)) {
+        tops.try_emplace(match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    ASSERT_TRUE(tops.contains(QStringLiteral("集計")) && tops.contains(QStringLiteral("項目"))) << boxes.toStdString();
+    EXPECT_GE(tops[QStringLiteral("項目")].first, tops[QStringLiteral("集計")].second);
+    EXPECT_GE(tops[QStringLiteral("集計")].first, tops[QStringLiteral("わが家2026")].second);
 }
 
 TEST_F(PrintTest, DayPageWithoutMemoWindowPrintsTheStoredMemo)
