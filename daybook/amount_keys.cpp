@@ -108,6 +108,6 @@ void Form1::money_KeyPress(int index, int& keyAscii)
 
 void Form1::money_Change(int)
 {
-    shown.dayTotal = DayTotalText(shown);
+    shown.dayTotal = TotalLineText(shown);
     Label4->setCaption(Q(shown.dayTotal));
 }

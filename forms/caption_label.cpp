@@ -17,6 +17,7 @@ void CaptionLabel::setCaption(const QString& caption)
     // Every assignment runs the change handler, also one that keeps the text:
     // the day total relies on one run per assignment.
     setText(caption);
+    speakPlaceholder();
     emit captionChanged();
 }
 
@@ -88,7 +89,19 @@ void CaptionLabel::setPlaceholder(const QString& text)
         return;
     }
     placeholder_ = text;
+    speakPlaceholder();
     update();
+}
+
+// A screen reader reads a label's text as its name; while the grey
+// placeholder stands in for an empty caption, it is read instead.
+void CaptionLabel::speakPlaceholder()
+{
+    const QString name = text().isEmpty() ? placeholder_ : QString();
+    if (name != spokenPlaceholder_) {
+        spokenPlaceholder_ = name;
+        setAccessibleName(name);
+    }
 }
 
 void CaptionLabel::setCutWithEllipsis(bool on)

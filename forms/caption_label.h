@@ -43,9 +43,11 @@ protected:
 
 private:
     void applyColors();
+    void speakPlaceholder();
 
     QColor back_; // invalid: the palette's
     QColor fore_; // invalid: black on a background of its own, else the palette's
     QString placeholder_;
+    QString spokenPlaceholder_; // the placeholder as it was given as the accessible name
     bool cut_ = false;
 };

@@ -2,6 +2,18 @@
 
 #include "numbers.h"
 
+namespace {
+
+std::string SumFrom(std::string total, const ShownDayModel& shown)
+{
+    for (int r = 1; r <= shown.RowCount && r < RowSlots; ++r) {
+        total = NumberText(LeadingNumber(total) + LeadingNumber(shown.rows[r].amount));
+    }
+    return total;
+}
+
+} // namespace
+
 int ShownMonthOf(const ShownDayModel& shown)
 {
     return WholeNumberOf(shown.monthText);
@@ -14,11 +26,13 @@ int ShownDayOf(const ShownDayModel& shown)
 
 std::string DayTotalText(const ShownDayModel& shown)
 {
-    std::string total;
-    for (int r = 1; r <= shown.RowCount && r < RowSlots; ++r) {
-        total = NumberText(LeadingNumber(total) + LeadingNumber(shown.rows[r].amount));
-    }
-    return total;
+    return SumFrom(std::string(), shown);
+}
+
+std::string TotalLineText(const ShownDayModel& shown)
+{
+    const bool beyond = shown.ViewMode != DayView && shown.totalBeyondRows != 0;
+    return SumFrom(beyond ? NumberText(shown.totalBeyondRows) : std::string(), shown);
 }
 
 bool HasAmountWithoutItem(const ShownRow& row)

@@ -44,6 +44,10 @@ struct ShownDayModel {
     Byte CurrentRow = 0; // the row the item list chooses for
     std::array<ShownRow, RowSlots> rows {}; // 1..10; those past the rows shown are empty
     std::string dayTotal; // the total line's text in the day view
+    // In a totals view with ten items, the amounts without an item have no
+    // row; the total line counts them beside the rows, also while a box is
+    // typed into, so that it stays the sum of the day totals.
+    Single totalBeyondRows = 0;
     GoalMarks goalMarks; // what is shown red
 
     // The calculator of the amount boxes: one for all boxes, so an operation
@@ -73,6 +77,10 @@ int ShownDayOf(const ShownDayModel& shown);
 // text rounds it as the label did, so a long column adds up as it always
 // has. No rows gives "".
 std::string DayTotalText(const ShownDayModel& shown);
+
+// The total line as it stands after an edit: the day total in the day view;
+// in a totals view the same sum started from the amounts that have no row.
+std::string TotalLineText(const ShownDayModel& shown);
 
 // A row whose amount is not zero but that has no item: its label shows
 // "（項目なし）" in grey, and the printed page prints it so.

@@ -10,6 +10,7 @@
 void TotalsCommands::SumDays(int firstDay, int lastDay, int month)
 {
     const int shown = form.shown.RowCount;
+    form.shown.totalBeyondRows = 0;
     for (int k = 1; k <= shown; ++k) {
         form.money[k]->setText(QString());
         form.Label[k]->setCaption(QString());
@@ -41,6 +42,7 @@ void TotalsCommands::ShowItemTotals()
     }
     // With ten items the amounts without an item have no row; the total line
     // counts them all the same, so that it is the sum of the day totals.
+    form.shown.totalBeyondRows = shown_.noItem.beyondRows;
     if (shown_.noItem.beyondRows != 0) {
         form.shown.dayTotal = NumberText(shown_.grandTotal);
         form.Label4->setCaption(Q(form.shown.dayTotal));

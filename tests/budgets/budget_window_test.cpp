@@ -170,12 +170,15 @@ TEST_F(BudgetWindowTest, MonthByMonthOpensTheTwelveAndTheClosingDayIsKept)
     table->item(0, BudgetWindow::ByMonthColumn)->setCheckState(Qt::Checked);
     QCoreApplication::processEvents();
     EXPECT_FALSE(table->isColumnHidden(may));
+    EXPECT_TRUE(ledger.SideChanged) << "the check alone is a change";
     TypeIntoCell(table, 0, may, QStringLiteral("30000"));
     EXPECT_EQ(Stored().items[0].budget.Of(5), 30000);
     EXPECT_EQ(Stored().items[0].budget.Of(4), std::nullopt);
 
+    ledger.SideChanged = false; // as saved
     window->closingDay->click();
     EXPECT_EQ(Stored().period, BudgetPeriodKind::ClosingDay);
+    EXPECT_TRUE(ledger.SideChanged);
 }
 
 TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneIsListedGreyedUntilRemoved)
@@ -266,17 +269,38 @@ TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
     EXPECT_EQ(Text(left, 3, BudgetWindow::LeftUsed), QStringLiteral("700円"));
     EXPECT_EQ(Text(left, 4, BudgetWindow::LeftUsed), QStringLiteral("21,700円"));
 
+    ledger.SideChanged = false; // as saved: looking at other periods changes nothing
     window->backButton->click();
     EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月"));
     EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QString()); // a past period
     window->forwardButton->click();
     window->forwardButton->click();
     EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QStringLiteral("333円")); // June's 30 days
+    EXPECT_FALSE(ledger.SideChanged);
 
     window->tabs->setCurrentIndex(0);
     window->closingDay->click();
     window->ShowPeriod(5);
     EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
+}
+
+// While a totals view is shown, what is left is of today's period: the clock
+// says 12 May, so with closing day 20 the period that ends on 20 May and nine
+// days, the 12th counted, to spread what is left over.
+TEST_F(BudgetWindowTest, WhatIsLeftInATotalsViewIsOfTodaysPeriod)
+{
+    Budgets budgets;
+    budgets.allMoney.everyMonth = 9000;
+    budgets.period = BudgetPeriodKind::ClosingDay;
+    ASSERT_TRUE(StoreBudgets(ledger, budgets));
+    ShowDay(2, 3);
+    program->totals.menu02_Click();
+    program->totals.menu5_Click(); // the year's totals
+    BudgetWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
+    const int all = window->leftTable->rowCount() - 1;
+    EXPECT_EQ(Text(window->leftTable, all, BudgetWindow::LeftPerDay), QStringLiteral("1,000円"));
 }
 
 // The fixed costs still to come are planned, and 残り is what they leave;

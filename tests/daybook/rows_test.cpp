@@ -2,6 +2,8 @@
 
 #include "design.h"
 
+#include <QAccessible>
+
 namespace {
 
 using RowsTest = DayBookTest;
@@ -186,9 +188,16 @@ int GreyPixels(CaptionLabel& label)
     return grey;
 }
 
+// What a screen reader reads as the label's name.
+QString SpokenName(CaptionLabel& label)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label);
+    return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("(not accessible)");
+}
+
 // A row with an amount and no item shows "（項目なし）" in grey, as no
-// caption: nothing is stored for it, and the item label stays empty for
-// everything that reads it.
+// caption, and a screen reader reads it there: nothing is stored for it, and
+// the item label stays empty for everything that reads it.
 struct NoItemRowCase {
     const char* name;
     const char* amount;
@@ -204,6 +213,7 @@ TEST_P(NoItemRowTest, ShowsNoItemInGreyWhileTheAmountIsNotZero)
     EXPECT_EQ(ledger.EntryItem[6][14][3], 0);
     EXPECT_EQ(RowLabel(*form, 3)->placeholder(), GetParam().shown ? QStringLiteral("（項目なし）") : QString());
     EXPECT_EQ(GreyPixels(*RowLabel(*form, 3)) > 0, GetParam().shown);
+    EXPECT_EQ(SpokenName(*RowLabel(*form, 3)), GetParam().shown ? QStringLiteral("（項目なし）") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, NoItemRowTest,
@@ -218,14 +228,19 @@ TEST_F(ItemChoiceTest, NoItemFollowsTheItemOnAndOff)
 {
     TypeInto(2, QStringLiteral("1520"));
     EXPECT_GT(GreyPixels(*RowLabel(*form, 2)), 0);
+    EXPECT_EQ(SpokenName(*RowLabel(*form, 2)), QStringLiteral("（項目なし）"));
     Click(RowLabel(*form, 2));
     ChooseItem(1);
     EXPECT_EQ(RowLabel(*form, 2)->caption(), QStringLiteral("光熱費"));
     EXPECT_EQ(GreyPixels(*RowLabel(*form, 2)), 0);
+    EXPECT_EQ(SpokenName(*RowLabel(*form, 2)), QStringLiteral("光熱費"));
     QTest::mouseDClick(RowLabel(*form, 2), Qt::LeftButton);
     EXPECT_TRUE(RowLabel(*form, 2)->caption().isEmpty());
     EXPECT_EQ(ledger.EntryItem[6][14][2], 0);
     EXPECT_GT(GreyPixels(*RowLabel(*form, 2)), 0);
+    EXPECT_EQ(SpokenName(*RowLabel(*form, 2)), QStringLiteral("（項目なし）"));
+    RowAmount(*form, 2)->clear();
+    EXPECT_EQ(SpokenName(*RowLabel(*form, 2)), QString()) << "an empty row has nothing to read";
 }
 
 } // namespace

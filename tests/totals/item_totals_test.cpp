@@ -1,6 +1,9 @@
+#include "control_named.h"
 #include "table_rows.h"
 #include "totals_fixture.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <map>
 #include <string>
@@ -202,6 +205,38 @@ TEST_F(ItemTotalsTest, AnAmountWhoseItemWasTakenOffStillCounts)
     EXPECT_EQ(Name(5), QStringLiteral("（項目なし）"));
     EXPECT_EQ(Amount(5), QStringLiteral("1520"));
     EXPECT_EQ(Total(), QStringLiteral("1520"));
+}
+
+// Typing into a box of a ten-item totals view adds the boxes up again; the
+// amounts without an item, which have no row there, stay in the total line.
+// The next month's totals and the day view start the total afresh.
+TEST_F(ItemTotalsTest, TypingIntoATenItemTotalsViewKeepsTheAmountsWithoutARow)
+{
+    Put(5, 3, 2, 0, 500);
+    Put(5, 9, 1, 1, 300);
+    Put(6, 9, 1, 1, 40);
+    ShowDay(5, 12);
+    Choose(ControlNamed<QAction>(*form, "menu2"));
+    ASSERT_EQ(Total(), QStringLiteral("800"));
+    TypeInto(1, QStringLiteral("0"));
+    ASSERT_EQ(Amount(1), QStringLiteral("3000"));
+    EXPECT_EQ(Total(), QStringLiteral("3500"));
+    EXPECT_EQ(form->shown.dayTotal, "3500");
+
+    Click(ControlNamed<QPushButton>(*form, "Command(2)"));
+    ASSERT_EQ(Amount(1), QStringLiteral("40"));
+    TypeInto(1, QStringLiteral("0"));
+    EXPECT_EQ(Total(), QStringLiteral("400")) << "June has no amount without an item";
+
+    Click(ControlNamed<QPushButton>(*form, "Command(1)"));
+    ASSERT_EQ(Total(), QStringLiteral("800"));
+    Click(ControlNamed<QPushButton>(*form, "Command(4)"));
+    ASSERT_EQ(form->shown.ViewMode, DayView);
+    for (int k = 1; k <= Rows(); ++k) {
+        ControlNamed<QLineEdit>(*form, QStringLiteral("money(%1)").arg(k))->clear();
+    }
+    TypeInto(1, QStringLiteral("7"));
+    EXPECT_EQ(Total(), QStringLiteral("7"));
 }
 
 } // namespace
