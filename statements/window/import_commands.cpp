@@ -3,6 +3,7 @@
 #include "statement_layouts.h"
 #include "statement_messages.h"
 #include "whole_file.h"
+#include "window_place.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -41,6 +42,7 @@ void ImportCommands::menuImport_Click()
         window->close();
     }
     window = new ImportWindow(form_, std::move(*statement), QFileInfo(path).fileName());
+    PlaceBeside(*window, form_);
     window->show();
     window->raise();
     window->activateWindow();
