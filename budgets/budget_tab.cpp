@@ -1,9 +1,10 @@
 // The tab "予算": a row per item of the list, one per budget whose item is no
 // longer there (greyed, until removed or given an item of the list that has
 // no budget), and the all-money row.
+#include "budget_tab.h"
 #include "budget_json.h"
-#include "budget_window.h"
 #include "estimate.h"
+#include "form1.h"
 #include "goal_sentence.h"
 #include "grouped_amount.h"
 #include "ledger_load.h"
@@ -69,13 +70,15 @@ QStringList OtherLedgers(const QDir& folder, const std::string& own)
 
 } // namespace
 
-QWidget* BudgetWindow::createBudgetTab()
+BudgetTab::BudgetTab(Form1& form, BudgetSheet& sheet, const ChooseLedger& chooseOtherLedger)
+    : form_(form)
+    , sheet_(sheet)
+    , chooseOtherLedger_(chooseOtherLedger)
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    closingDay = new QCheckBox(QStringLiteral("〆日で区切る"), page);
+    auto* layout = new QVBoxLayout(this);
+    closingDay = new QCheckBox(QStringLiteral("〆日で区切る"), this);
     layout->addWidget(closingDay);
-    budgetTable = new QTableWidget(0, FirstMonthColumn + 12, page);
+    budgetTable = new QTableWidget(0, FirstMonthColumn + 12, this);
     QStringList headers { QStringLiteral("項目"), QStringLiteral("毎月"), QStringLiteral("月ごとに変える") };
     for (int m = 1; m <= 12; ++m) {
         headers.push_back(QStringLiteral("%1月").arg(m));
@@ -84,11 +87,11 @@ QWidget* BudgetWindow::createBudgetTab()
     budgetTable->verticalHeader()->hide();
     layout->addWidget(budgetTable);
     auto* buttons = new QHBoxLayout;
-    estimateButton = new QPushButton(QStringLiteral("去年から見積もる"), page);
-    removeButton = new QPushButton(QStringLiteral("予算を消す"), page);
-    reassignChoice = new QComboBox(page);
+    estimateButton = new QPushButton(QStringLiteral("去年から見積もる"), this);
+    removeButton = new QPushButton(QStringLiteral("予算を消す"), this);
+    reassignChoice = new QComboBox(this);
     reassignChoice->setAccessibleName(QStringLiteral("付け替える項目"));
-    reassignButton = new QPushButton(QStringLiteral("この項目に付け替える"), page);
+    reassignButton = new QPushButton(QStringLiteral("この項目に付け替える"), this);
     buttons->addWidget(estimateButton);
     buttons->addWidget(removeButton);
     buttons->addStretch();
@@ -99,33 +102,32 @@ QWidget* BudgetWindow::createBudgetTab()
         if (filling_) {
             return;
         }
-        budgets_.period = on ? BudgetPeriodKind::ClosingDay : BudgetPeriodKind::Month;
+        sheet_.budgets.period = on ? BudgetPeriodKind::ClosingDay : BudgetPeriodKind::Month;
         StoreBudgetsNow();
     });
-    connect(budgetTable, &QTableWidget::cellChanged, this, &BudgetWindow::BudgetCellChanged);
-    connect(estimateButton, &QPushButton::clicked, this, &BudgetWindow::Estimate_Click);
-    connect(removeButton, &QPushButton::clicked, this, &BudgetWindow::RemoveBudget_Click);
-    connect(budgetTable, &QTableWidget::currentCellChanged, this, &BudgetWindow::EnableReassign);
-    connect(reassignButton, &QPushButton::clicked, this, &BudgetWindow::ReassignBudget_Click);
-    return page;
+    connect(budgetTable, &QTableWidget::cellChanged, this, &BudgetTab::BudgetCellChanged);
+    connect(estimateButton, &QPushButton::clicked, this, &BudgetTab::Estimate_Click);
+    connect(removeButton, &QPushButton::clicked, this, &BudgetTab::RemoveBudget_Click);
+    connect(budgetTable, &QTableWidget::currentCellChanged, this, &BudgetTab::EnableReassign);
+    connect(reassignButton, &QPushButton::clicked, this, &BudgetTab::ReassignBudget_Click);
 }
 
-void BudgetWindow::ShowBudgets()
+void BudgetTab::Show()
 {
     filling_ = true;
     const Ledger& ledger = form_.ledger;
-    rowItems_.assign(ledger.ItemList.begin(), ledger.ItemList.end());
-    for (const ItemBudget& item : budgets_.items) {
+    sheet_.rowItems.assign(ledger.ItemList.begin(), ledger.ItemList.end());
+    for (const ItemBudget& item : sheet_.budgets.items) {
         if (!ItemExists(ledger, item)) {
-            rowItems_.push_back(item.item);
+            sheet_.rowItems.push_back(item.item);
         }
     }
-    closingDay->setChecked(budgets_.period == BudgetPeriodKind::ClosingDay);
-    budgetTable->setRowCount(static_cast<int>(rowItems_.size()) + 1);
+    closingDay->setChecked(sheet_.budgets.period == BudgetPeriodKind::ClosingDay);
+    budgetTable->setRowCount(static_cast<int>(sheet_.rowItems.size()) + 1);
     bool anyByMonth = false;
     for (int row = 0; row < budgetTable->rowCount(); ++row) {
-        const bool allMoney = row == static_cast<int>(rowItems_.size());
-        const std::string name = allMoney ? std::string(AllMoneyWord) : rowItems_[static_cast<std::size_t>(row)];
+        const bool allMoney = row == static_cast<int>(sheet_.rowItems.size());
+        const std::string name = allMoney ? std::string(AllMoneyWord) : sheet_.rowItems[static_cast<std::size_t>(row)];
         const bool missing = IsMissingRow(row);
         const Budget* budget = BudgetOfRow(row);
         const Budget none;
@@ -138,14 +140,15 @@ void BudgetWindow::ShowBudgets()
             label->setToolTip(Missing);
         }
         budgetTable->setItem(row, ItemColumn, label);
-        budgetTable->setItem(row, EveryMonthColumn, Cell(AmountCell(shown.everyMonth), usable_ && !shown.byMonth));
+        budgetTable->setItem(
+            row, EveryMonthColumn, Cell(AmountCell(shown.everyMonth), sheet_.usable && !shown.byMonth));
         QTableWidgetItem* check = Cell(QString(), false);
-        check->setFlags(usable_ ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
+        check->setFlags(sheet_.usable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
         check->setCheckState(shown.byMonth ? Qt::Checked : Qt::Unchecked);
         budgetTable->setItem(row, ByMonthColumn, check);
         for (int m = 0; m < 12; ++m) {
             budgetTable->setItem(row, FirstMonthColumn + m,
-                Cell(AmountCell(shown.months[static_cast<std::size_t>(m)]), usable_ && shown.byMonth));
+                Cell(AmountCell(shown.months[static_cast<std::size_t>(m)]), sheet_.usable && shown.byMonth));
         }
     }
     // The twelve open only for the rows that vary by month.
@@ -153,51 +156,51 @@ void BudgetWindow::ShowBudgets()
         budgetTable->setColumnHidden(FirstMonthColumn + m, !anyByMonth);
     }
     budgetTable->resizeColumnsToContents();
-    closingDay->setEnabled(usable_);
-    estimateButton->setEnabled(usable_);
-    removeButton->setEnabled(usable_);
+    closingDay->setEnabled(sheet_.usable);
+    estimateButton->setEnabled(sheet_.usable);
+    removeButton->setEnabled(sheet_.usable);
     reassignChoice->clear();
-    for (const std::string& item : ItemsWithoutBudget(ledger, budgets_)) {
+    for (const std::string& item : ItemsWithoutBudget(ledger, sheet_.budgets)) {
         reassignChoice->addItem(QString::fromStdString(item));
     }
     EnableReassign();
     filling_ = false;
 }
 
-bool BudgetWindow::IsMissingRow(int row) const
+bool BudgetTab::IsMissingRow(int row) const
 {
     const Ledger& ledger = form_.ledger;
-    return row >= 0 && row < static_cast<int>(rowItems_.size())
-        && std::ranges::find(ledger.ItemList, rowItems_[static_cast<std::size_t>(row)]) == ledger.ItemList.end();
+    return row >= 0 && row < static_cast<int>(sheet_.rowItems.size())
+        && std::ranges::find(ledger.ItemList, sheet_.rowItems[static_cast<std::size_t>(row)]) == ledger.ItemList.end();
 }
 
-void BudgetWindow::EnableReassign()
+void BudgetTab::EnableReassign()
 {
-    const bool can = usable_ && IsMissingRow(budgetTable->currentRow()) && reassignChoice->count() > 0;
+    const bool can = sheet_.usable && IsMissingRow(budgetTable->currentRow()) && reassignChoice->count() > 0;
     reassignChoice->setEnabled(can);
     reassignButton->setEnabled(can);
 }
 
-Budget* BudgetWindow::BudgetOfRow(int row)
+Budget* BudgetTab::BudgetOfRow(int row)
 {
-    if (row == static_cast<int>(rowItems_.size())) {
-        return &budgets_.allMoney;
+    if (row == static_cast<int>(sheet_.rowItems.size())) {
+        return &sheet_.budgets.allMoney;
     }
-    const std::string& name = rowItems_[static_cast<std::size_t>(row)];
-    const auto found = std::ranges::find(budgets_.items, name, &ItemBudget::item);
-    return found == budgets_.items.end() ? nullptr : &found->budget;
+    const std::string& name = sheet_.rowItems[static_cast<std::size_t>(row)];
+    const auto found = std::ranges::find(sheet_.budgets.items, name, &ItemBudget::item);
+    return found == sheet_.budgets.items.end() ? nullptr : &found->budget;
 }
 
-Budget& BudgetWindow::MakeBudgetOfRow(int row)
+Budget& BudgetTab::MakeBudgetOfRow(int row)
 {
     if (Budget* budget = BudgetOfRow(row)) {
         return *budget;
     }
-    budgets_.items.push_back({ rowItems_[static_cast<std::size_t>(row)], {} });
-    return budgets_.items.back().budget;
+    sheet_.budgets.items.push_back({ sheet_.rowItems[static_cast<std::size_t>(row)], {} });
+    return sheet_.budgets.items.back().budget;
 }
 
-void BudgetWindow::BudgetCellChanged(int row, int column)
+void BudgetTab::BudgetCellChanged(int row, int column)
 {
     if (filling_ || column == ItemColumn) {
         return;
@@ -211,7 +214,7 @@ void BudgetWindow::BudgetCellChanged(int row, int column)
     }
     const auto amount = ParseAmount(cell->text());
     if (!amount) {
-        ShowStoreFailure("予算は 0 以上の金額で入れてください。空にすると予算なしです。");
+        emit refused("予算は 0 以上の金額で入れてください。空にすると予算なしです。");
         return;
     }
     if (column == EveryMonthColumn) {
@@ -222,49 +225,49 @@ void BudgetWindow::BudgetCellChanged(int row, int column)
     StoreBudgetsNow();
 }
 
-void BudgetWindow::StoreBudgetsNow()
+void BudgetTab::StoreBudgetsNow()
 {
     // A budget emptied of every amount is gone, as if never set.
     std::erase_if(
-        budgets_.items, [](const ItemBudget& item) { return !item.budget.everyMonth && !item.budget.byMonth; });
-    if (auto stored = StoreBudgets(form_.ledger, budgets_); !stored) {
-        ShowStoreFailure(stored.error());
+        sheet_.budgets.items, [](const ItemBudget& item) { return !item.budget.everyMonth && !item.budget.byMonth; });
+    if (auto stored = StoreBudgets(form_.ledger, sheet_.budgets); !stored) {
+        emit refused(stored.error());
         return;
     }
-    Reload();
+    emit stored();
 }
 
-void BudgetWindow::RemoveBudget_Click()
+void BudgetTab::RemoveBudget_Click()
 {
     const int row = budgetTable->currentRow();
     if (row < 0) {
         return;
     }
-    if (row == static_cast<int>(rowItems_.size())) {
-        budgets_.allMoney = {};
+    if (row == static_cast<int>(sheet_.rowItems.size())) {
+        sheet_.budgets.allMoney = {};
     } else {
-        std::erase_if(budgets_.items,
-            [&](const ItemBudget& item) { return item.item == rowItems_[static_cast<std::size_t>(row)]; });
+        std::erase_if(sheet_.budgets.items,
+            [&](const ItemBudget& item) { return item.item == sheet_.rowItems[static_cast<std::size_t>(row)]; });
     }
     StoreBudgetsNow();
 }
 
-void BudgetWindow::ReassignBudget_Click()
+void BudgetTab::ReassignBudget_Click()
 {
     const int row = budgetTable->currentRow();
     if (!IsMissingRow(row) || reassignChoice->currentIndex() < 0) {
         return;
     }
-    const std::string& gone = rowItems_[static_cast<std::size_t>(row)];
-    const auto found = std::ranges::find(budgets_.items, gone, &ItemBudget::item);
-    if (found == budgets_.items.end()) {
+    const std::string& gone = sheet_.rowItems[static_cast<std::size_t>(row)];
+    const auto found = std::ranges::find(sheet_.budgets.items, gone, &ItemBudget::item);
+    if (found == sheet_.budgets.items.end()) {
         return;
     }
     found->item = reassignChoice->currentText().toStdString();
     StoreBudgetsNow();
 }
 
-void BudgetWindow::Estimate_Click()
+void BudgetTab::Estimate_Click()
 {
     const Ledger& ledger = form_.ledger;
     const QStringList names = OtherLedgers(form_.workFolder, ledger.LedgerName);
@@ -276,10 +279,10 @@ void BudgetWindow::Estimate_Click()
         }
     }
     if (names.isEmpty()) {
-        ShowStoreFailure("見積もりに使える帳簿がフォルダにありません。");
+        emit refused("見積もりに使える帳簿がフォルダにありません。");
         return;
     }
-    const auto chosen = chooseOtherLedger(names, offered);
+    const auto chosen = chooseOtherLedger_(names, offered);
     if (!chosen) {
         return;
     }
@@ -288,33 +291,36 @@ void BudgetWindow::Estimate_Click()
     ShownDayModel start;
     SetStartValues(other, start);
     if (auto read = ReadLedger(other, form_.FolderPath(), chosen->toStdString()); !read) {
-        ShowStoreFailure(read.error().message);
+        emit refused(read.error().message);
         return;
     }
     const Estimate estimate = EstimateFrom(ledger, other);
     QString figures;
     for (const ItemBudget& item : estimate.items) {
-        figures += QStringLiteral("%1　%2\r\n").arg(QString::fromStdString(item.item), Amount(*item.budget.everyMonth));
+        figures += QStringLiteral("%1　%2\r\n")
+                       .arg(QString::fromStdString(item.item), BudgetAmount(form_.ledger, *item.budget.everyMonth));
     }
     if (estimate.allMoney) {
-        figures += QStringLiteral("%1　%2\r\n").arg(QString::fromUtf8(AllMoneyWord), Amount(*estimate.allMoney));
+        figures += QStringLiteral("%1　%2\r\n")
+                       .arg(QString::fromUtf8(AllMoneyWord), BudgetAmount(form_.ledger, *estimate.allMoney));
     }
     const QString question
         = QStringLiteral("%1 から見積もった毎月の予算です。\r\n\r\n%2\r\nこの予算にしますか？").arg(*chosen, figures);
-    if (form_.boxes.Show(this, question, QStringLiteral("去年から見積もる"), Buttons::YesNo, Icon::Question)
+    if (form_.boxes.Show(window(), question, QStringLiteral("去年から見積もる"), Buttons::YesNo, Icon::Question)
         != Answer::Yes) {
         return;
     }
     for (const ItemBudget& item : estimate.items) {
-        const auto found = std::ranges::find(budgets_.items, item.item, &ItemBudget::item);
-        Budget& budget
-            = found == budgets_.items.end() ? budgets_.items.emplace_back(item.item, Budget {}).budget : found->budget;
+        const auto found = std::ranges::find(sheet_.budgets.items, item.item, &ItemBudget::item);
+        Budget& budget = found == sheet_.budgets.items.end()
+            ? sheet_.budgets.items.emplace_back(item.item, Budget {}).budget
+            : found->budget;
         budget.everyMonth = item.budget.everyMonth;
         budget.byMonth = false;
     }
     if (estimate.allMoney) {
-        budgets_.allMoney.everyMonth = estimate.allMoney;
-        budgets_.allMoney.byMonth = false;
+        sheet_.budgets.allMoney.everyMonth = estimate.allMoney;
+        sheet_.budgets.allMoney.byMonth = false;
     }
     StoreBudgetsNow();
 }

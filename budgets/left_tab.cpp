@@ -1,11 +1,13 @@
 // The tab "今月の残り": for one period, per item and for all money, the
 // budget, what was used, the fixed costs still to come, what is left after
 // them and how much that leaves a day, with a bar of how much is used.
-#include "budget_window.h"
+#include "left_tab.h"
+#include "form1.h"
 #include "goal_sentence.h"
 #include "offers.h"
 #include "settle.h"
 #include "side_members.h"
+#include "usage_bar.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,20 +59,21 @@ std::map<std::string, double> PlannedIn(const Ledger& ledger, const std::vector<
 
 } // namespace
 
-QWidget* BudgetWindow::createLeftTab()
+LeftTab::LeftTab(Form1& form, const BudgetSheet& sheet)
+    : form_(form)
+    , sheet_(sheet)
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
+    auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    backButton = new QPushButton(QStringLiteral("←"), page);
-    forwardButton = new QPushButton(QStringLiteral("→"), page);
-    periodLabel = new QLabel(page);
+    backButton = new QPushButton(QStringLiteral("←"), this);
+    forwardButton = new QPushButton(QStringLiteral("→"), this);
+    periodLabel = new QLabel(this);
     top->addWidget(backButton);
     top->addWidget(periodLabel);
     top->addWidget(forwardButton);
     top->addStretch();
     layout->addLayout(top);
-    leftTable = new QTableWidget(0, 7, page);
+    leftTable = new QTableWidget(0, 7, this);
     leftTable->setHorizontalHeaderLabels({ QStringLiteral("項目"), QStringLiteral("予算"), QStringLiteral("使った"),
         QStringLiteral("予定"), QStringLiteral("残り"), QStringLiteral("1日あたり"), QString() });
     leftTable->verticalHeader()->hide();
@@ -78,27 +81,26 @@ QWidget* BudgetWindow::createLeftTab()
     layout->addWidget(leftTable);
     connect(backButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ - 1); });
     connect(forwardButton, &QPushButton::clicked, this, [this] { ShowPeriod(period_ + 1); });
-    return page;
 }
 
-void BudgetWindow::ShowPeriod(int period)
+void LeftTab::ShowPeriod(int period)
 {
     period_ = std::clamp(period, 1, 12);
-    ShowLeft();
+    Show();
 }
 
-void BudgetWindow::ShowLeft()
+void LeftTab::Show()
 {
     const Ledger& ledger = form_.ledger;
     // Every item of the list has a line; one without a budget shows what was used.
-    Budgets all = budgets_;
+    Budgets all = sheet_.budgets;
     all.items.clear();
-    for (const std::string& name : rowItems_) {
-        const auto found = std::ranges::find(budgets_.items, name, &ItemBudget::item);
-        all.items.push_back(found == budgets_.items.end() ? ItemBudget { name, {} } : *found);
+    for (const std::string& name : sheet_.rowItems) {
+        const auto found = std::ranges::find(sheet_.budgets.items, name, &ItemBudget::item);
+        all.items.push_back(found == sheet_.budgets.items.end() ? ItemBudget { name, {} } : *found);
     }
     const std::vector<DayRange> days = BudgetPeriodDays(ledger, period_, all.period);
-    const LeftTable table = LeftThisPeriod(ledger, form_.shown, all, period_, ShownDay(),
+    const LeftTable table = LeftThisPeriod(ledger, form_.shown, all, period_, BudgetShownDay(form_),
         PlannedIn(ledger, days, YearOfLedger(ledger, form_.clock.Year())));
     periodLabel->setText(PeriodTitle(days, all.period, period_));
     backButton->setEnabled(period_ > 1);
@@ -109,11 +111,13 @@ void BudgetWindow::ShowLeft()
         const LeftLine& line = allMoney ? table.allMoney : table.items[static_cast<std::size_t>(row)];
         const QString name = QString::fromStdString(allMoney ? std::string(AllMoneyWord) : all.items[row].item);
         leftTable->setItem(row, LeftItem, Shown(name));
-        leftTable->setItem(row, LeftBudget, Shown(line.budget ? Amount(*line.budget) : QString()));
-        leftTable->setItem(row, LeftUsed, Shown(Amount(line.used)));
-        leftTable->setItem(row, LeftPlanned, Shown(line.planned != 0 ? Amount(line.planned) : QString()));
-        leftTable->setItem(row, LeftLeft, Shown(line.left ? Amount(*line.left) : QString()));
-        QTableWidgetItem* perDay = Shown(line.perDay ? Amount(static_cast<double>(*line.perDay)) : QString());
+        leftTable->setItem(row, LeftBudget, Shown(line.budget ? BudgetAmount(form_.ledger, *line.budget) : QString()));
+        leftTable->setItem(row, LeftUsed, Shown(BudgetAmount(form_.ledger, line.used)));
+        leftTable->setItem(
+            row, LeftPlanned, Shown(line.planned != 0 ? BudgetAmount(form_.ledger, line.planned) : QString()));
+        leftTable->setItem(row, LeftLeft, Shown(line.left ? BudgetAmount(form_.ledger, *line.left) : QString()));
+        QTableWidgetItem* perDay
+            = Shown(line.perDay ? BudgetAmount(form_.ledger, static_cast<double>(*line.perDay)) : QString());
         if (line.perDay && line.left && *line.left <= 0) {
             perDay->setForeground(QColor(0xd0, 0x30, 0x30));
         }

@@ -16,13 +16,16 @@ constexpr std::size_t WriteChunk = 16 * 1024;
 constexpr int MostLinks = 40; // as the system's own limit on links in a path
 
 // Hidden, and ending like no ledger file, so one left behind by a power cut
-// is never offered as a ledger.
+// is never offered as a ledger. One draw of the system's randomness gives
+// every digit: a draw costs more than the rest of the name.
 std::string TemporaryName(const std::string& fileName)
 {
-    std::random_device random;
+    static_assert(RandomDigits * 4 <= 32);
+    thread_local std::random_device random;
+    std::uint32_t bits = random();
     std::string name = "." + fileName + ".";
-    for (std::size_t i = 0; i < RandomDigits; ++i) {
-        name += Digits[random() % Digits.size()];
+    for (std::size_t i = 0; i < RandomDigits; ++i, bits >>= 4) {
+        name += Digits[bits % Digits.size()];
     }
     name += TemporarySuffix;
     return name;
@@ -65,6 +68,7 @@ std::expected<std::pair<std::FILE*, std::filesystem::path>, int> CreateTemporary
     }
 }
 
+// Writes and flushes the bytes, and starts them on their way to the disk.
 SystemResult WriteAll(FileOps& ops, std::FILE* file, std::string_view bytes)
 {
     for (std::size_t at = 0; at < bytes.size(); at += WriteChunk) {
@@ -75,7 +79,8 @@ SystemResult WriteAll(FileOps& ops, std::FILE* file, std::string_view bytes)
     if (auto flushed = ops.Flush(file); !flushed) {
         return flushed;
     }
-    return ops.Sync(file);
+    ops.StartSync(file);
+    return {};
 }
 
 } // namespace
@@ -116,22 +121,56 @@ std::expected<Replacement, int> PrepareReplacement(
 std::expected<Replacement, int> PrepareReplacement(FileOps& ops, const std::filesystem::path& target,
     std::string_view bytes, const std::filesystem::path& permissionsOf)
 {
+    auto written = WriteReplacement(ops, target, bytes, permissionsOf);
+    if (!written) {
+        return std::unexpected(written.error());
+    }
+    if (auto synced = SyncReplacement(ops, *written); !synced) {
+        return std::unexpected(synced.error());
+    }
+    return written->replacement;
+}
+
+std::expected<UnsyncedReplacement, int> WriteReplacement(
+    FileOps& ops, const std::filesystem::path& target, std::string_view bytes)
+{
+    return WriteReplacement(ops, target, bytes, target);
+}
+
+std::expected<UnsyncedReplacement, int> WriteReplacement(FileOps& ops, const std::filesystem::path& target,
+    std::string_view bytes, const std::filesystem::path& permissionsOf)
+{
     auto created = CreateTemporary(ops, target, PermissionsOf(permissionsOf));
     if (!created) {
         return std::unexpected(created.error());
     }
     auto [file, temporary] = std::move(*created);
-    SystemResult result = WriteAll(ops, file, bytes);
-    if (!result) {
+    if (SystemResult result = WriteAll(ops, file, bytes); !result) {
         (void)ops.Close(file);
-    } else {
-        result = ops.Close(file);
-    }
-    if (!result) {
         ops.Remove(temporary);
         return std::unexpected(result.error());
     }
-    return Replacement { std::move(temporary), target };
+    return UnsyncedReplacement { file, Replacement { std::move(temporary), target } };
+}
+
+SystemResult SyncReplacement(FileOps& ops, const UnsyncedReplacement& written)
+{
+    SystemResult result = ops.Sync(written.stream);
+    if (!result) {
+        (void)ops.Close(written.stream);
+    } else {
+        result = ops.Close(written.stream);
+    }
+    if (!result) {
+        ops.Remove(written.replacement.temporary);
+    }
+    return result;
+}
+
+void AbandonReplacement(FileOps& ops, const UnsyncedReplacement& written)
+{
+    (void)ops.Close(written.stream);
+    ops.Remove(written.replacement.temporary);
 }
 
 std::expected<std::pair<std::FILE*, Replacement>, int> CreateReplacement(

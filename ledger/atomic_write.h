@@ -28,6 +28,27 @@ struct Replacement {
     std::filesystem::path target;
 };
 
+// A replacement whose bytes are written and on their way to the disk, its
+// stream still open for SyncReplacement to wait for them. A save of several
+// files writes them all before it waits for any, so that the disk takes
+// them in one go rather than one commit a file.
+struct UnsyncedReplacement {
+    std::FILE* stream = nullptr;
+    Replacement replacement;
+};
+
+// Writes bytes into a new hidden file beside target, with target's
+// permission bits when it exists. On failure nothing is left.
+std::expected<UnsyncedReplacement, int> WriteReplacement(
+    FileOps& ops, const std::filesystem::path& target, std::string_view bytes);
+std::expected<UnsyncedReplacement, int> WriteReplacement(FileOps& ops, const std::filesystem::path& target,
+    std::string_view bytes, const std::filesystem::path& permissionsOf);
+// Waits until the bytes are on the disk and closes the file; on failure the
+// file is removed.
+SystemResult SyncReplacement(FileOps& ops, const UnsyncedReplacement& written);
+// Closes and removes a replacement that is not to be synced after all.
+void AbandonReplacement(FileOps& ops, const UnsyncedReplacement& written);
+
 // Writes bytes into a new hidden file beside target, with target's
 // permission bits when it exists, and syncs it. On failure nothing is left.
 std::expected<Replacement, int> PrepareReplacement(

@@ -103,6 +103,13 @@ public:
 
 } // namespace
 
+void FileOps::StartSync(std::FILE* file)
+{
+    // A hint only: whatever fails here fails again in the Sync that follows,
+    // which is what the save relies on.
+    (void)sync_file_range(fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 SystemResult FileOps::Clone(std::FILE* file, const std::filesystem::path& from)
 {
     const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

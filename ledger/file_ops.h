@@ -24,6 +24,10 @@ public:
     virtual SystemResult Write(std::FILE* file, std::string_view bytes) = 0;
     virtual SystemResult Flush(std::FILE* file) = 0;
     virtual SystemResult Sync(std::FILE* file) = 0;
+    // Starts writing the file's data to the disk without waiting for it, so
+    // that several files written in turn go to the disk together and the
+    // Sync of each that follows finds little left to wait for.
+    virtual void StartSync(std::FILE* file);
     virtual SystemResult Close(std::FILE* file) = 0;
     virtual SystemResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual void Remove(const std::filesystem::path& path) = 0;

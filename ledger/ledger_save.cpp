@@ -5,6 +5,8 @@
 #include "save_intent.h"
 #include "stored_file.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <vector>
 
@@ -77,10 +79,20 @@ std::expected<void, FileError> StageAll(
     return {};
 }
 
+// The name an intent file that could not be written is told under: the
+// first file it was to name.
+FileError IntentFailure(const std::filesystem::path& folder, const std::vector<SaveStep>& steps, int error)
+{
+    const auto named
+        = std::ranges::find_if(steps, [](const SaveStep& step) { return step.action != SaveAction::Leave; });
+    const std::string& fileName = named->fileName;
+    return SaveFailureOf(folder, UnsavedFile(fileName, SystemReason(error)), fileName);
+}
+
 // More than one step cannot be put in place at once: the intent file names
-// them all first, for the next load to finish what a kill cut short. True
-// when one was written.
-std::expected<bool, FileError> Intend(
+// them all first, for the next load to finish what a kill cut short. Its
+// open stream when one was written, else null.
+std::expected<std::FILE*, FileError> Intend(
     FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName, std::vector<SaveStep>& steps)
 {
     std::vector<IntentStep> intent;
@@ -93,14 +105,64 @@ std::expected<bool, FileError> Intend(
         }
     }
     if (intent.size() < 2) {
-        return false;
+        return nullptr;
     }
-    if (auto written = WriteIntent(ops, folder, ledgerName, intent); !written) {
+    auto written = WriteIntent(ops, folder, ledgerName, intent);
+    if (!written) {
         DropAll(ops, steps);
-        const std::string& fileName = intent.front().fileName;
-        return std::unexpected(SaveFailureOf(folder, UnsavedFile(fileName, SystemReason(written.error())), fileName));
+        return std::unexpected(IntentFailure(folder, steps, written.error()));
     }
-    return true;
+    return *written;
+}
+
+// Each folder once: syncing a folder is what makes the names made, changed
+// or removed in it last after a power cut.
+void SyncFolders(FileOps& ops, const std::vector<std::filesystem::path>& folders)
+{
+    std::vector<std::filesystem::path> synced;
+    for (const std::filesystem::path& folder : folders) {
+        if (std::ranges::find(synced, folder) == synced.end()) {
+            ops.SyncFolder(folder);
+            synced.push_back(folder);
+        }
+    }
+}
+
+// Every byte of the save is on the disk before the first rename, or a power
+// cut could leave a name on a file whose data never arrived. All files were
+// started on their way to the disk as they were written, so the wait for
+// each after the first is short. With an intent file, it is synced next,
+// and then the folders that hold it and the temporaries, so that after a
+// power cut between two renames the next load finds the record and the
+// files it names.
+std::expected<void, FileError> SyncAll(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
+    std::vector<SaveStep>& steps, std::FILE* intent)
+{
+    std::vector<std::filesystem::path> folders { folder };
+    for (SaveStep& step : steps) {
+        if (!step.staged) {
+            continue;
+        }
+        if (auto synced = SyncStagedFile(ops, *step.staged); !synced) {
+            step.staged.reset();
+            DropAll(ops, steps);
+            if (intent != nullptr) {
+                (void)ops.Close(intent);
+                RemoveIntent(ops, folder, ledgerName);
+            }
+            return synced;
+        }
+        folders.push_back(FolderOf(*step.staged));
+    }
+    if (intent == nullptr) {
+        return {};
+    }
+    if (auto synced = SyncIntent(ops, folder, ledgerName, intent); !synced) {
+        DropAll(ops, steps);
+        return std::unexpected(IntentFailure(folder, steps, synced.error()));
+    }
+    SyncFolders(ops, folders);
+    return {};
 }
 
 // Puts one step in place: a rename, or the removal of a file the model holds
@@ -120,10 +182,25 @@ std::expected<void, FileError> Commit(FileOps& ops, const std::filesystem::path&
     return {};
 }
 
-void Record(FileOps& ops, Ledger& ledger, LedgerFileStates& states, const SaveStep& step)
+// The folders whose names the first done steps changed.
+std::vector<std::filesystem::path> ChangedFolders(
+    const std::filesystem::path& folder, const std::vector<SaveStep>& steps, std::size_t done)
+{
+    std::vector<std::filesystem::path> folders;
+    for (std::size_t i = 0; i < done; ++i) {
+        if (steps[i].action == SaveAction::Write) {
+            folders.push_back(FolderOf(*steps[i].staged));
+        } else if (steps[i].action == SaveAction::Remove) {
+            folders.push_back(folder);
+        }
+    }
+    return folders;
+}
+
+void Record(Ledger& ledger, LedgerFileStates& states, const SaveStep& step)
 {
     if (step.action == SaveAction::Write) {
-        states.*step.file.stamp = SyncFolderOf(ops, *step.staged);
+        states.*step.file.stamp = StampOfFile(step.staged->file);
     } else if (step.action == SaveAction::Remove) {
         states.*step.file.stamp = {};
     }
@@ -174,8 +251,11 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
     if (!intended) {
         return std::unexpected(intended.error());
     }
+    if (auto synced = SyncAll(ops, folder, ledger.LedgerName, steps, *intended); !synced) {
+        return synced;
+    }
     // The steps follow each other with nothing slow between them; only
-    // then are the folders synced and the flags cleared.
+    // then are the folders synced, each once, and the flags cleared.
     std::expected<void, FileError> result;
     std::size_t done = 0;
     while (done < steps.size()) {
@@ -185,8 +265,9 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
         }
         ++done;
     }
+    SyncFolders(ops, ChangedFolders(folder, steps, done));
     for (std::size_t i = 0; i < done; ++i) {
-        Record(ops, ledger, states, steps[i]);
+        Record(ledger, states, steps[i]);
     }
     // A failed rename has removed its own file; the ones after it are not
     // renamed at all.
@@ -195,7 +276,7 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
             DropFile(ops, *steps[i].staged);
         }
     }
-    if (*intended) {
+    if (*intended != nullptr) {
         RemoveIntent(ops, folder, ledger.LedgerName);
     }
     return result;

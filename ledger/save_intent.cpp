@@ -18,17 +18,34 @@ constexpr std::string_view RenameWord = "rename";
 constexpr std::string_view RemoveWord = "remove";
 constexpr char Field = '\t';
 
-std::array<std::uint32_t, 256> CrcTable()
+// Eight tables, so that the CRC of a ledger takes eight bytes a step: the
+// first is the plain byte-wise table, each next one that table applied once
+// more to the one before.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+CrcTables MakeCrcTables()
 {
-    std::array<std::uint32_t, 256> table {};
-    for (std::uint32_t n = 0; n < table.size(); ++n) {
+    CrcTables tables {};
+    for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
         for (int k = 0; k < 8; ++k) {
             c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
         }
-        table[n] = c;
+        tables[0][n] = c;
     }
-    return table;
+    for (std::size_t t = 1; t < tables.size(); ++t) {
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            const std::uint32_t previous = tables[t - 1][n];
+            tables[t][n] = tables[0][previous & 0xFF] ^ (previous >> 8);
+        }
+    }
+    return tables;
+}
+
+std::uint32_t LittleEndianWord(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8
+        | static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
 std::vector<std::string_view> Split(std::string_view line)
@@ -101,10 +118,19 @@ std::string IntentFileName(const std::string& ledgerName)
 
 std::uint32_t Crc32(std::string_view bytes)
 {
-    static const std::array<std::uint32_t, 256> table = CrcTable();
+    static const CrcTables tables = MakeCrcTables();
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t left = bytes.size();
     std::uint32_t c = 0xFFFFFFFFU;
-    for (const char byte : bytes) {
-        c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+    for (; left >= 8; left -= 8, at += 8) {
+        const std::uint32_t low = c ^ LittleEndianWord(at);
+        const std::uint32_t high = LittleEndianWord(at + 4);
+        c = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^ tables[4][low >> 24]
+            ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^ tables[1][(high >> 16) & 0xFF]
+            ^ tables[0][high >> 24];
+    }
+    for (; left > 0; --left, ++at) {
+        c = tables[0][(c ^ *at) & 0xFF] ^ (c >> 8);
     }
     return c ^ 0xFFFFFFFFU;
 }
@@ -147,8 +173,8 @@ std::optional<std::vector<IntentStep>> DecodeIntent(std::string_view bytes)
     return steps;
 }
 
-SystemResult WriteIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
-    const std::vector<IntentStep>& steps)
+std::expected<std::FILE*, int> WriteIntent(FileOps& ops, const std::filesystem::path& folder,
+    const std::string& ledgerName, const std::vector<IntentStep>& steps)
 {
     const std::filesystem::path path = folder / IntentFileName(ledgerName);
     ops.Remove(path);
@@ -160,19 +186,27 @@ SystemResult WriteIntent(FileOps& ops, const std::filesystem::path& folder, cons
     if (result) {
         result = ops.Flush(*file);
     }
-    if (result) {
-        result = ops.Sync(*file);
+    if (!result) {
+        (void)ops.Close(*file);
+        ops.Remove(path);
+        return std::unexpected(result.error());
     }
-    const SystemResult closed = ops.Close(*file);
+    ops.StartSync(*file);
+    return *file;
+}
+
+SystemResult SyncIntent(
+    FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName, std::FILE* intent)
+{
+    SystemResult result = ops.Sync(intent);
+    const SystemResult closed = ops.Close(intent);
     if (result && !closed) {
         result = closed;
     }
     if (!result) {
-        ops.Remove(path);
-        return result;
+        RemoveIntent(ops, folder, ledgerName);
     }
-    ops.SyncFolder(folder);
-    return {};
+    return result;
 }
 
 void RemoveIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName)

@@ -36,10 +36,16 @@ std::uint32_t Crc32(std::string_view bytes);
 std::string EncodeIntent(const std::vector<IntentStep>& steps);
 std::optional<std::vector<IntentStep>> DecodeIntent(std::string_view bytes);
 
-// Writes and syncs the intent file of ledgerName in folder, and the folder
-// with it; the errno value of a failure.
-SystemResult WriteIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
-    const std::vector<IntentStep>& steps);
+// Writes the intent file of ledgerName in folder and starts its bytes on
+// their way to the disk, giving its open stream; the errno value of a
+// failure, which leaves nothing. SyncIntent waits for the bytes and closes
+// the file (removing it on failure); the folder must then be synced before
+// the first rename, so that a power cut cannot keep a rename but lose the
+// record that finishes it.
+std::expected<std::FILE*, int> WriteIntent(FileOps& ops, const std::filesystem::path& folder,
+    const std::string& ledgerName, const std::vector<IntentStep>& steps);
+SystemResult SyncIntent(
+    FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName, std::FILE* intent);
 void RemoveIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName);
 
 // Finishes a save of ledgerName that was killed while it put its files in

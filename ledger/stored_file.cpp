@@ -55,11 +55,24 @@ std::expected<StagedFile, FileError> StageFile(
     if (WriteProtected(*target)) {
         return std::unexpected(FailureBeside(*target, fileName, WriteProtectedReason()));
     }
-    auto prepared = PrepareReplacement(ops, *target, bytes);
-    if (!prepared) {
-        return std::unexpected(FailureBeside(*target, fileName, SystemReason(prepared.error())));
+    auto written = WriteReplacement(ops, *target, bytes);
+    if (!written) {
+        return std::unexpected(FailureBeside(*target, fileName, SystemReason(written.error())));
     }
-    return StagedFile { fileName, file, std::move(*prepared) };
+    return StagedFile { fileName, file, std::move(written->replacement), written->stream };
+}
+
+std::expected<void, FileError> SyncStagedFile(FileOps& ops, StagedFile& staged)
+{
+    if (staged.unsynced == nullptr) {
+        return {};
+    }
+    const SystemResult synced = SyncReplacement(ops, { staged.unsynced, staged.replacement });
+    staged.unsynced = nullptr;
+    if (!synced) {
+        return std::unexpected(FailureBeside(staged.replacement.target, staged.fileName, SystemReason(synced.error())));
+    }
+    return {};
 }
 
 std::expected<void, FileError> CommitFile(FileOps& ops, const StagedFile& staged)
@@ -71,14 +84,18 @@ std::expected<void, FileError> CommitFile(FileOps& ops, const StagedFile& staged
     return {};
 }
 
-FileStamp SyncFolderOf(FileOps& ops, const StagedFile& staged)
+std::filesystem::path FolderOf(const StagedFile& staged)
 {
-    ops.SyncFolder(staged.replacement.target.parent_path());
-    return StampOfFile(staged.file);
+    return staged.replacement.target.parent_path();
 }
 
-void DropFile(FileOps& ops, const StagedFile& staged)
+void DropFile(FileOps& ops, StagedFile& staged)
 {
+    if (staged.unsynced != nullptr) {
+        AbandonReplacement(ops, UnsyncedReplacement { staged.unsynced, staged.replacement });
+        staged.unsynced = nullptr;
+        return;
+    }
     AbandonReplacement(ops, staged.replacement);
 }
 
@@ -89,10 +106,14 @@ std::expected<void, FileError> StoreFile(
     if (!staged) {
         return std::unexpected(staged.error());
     }
+    if (auto synced = SyncStagedFile(ops, *staged); !synced) {
+        return synced;
+    }
     if (auto committed = CommitFile(ops, *staged); !committed) {
         return std::unexpected(committed.error());
     }
-    SyncFolderOf(ops, *staged);
+    // Only a synced folder keeps the new name after a power cut.
+    ops.SyncFolder(FolderOf(*staged));
     return {};
 }
 

@@ -15,24 +15,29 @@
 #include <string>
 #include <string_view>
 
-// A new file written and synced beside the one it is to replace, not yet
-// renamed over it.
+// A new file written beside the one it is to replace, not yet renamed over
+// it. Until SyncStagedFile has waited for its bytes to reach the disk, its
+// stream is open.
 struct StagedFile {
     std::string fileName;
     std::filesystem::path file; // folder / fileName, as the stamps name it
     Replacement replacement;
+    std::FILE* unsynced = nullptr;
 };
 
 // Prepares the replacement of folder/fileName, through a link to the file it
 // points at; a read-only file is refused. On failure nothing is left.
 std::expected<StagedFile, FileError> StageFile(
     FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes);
+// Waits for the staged bytes to be on the disk, which they must be before
+// the rename that puts them in place; on failure the staged file is gone.
+std::expected<void, FileError> SyncStagedFile(FileOps& ops, StagedFile& staged);
 
-// Puts a staged file in place; on failure the old file is as it was.
-// SyncFolderOf then makes the rename lasting and gives the new file's stamp.
+// Puts a synced staged file in place; on failure the old file is as it
+// was. The rename lasts once the folder of the file it replaced is synced.
 std::expected<void, FileError> CommitFile(FileOps& ops, const StagedFile& staged);
-FileStamp SyncFolderOf(FileOps& ops, const StagedFile& staged);
-void DropFile(FileOps& ops, const StagedFile& staged);
+std::filesystem::path FolderOf(const StagedFile& staged);
+void DropFile(FileOps& ops, StagedFile& staged);
 
 // Replaces folder/fileName with bytes atomically: on failure the old file is
 // as it was and no temporary file is left.

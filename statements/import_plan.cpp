@@ -3,6 +3,12 @@
 #include "entry_row.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -34,23 +40,30 @@ int Day(year_month_day date)
 // planning a year of rows against a year's record stays linear.
 class RecordIndex {
 public:
+    // The record outlives the index; its keys are looked up where they stand.
     explicit RecordIndex(const std::vector<ImportedRow>& record)
+        : record_(record)
     {
-        for (const ImportedRow& r : record) {
+        keys_.reserve(record.size());
+        for (const ImportedRow& r : record)
             keys_.insert(r.key);
-            ++entries_[Entry(r.date, r.item, r.amount)];
-        }
     }
 
     bool Holds(const std::string& key) const
     {
-        return keys_.contains(key);
+        return !keys_.empty() && keys_.contains(key);
     }
 
+    // Made on the first question: most imports meet no entry like a row.
     int EntriesLike(year_month_day date, const std::string& item, long long amount) const
     {
-        const auto found = entries_.find(Entry(date, item, amount));
-        return found == entries_.end() ? 0 : found->second;
+        if (!entries_) {
+            entries_.emplace();
+            for (const ImportedRow& r : record_)
+                ++(*entries_)[Entry(r.date, r.item, r.amount)];
+        }
+        const auto found = entries_->find(Entry(date, item, amount));
+        return found == entries_->end() ? 0 : found->second;
     }
 
 private:
@@ -59,8 +72,9 @@ private:
         return IsoDate(date) + "\t" + item + "\t" + std::to_string(amount);
     }
 
-    std::unordered_set<std::string> keys_;
-    std::unordered_map<std::string, int> entries_;
+    const std::vector<ImportedRow>& record_;
+    std::unordered_set<std::string_view> keys_;
+    mutable std::optional<std::unordered_map<std::string, int>> entries_;
 };
 
 // The first row of the day with this item and amount, when there are more of
@@ -116,23 +130,109 @@ private:
     std::unordered_map<std::string, std::string> folded_;
 };
 
-std::vector<std::string> KeysOf(const Statement& statement, FoldedStores& folded)
+// Each row's folded store, looked up once per row.
+std::vector<const std::string*> FoldedRows(const Statement& statement, FoldedStores& folded)
+{
+    std::vector<const std::string*> rows;
+    rows.reserve(statement.rows.size());
+    for (const StatementRow& row : statement.rows)
+        rows.push_back(&folded.Of(row.store));
+    return rows;
+}
+
+// What makes two rows without an id equal: their date, folded store, side
+// and amount. Equal folded names are one string of FoldedStores.
+struct LikeRow {
+    int date;
+    const std::string* store;
+    bool income;
+    long long amount;
+    bool operator==(const LikeRow&) const = default;
+};
+
+// The parts mixed so that the low bits, which pick a slot, depend on all.
+std::size_t HashOf(const LikeRow& like)
+{
+    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(like.store);
+    for (const long long part : { static_cast<long long>(like.date), like.amount, like.income ? 1LL : 0LL }) {
+        hash = (hash ^ static_cast<std::uint64_t>(part)) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+// How many equal rows came so far, counted in one small block of slots found
+// by open addressing, so that a year of rows costs no node and no pointer
+// chase of its own. A slot holds the first of the equal rows by its index.
+class LikeRowCounts {
+public:
+    explicit LikeRowCounts(std::vector<LikeRow> rows)
+        : rows_(std::move(rows))
+        , slots_(std::bit_ceil(rows_.size() * 2 + 1))
+    {
+    }
+
+    // Counts row i and gives its count among the rows equal to it.
+    int Next(std::size_t i)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = HashOf(rows_[i]) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.count == 0)
+                slot.first = static_cast<std::uint32_t>(i);
+            else if (!(rows_[slot.first] == rows_[i]))
+                continue;
+            return ++slot.count;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t first = 0;
+        int count = 0;
+    };
+    std::vector<LikeRow> rows_;
+    std::vector<Slot> slots_;
+};
+
+void AppendNumber(std::string& text, long long number)
+{
+    std::array<char, 24> digits {};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    text.append(digits.data(), end);
+}
+
+int DateNumber(year_month_day date)
+{
+    return static_cast<int>(date.year()) * 10000 + Month(date) * 100 + Day(date);
+}
+
+std::vector<std::string> KeysOf(const Statement& statement, const std::vector<const std::string*>& folded)
 {
     const std::string layout { LayoutKeyName(statement.layout) };
-    std::unordered_map<std::string, int> seen;
+    std::vector<LikeRow> like;
+    like.reserve(statement.rows.size());
+    for (std::size_t i = 0; i < statement.rows.size(); ++i) {
+        const StatementRow& row = statement.rows[i];
+        like.push_back({ DateNumber(row.date), folded[i], row.income, row.amount });
+    }
+    LikeRowCounts seen { std::move(like) };
     std::vector<std::string> keys;
     keys.reserve(statement.rows.size());
-    for (const StatementRow& row : statement.rows) {
+    for (std::size_t i = 0; i < statement.rows.size(); ++i) {
+        const StatementRow& row = statement.rows[i];
         if (!row.rowId.empty()) {
             keys.push_back(layout + "\tid\t" + row.rowId);
             continue;
         }
-        std::string like;
-        like.reserve(64);
-        like.append(layout).append("\t").append(IsoDate(row.date)).append("\t").append(folded.Of(row.store));
-        like.append(row.income ? "\t+" : "\t").append(std::to_string(row.amount));
-        const int count = ++seen[like];
-        keys.push_back(std::move(like.append("\t").append(std::to_string(count))));
+        const int count = seen.Next(i);
+        std::string& key = keys.emplace_back();
+        key.reserve(layout.size() + folded[i]->size() + 48);
+        key.append(layout).append("\t").append(IsoDate(row.date)).append("\t").append(*folded[i]);
+        key.append(row.income ? "\t+" : "\t");
+        AppendNumber(key, row.amount);
+        key.append("\t");
+        AppendNumber(key, count);
     }
     return keys;
 }
@@ -189,7 +289,7 @@ std::string_view LayoutKeyName(Layout layout)
 std::vector<std::string> ImportKeys(const Statement& statement)
 {
     FoldedStores folded;
-    return KeysOf(statement, folded);
+    return KeysOf(statement, FoldedRows(statement, folded));
 }
 
 RowPlan PlanRow(const StatementRow& row, std::string key, std::string item, const Ledger& ledger, int year,
@@ -202,23 +302,23 @@ std::vector<RowPlan> PlanImport(const Statement& statement, const Ledger& ledger
     const std::vector<ImportedRow>& record)
 {
     FoldedStores folded;
-    const std::vector<std::string> keys = KeysOf(statement, folded);
+    const std::vector<const std::string*> stores = FoldedRows(statement, folded);
+    std::vector<std::string> keys = KeysOf(statement, stores);
     const RecordIndex index { record };
-    std::unordered_map<std::string, std::optional<std::size_t>> ruleOf;
+    std::unordered_map<const std::string*, std::optional<std::size_t>> ruleOf;
     std::vector<RowPlan> plans;
     plans.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
         const StatementRow& row = statement.rows[i];
         std::optional<std::size_t> rule;
         if (!row.income) {
-            const std::string& name = folded.Of(row.store);
-            auto [at, added] = ruleOf.try_emplace(name);
+            auto [at, added] = ruleOf.try_emplace(stores[i]);
             if (added)
-                at->second = rules.FirstMatchFolded(name);
+                at->second = rules.FirstMatchFolded(*stores[i]);
             rule = at->second;
         }
         std::string item = rule ? rules.Rules()[*rule].item : std::string {};
-        plans.push_back(PlanIndexed(row, keys[i], std::move(item), ledger, year, index));
+        plans.push_back(PlanIndexed(row, std::move(keys[i]), std::move(item), ledger, year, index));
     }
     return plans;
 }

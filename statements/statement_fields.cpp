@@ -81,6 +81,12 @@ std::optional<year_month_day> Compact(std::string_view text)
 
 std::string_view Trimmed(std::string_view field)
 {
+    // Most fields start and end with no space, nor with the first or the
+    // last byte of the ideographic one.
+    const auto plain = [](char c, char ideographic) { return c != ' ' && c != '\t' && c != ideographic; };
+    if (field.empty()
+        || (plain(field.front(), IdeographicSpace.front()) && plain(field.back(), IdeographicSpace.back())))
+        return field;
     while (true) {
         if (field.starts_with(' ') || field.starts_with('\t'))
             field.remove_prefix(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -225,29 +226,91 @@ std::optional<Layout> RecogniseLayout(const std::vector<CsvRecord>& records)
     return std::nullopt;
 }
 
+namespace {
+
+// A fault of the CSV text further down comes before any fault of its rows, as
+// the file cannot be read as records at all: the rest is read to see.
+StatementError FirstFault(CsvRecordReader& reader, StatementError fault)
+{
+    for (CsvRecord record;;) {
+        const auto read = reader.Next(record);
+        if (!read)
+            return read.error();
+        if (!*read)
+            return fault;
+    }
+}
+
+// No statement has more rows than lines.
+std::size_t LineCount(std::string_view text)
+{
+    std::size_t lines = 0;
+    for (const char* at = text.data(); const void* found = std::memchr(at, '\n', text.data() + text.size() - at);
+         at = static_cast<const char*>(found) + 1)
+        ++lines;
+    return lines;
+}
+
+// The records the layout is looked for in.
+std::expected<std::vector<CsvRecord>, StatementError> HeadRecords(CsvRecordReader& reader)
+{
+    std::vector<CsvRecord> head;
+    while (head.size() < HeaderSearchLines) {
+        CsvRecord record;
+        const auto read = reader.Next(record);
+        if (!read)
+            return std::unexpected(read.error());
+        if (!*read)
+            break;
+        head.push_back(std::move(record));
+    }
+    return head;
+}
+
+std::expected<void, StatementError> AddRow(const CsvRecord& record, const LayoutShape& shape, Statement& statement)
+{
+    if (Skipped(record, shape))
+        return {};
+    auto row = ReadRow(record, shape);
+    if (!row)
+        return std::unexpected(row.error());
+    statement.rows.push_back(std::move(*row));
+    return {};
+}
+
+} // namespace
+
+// The rows below the head are read one at a time into one record, whose
+// fields keep their storage from row to row.
 std::expected<Statement, StatementError> ReadStatement(std::string_view bytes)
 {
     const auto text = DecodeStatement(bytes);
     if (!text)
         return std::unexpected(text.error());
-    const auto records = ReadCsvRecords(text->utf8);
-    if (!records)
-        return std::unexpected(records.error());
-    const auto found = FindLayout(*records);
+    CsvRecordReader reader { text->utf8 };
+    const auto head = HeadRecords(reader);
+    if (!head)
+        return std::unexpected(head.error());
+    const auto found = FindLayout(*head);
     if (!found)
-        return std::unexpected(StatementError { StatementError::Kind::UnknownLayout, 0, "明細の形式がわかりません。" });
+        return std::unexpected(FirstFault(
+            reader, StatementError { StatementError::Kind::UnknownLayout, 0, "明細の形式がわかりません。" }));
     const LayoutShape& shape = ShapeOf(found->layout);
     Statement statement { found->layout, {} };
-    for (std::size_t i = found->firstRow; i < records->size(); ++i) {
-        const CsvRecord& record = (*records)[i];
-        if (Skipped(record, shape))
-            continue;
-        auto row = ReadRow(record, shape);
-        if (!row)
-            return std::unexpected(row.error());
-        statement.rows.push_back(std::move(*row));
+    statement.rows.reserve(LineCount(text->utf8));
+    for (std::size_t i = found->firstRow; i < head->size(); ++i) {
+        if (auto added = AddRow((*head)[i], shape, statement); !added)
+            return std::unexpected(FirstFault(reader, added.error()));
     }
-    return statement;
+    for (CsvRecord record;;) {
+        const auto read = reader.Next(record);
+        if (!read)
+            return std::unexpected(read.error());
+        if (!*read)
+            return statement;
+        if (auto added = AddRow(record, shape, statement); !added)
+            return std::unexpected(FirstFault(reader, added.error()));
+    }
 }
 
 namespace {

@@ -2,12 +2,14 @@
 // budgets and incomes into the tables, the bars of what is left and the
 // period arrows, and the side file marked changed by every change.
 #include "budget_json.h"
+#include "budget_window.h"
 #include "fixed_cost_json.h"
 #include "ledger_on_disk.h"
 #include "program_fixture.h"
 #include "settle.h"
 #include "side_file.h"
 #include "side_members.h"
+#include "usage_bar.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -68,7 +70,7 @@ protected:
     }
     static BarColour Bar(BudgetWindow* window, int row)
     {
-        auto* bar = qobject_cast<UsageBar*>(window->leftTable->cellWidget(row, BudgetWindow::LeftBar));
+        auto* bar = qobject_cast<UsageBar*>(window->leftTab->leftTable->cellWidget(row, LeftTab::LeftBar));
         EXPECT_NE(bar, nullptr);
         return bar != nullptr ? bar->Colour() : BarColour::Grey;
     }
@@ -133,12 +135,12 @@ TEST_F(BudgetWindowTest, TypedBudgetsAreStoredByNameAndMarkTheSideFileChanged)
 {
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    QTableWidget* table = window->budgetTable;
+    QTableWidget* table = window->budgetTab->budgetTable;
     ASSERT_EQ(table->rowCount(), 5); // the four items, then all money
     EXPECT_FALSE(form->openLedger.DataChanged());
 
-    TypeIntoCell(table, 1, BudgetWindow::EveryMonthColumn, QStringLiteral("８,０００"));
-    TypeIntoCell(table, 4, BudgetWindow::EveryMonthColumn, QStringLiteral("0"));
+    TypeIntoCell(table, 1, BudgetTab::EveryMonthColumn, QStringLiteral("８,０００"));
+    TypeIntoCell(table, 4, BudgetTab::EveryMonthColumn, QStringLiteral("0"));
     EXPECT_TRUE(ledger.SideChanged);
     EXPECT_TRUE(form->openLedger.DataChanged());
     Budgets stored = Stored();
@@ -146,17 +148,17 @@ TEST_F(BudgetWindowTest, TypedBudgetsAreStoredByNameAndMarkTheSideFileChanged)
     EXPECT_EQ(stored.items[0].item, "日用品");
     EXPECT_EQ(stored.items[0].budget.Of(6), 8000);
     EXPECT_EQ(stored.allMoney.Of(6), 0); // 0 is a budget of nothing
-    EXPECT_EQ(Text(table, 1, BudgetWindow::EveryMonthColumn), QStringLiteral("8,000"));
+    EXPECT_EQ(Text(table, 1, BudgetTab::EveryMonthColumn), QStringLiteral("8,000"));
 
     // A typing error keeps the budget and says so.
-    TypeIntoCell(table, 1, BudgetWindow::EveryMonthColumn, QStringLiteral("-5"));
+    TypeIntoCell(table, 1, BudgetTab::EveryMonthColumn, QStringLiteral("-5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(Stored().items[0].budget.Of(6), 8000);
-    EXPECT_EQ(Text(table, 1, BudgetWindow::EveryMonthColumn), QStringLiteral("8,000"));
+    EXPECT_EQ(Text(table, 1, BudgetTab::EveryMonthColumn), QStringLiteral("8,000"));
 
     // Emptied, it is no budget at all.
-    TypeIntoCell(table, 1, BudgetWindow::EveryMonthColumn, QString());
-    TypeIntoCell(table, 4, BudgetWindow::EveryMonthColumn, QString());
+    TypeIntoCell(table, 1, BudgetTab::EveryMonthColumn, QString());
+    TypeIntoCell(table, 4, BudgetTab::EveryMonthColumn, QString());
     EXPECT_FALSE(ledger.Side.Data().Members.contains(BudgetsMember));
 }
 
@@ -164,10 +166,10 @@ TEST_F(BudgetWindowTest, MonthByMonthOpensTheTwelveAndTheClosingDayIsKept)
 {
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    QTableWidget* table = window->budgetTable;
-    const int may = BudgetWindow::FirstMonthColumn + 4;
+    QTableWidget* table = window->budgetTab->budgetTable;
+    const int may = BudgetTab::FirstMonthColumn + 4;
     EXPECT_TRUE(table->isColumnHidden(may));
-    table->item(0, BudgetWindow::ByMonthColumn)->setCheckState(Qt::Checked);
+    table->item(0, BudgetTab::ByMonthColumn)->setCheckState(Qt::Checked);
     QCoreApplication::processEvents();
     EXPECT_FALSE(table->isColumnHidden(may));
     EXPECT_TRUE(ledger.SideChanged) << "the check alone is a change";
@@ -176,7 +178,7 @@ TEST_F(BudgetWindowTest, MonthByMonthOpensTheTwelveAndTheClosingDayIsKept)
     EXPECT_EQ(Stored().items[0].budget.Of(4), std::nullopt);
 
     ledger.SideChanged = false; // as saved
-    window->closingDay->click();
+    window->budgetTab->closingDay->click();
     EXPECT_EQ(Stored().period, BudgetPeriodKind::ClosingDay);
     EXPECT_TRUE(ledger.SideChanged);
 }
@@ -188,11 +190,11 @@ TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneIsListedGreyedUntilRemoved)
     ASSERT_TRUE(StoreBudgets(ledger, budgets));
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    QTableWidget* table = window->budgetTable;
+    QTableWidget* table = window->budgetTab->budgetTable;
     ASSERT_EQ(table->rowCount(), 6);
-    EXPECT_TRUE(Text(table, 4, BudgetWindow::ItemColumn).contains(QStringLiteral("項目がありません")));
-    table->setCurrentCell(4, BudgetWindow::ItemColumn);
-    window->removeButton->click();
+    EXPECT_TRUE(Text(table, 4, BudgetTab::ItemColumn).contains(QStringLiteral("項目がありません")));
+    table->setCurrentCell(4, BudgetTab::ItemColumn);
+    window->budgetTab->removeButton->click();
     EXPECT_EQ(table->rowCount(), 5);
     EXPECT_TRUE(Stored().items.empty());
 }
@@ -208,22 +210,22 @@ TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneCanBeGivenToAnItemWithoutOne)
     ledger.SideChanged = false; // as loaded
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    QTableWidget* table = window->budgetTable;
+    QTableWidget* table = window->budgetTab->budgetTable;
     ASSERT_EQ(table->rowCount(), 6);
     QStringList offered;
-    for (int i = 0; i < window->reassignChoice->count(); ++i) {
-        offered.push_back(window->reassignChoice->itemText(i));
+    for (int i = 0; i < window->budgetTab->reassignChoice->count(); ++i) {
+        offered.push_back(window->budgetTab->reassignChoice->itemText(i));
     }
     EXPECT_EQ(offered, (QStringList { QStringLiteral("日用品"), QStringLiteral("交際費"), QStringLiteral("交通費") }));
 
     for (const int row : { 1, 5 }) { // an item of the list, all money
-        table->setCurrentCell(row, BudgetWindow::ItemColumn);
-        EXPECT_FALSE(window->reassignButton->isEnabled()) << row;
+        table->setCurrentCell(row, BudgetTab::ItemColumn);
+        EXPECT_FALSE(window->budgetTab->reassignButton->isEnabled()) << row;
     }
-    table->setCurrentCell(4, BudgetWindow::ItemColumn);
-    ASSERT_TRUE(window->reassignButton->isEnabled());
-    window->reassignChoice->setCurrentText(QStringLiteral("交際費"));
-    window->reassignButton->click();
+    table->setCurrentCell(4, BudgetTab::ItemColumn);
+    ASSERT_TRUE(window->budgetTab->reassignButton->isEnabled());
+    window->budgetTab->reassignChoice->setCurrentText(QStringLiteral("交際費"));
+    window->budgetTab->reassignButton->click();
 
     EXPECT_TRUE(ledger.SideChanged);
     EXPECT_TRUE(form->openLedger.DataChanged());
@@ -233,9 +235,9 @@ TEST_F(BudgetWindowTest, ABudgetWhoseItemIsGoneCanBeGivenToAnItemWithoutOne)
     EXPECT_EQ(stored.items[0].budget.Of(3), 1000);
     EXPECT_EQ(stored.items[1].item, "食費");
     ASSERT_EQ(table->rowCount(), 5);
-    EXPECT_EQ(Text(table, 2, BudgetWindow::EveryMonthColumn), QStringLiteral("1,000"));
-    EXPECT_FALSE(window->reassignButton->isEnabled());
-    EXPECT_EQ(window->reassignChoice->count(), 2);
+    EXPECT_EQ(Text(table, 2, BudgetTab::EveryMonthColumn), QStringLiteral("1,000"));
+    EXPECT_FALSE(window->budgetTab->reassignButton->isEnabled());
+    EXPECT_EQ(window->budgetTab->reassignChoice->count(), 2);
 }
 
 TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
@@ -254,34 +256,34 @@ TEST_F(BudgetWindowTest, WhatIsLeftShowsTheShownDaysMonthWithBarsAndArrows)
     ShowDay(5, 12);
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    QTableWidget* left = window->leftTable;
-    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("5月"));
+    QTableWidget* left = window->leftTab->leftTable;
+    EXPECT_EQ(window->leftTab->periodLabel->text(), QStringLiteral("5月"));
     EXPECT_EQ(Bar(window, 0), BarColour::Red);
     EXPECT_EQ(Bar(window, 1), BarColour::Yellow);
     EXPECT_EQ(Bar(window, 2), BarColour::Green);
     EXPECT_EQ(Bar(window, 3), BarColour::Grey);
-    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftUsed), QStringLiteral("1,000円"));
-    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftLeft), QStringLiteral("9,000円"));
-    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QStringLiteral("450円")); // 12..31 is 20 days
-    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftPerDay), QStringLiteral("0円"));
-    EXPECT_EQ(left->item(0, BudgetWindow::LeftPerDay)->foreground().color(), QColor(0xd0, 0x30, 0x30));
-    EXPECT_EQ(Text(left, 3, BudgetWindow::LeftBudget), QString());
-    EXPECT_EQ(Text(left, 3, BudgetWindow::LeftUsed), QStringLiteral("700円"));
-    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftUsed), QStringLiteral("21,700円"));
+    EXPECT_EQ(Text(left, 2, LeftTab::LeftUsed), QStringLiteral("1,000円"));
+    EXPECT_EQ(Text(left, 2, LeftTab::LeftLeft), QStringLiteral("9,000円"));
+    EXPECT_EQ(Text(left, 2, LeftTab::LeftPerDay), QStringLiteral("450円")); // 12..31 is 20 days
+    EXPECT_EQ(Text(left, 0, LeftTab::LeftPerDay), QStringLiteral("0円"));
+    EXPECT_EQ(left->item(0, LeftTab::LeftPerDay)->foreground().color(), QColor(0xd0, 0x30, 0x30));
+    EXPECT_EQ(Text(left, 3, LeftTab::LeftBudget), QString());
+    EXPECT_EQ(Text(left, 3, LeftTab::LeftUsed), QStringLiteral("700円"));
+    EXPECT_EQ(Text(left, 4, LeftTab::LeftUsed), QStringLiteral("21,700円"));
 
     ledger.SideChanged = false; // as saved: looking at other periods changes nothing
-    window->backButton->click();
-    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月"));
-    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QString()); // a past period
-    window->forwardButton->click();
-    window->forwardButton->click();
-    EXPECT_EQ(Text(left, 2, BudgetWindow::LeftPerDay), QStringLiteral("333円")); // June's 30 days
+    window->leftTab->backButton->click();
+    EXPECT_EQ(window->leftTab->periodLabel->text(), QStringLiteral("4月"));
+    EXPECT_EQ(Text(left, 2, LeftTab::LeftPerDay), QString()); // a past period
+    window->leftTab->forwardButton->click();
+    window->leftTab->forwardButton->click();
+    EXPECT_EQ(Text(left, 2, LeftTab::LeftPerDay), QStringLiteral("333円")); // June's 30 days
     EXPECT_FALSE(ledger.SideChanged);
 
     window->tabs->setCurrentIndex(0);
-    window->closingDay->click();
-    window->ShowPeriod(5);
-    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
+    window->budgetTab->closingDay->click();
+    window->leftTab->ShowPeriod(5);
+    EXPECT_EQ(window->leftTab->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
 }
 
 // While a totals view is shown, what is left is of today's period: the clock
@@ -298,9 +300,9 @@ TEST_F(BudgetWindowTest, WhatIsLeftInATotalsViewIsOfTodaysPeriod)
     program->totals.menu5_Click(); // the year's totals
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
-    const int all = window->leftTable->rowCount() - 1;
-    EXPECT_EQ(Text(window->leftTable, all, BudgetWindow::LeftPerDay), QStringLiteral("1,000円"));
+    EXPECT_EQ(window->leftTab->periodLabel->text(), QStringLiteral("4月21日～5月20日"));
+    const int all = window->leftTab->leftTable->rowCount() - 1;
+    EXPECT_EQ(Text(window->leftTab->leftTable, all, LeftTab::LeftPerDay), QStringLiteral("1,000円"));
 }
 
 // The fixed costs still to come are planned, and 残り is what they leave;
@@ -332,18 +334,18 @@ TEST_F(BudgetWindowTest, WhatIsLeftCountsTheOpenFixedCostsAsPlanned)
     ShowDay(5, 12);
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    QTableWidget* left = window->leftTable;
-    EXPECT_EQ(left->horizontalHeaderItem(BudgetWindow::LeftPlanned)->text(), QStringLiteral("予定"));
-    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftUsed), QStringLiteral("6,000円"));
-    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftPlanned), QString());
-    EXPECT_EQ(Text(left, 0, BudgetWindow::LeftLeft), QStringLiteral("4,000円"));
-    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftPlanned), QStringLiteral("3,000円"));
-    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftLeft), QStringLiteral("7,000円"));
-    EXPECT_EQ(Text(left, 1, BudgetWindow::LeftPerDay), QStringLiteral("350円")); // 12..31 is 20 days
+    QTableWidget* left = window->leftTab->leftTable;
+    EXPECT_EQ(left->horizontalHeaderItem(LeftTab::LeftPlanned)->text(), QStringLiteral("予定"));
+    EXPECT_EQ(Text(left, 0, LeftTab::LeftUsed), QStringLiteral("6,000円"));
+    EXPECT_EQ(Text(left, 0, LeftTab::LeftPlanned), QString());
+    EXPECT_EQ(Text(left, 0, LeftTab::LeftLeft), QStringLiteral("4,000円"));
+    EXPECT_EQ(Text(left, 1, LeftTab::LeftPlanned), QStringLiteral("3,000円"));
+    EXPECT_EQ(Text(left, 1, LeftTab::LeftLeft), QStringLiteral("7,000円"));
+    EXPECT_EQ(Text(left, 1, LeftTab::LeftPerDay), QStringLiteral("350円")); // 12..31 is 20 days
     // Every open cost counts in all money, an item without a budget too.
-    EXPECT_EQ(Text(left, 3, BudgetWindow::LeftPlanned), QStringLiteral("6,000円"));
-    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftPlanned), QStringLiteral("9,000円"));
-    EXPECT_EQ(Text(left, 4, BudgetWindow::LeftLeft), QStringLiteral("35,000円"));
+    EXPECT_EQ(Text(left, 3, LeftTab::LeftPlanned), QStringLiteral("6,000円"));
+    EXPECT_EQ(Text(left, 4, LeftTab::LeftPlanned), QStringLiteral("9,000円"));
+    EXPECT_EQ(Text(left, 4, LeftTab::LeftLeft), QStringLiteral("35,000円"));
 }
 
 TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLeaves)
@@ -353,11 +355,11 @@ TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLe
     BudgetWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     window->tabs->setCurrentIndex(1);
-    EXPECT_EQ(window->incomeMonth->currentIndex(), 4);
-    window->addIncome->click();
-    ASSERT_EQ(window->incomeTable->rowCount(), 1);
-    EXPECT_EQ(Text(window->incomeTable, 0, BudgetWindow::IncomeDay), QStringLiteral("12"));
-    TypeIntoCell(window->incomeTable, 0, BudgetWindow::IncomeAmount, QStringLiteral("300,000"));
+    EXPECT_EQ(window->incomeTab->incomeMonth->currentIndex(), 4);
+    window->incomeTab->addIncome->click();
+    ASSERT_EQ(window->incomeTab->incomeTable->rowCount(), 1);
+    EXPECT_EQ(Text(window->incomeTab->incomeTable, 0, IncomeTab::IncomeDay), QStringLiteral("12"));
+    TypeIntoCell(window->incomeTab->incomeTable, 0, IncomeTab::IncomeAmount, QStringLiteral("300,000"));
     EXPECT_TRUE(ledger.SideChanged);
     const auto incomes = IncomesOf(ledger);
     ASSERT_TRUE(incomes);
@@ -365,7 +367,7 @@ TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLe
     EXPECT_EQ((*incomes)[4][0].amount, 300000);
     EXPECT_EQ((*incomes)[4][0].name, "給料");
 
-    QTableWidget* balance = window->balanceTable;
+    QTableWidget* balance = window->incomeTab->balanceTable;
     EXPECT_EQ(Text(balance, 4, 0), QStringLiteral("300,000円"));
     EXPECT_EQ(Text(balance, 4, 1), QStringLiteral("120,000円"));
     EXPECT_EQ(Text(balance, 4, 2), QStringLiteral("180,000円"));
@@ -373,12 +375,12 @@ TEST_F(BudgetWindowTest, IncomesAreTypedPerMonthAtMostFiftyAndShowWhatTheMonthLe
     EXPECT_EQ(Text(balance, 3, 2), QString());
 
     for (int i = 1; i < 50; ++i) {
-        window->addIncome->click();
+        window->incomeTab->addIncome->click();
     }
-    EXPECT_EQ(window->incomeTable->rowCount(), 50);
+    EXPECT_EQ(window->incomeTab->incomeTable->rowCount(), 50);
     EXPECT_TRUE(boxes.shown.empty());
-    window->addIncome->click();
-    EXPECT_EQ(window->incomeTable->rowCount(), 50);
+    window->incomeTab->addIncome->click();
+    EXPECT_EQ(window->incomeTab->incomeTable->rowCount(), 50);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("50")));
 }
@@ -408,14 +410,14 @@ TEST_F(BudgetWindowTest, TheEstimateFromLastYearsLedgerIsShownBeforeItIsKept)
         return offer;
     };
     boxes.Reply(Answer::No);
-    window->estimateButton->click();
+    window->budgetTab->estimateButton->click();
     EXPECT_EQ(offered, QStringLiteral("家計2025"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("30,100円"))) << boxes.shown[0].text.toStdString();
     EXPECT_FALSE(ledger.Side.Data().Members.contains(BudgetsMember));
 
     boxes.Reply(Answer::Yes);
-    window->estimateButton->click();
+    window->budgetTab->estimateButton->click();
     const Budgets stored = Stored();
     const auto food = std::ranges::find(stored.items, std::string("食費"), &ItemBudget::item);
     ASSERT_NE(food, stored.items.end());

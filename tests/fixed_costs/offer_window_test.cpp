@@ -268,8 +268,7 @@ TEST_F(OfferWindowTest, ASavedConfirmationIsNotOfferedAfterARestartAndADiscarded
     Save();
     ClickLine(0, "skip"); // 家賃, never saved
     boxes.Reply(Answer::No);
-    Integer cancel = False;
-    form->Form_QueryUnload(cancel, 0);
+    form->close();
 
     Open();
     Load("家計2026");

@@ -15,9 +15,40 @@ const std::vector<IntentStep> Steps { { IntentStep::Kind::Remove, "家計_M.json
     { IntentStep::Kind::Rename, "家計.ekb", ".家計.ekb.0123abcd.tmp", 5, Crc32("12345") },
     { IntentStep::Kind::Rename, "家計_L", ".家計_L.89abcdef.tmp", 0, Crc32("") } };
 
-TEST(SaveIntentTest, IsReadOnlyWhenWrittenToItsEnd)
+// The CRC-32 bit by bit, as its definition reads.
+std::uint32_t BitwiseCrc32(std::string_view bytes)
+{
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        c ^= static_cast<unsigned char>(byte);
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+        }
+    }
+    return c ^ 0xFFFFFFFFU;
+}
+
+// Every length around the eight bytes the CRC takes at a step, from every
+// start within a word, with every byte value, agrees with the definition.
+TEST(SaveIntentTest, TheChecksumIsTheStandardCrc32)
 {
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926U);
+    EXPECT_EQ(Crc32(""), 0U);
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) {
+        bytes += static_cast<char>((i * 151 + 7) % 256);
+    }
+    for (std::size_t start = 0; start < 8; ++start) {
+        for (std::size_t length = 0; length + start <= 40; ++length) {
+            const std::string_view part = std::string_view(bytes).substr(start, length);
+            EXPECT_EQ(Crc32(part), BitwiseCrc32(part)) << "from " << start << ", " << length << " bytes";
+        }
+    }
+    EXPECT_EQ(Crc32(bytes), BitwiseCrc32(bytes));
+}
+
+TEST(SaveIntentTest, IsReadOnlyWhenWrittenToItsEnd)
+{
     const std::string bytes = EncodeIntent(Steps);
     EXPECT_EQ(DecodeIntent(bytes), Steps);
     for (std::size_t length = 0; length < bytes.size(); ++length) {

@@ -32,6 +32,15 @@ TEST_P(CsvRecordsTest, SplitsFieldsAndLines)
     }
     EXPECT_EQ(fields, c.records);
     EXPECT_EQ(lines, c.lines);
+
+    // Read one at a time into one record, whose fields keep their storage
+    // from record to record, the records are the same.
+    CsvRecordReader reader { c.text, c.separator };
+    std::vector<Fields> reread;
+    for (CsvRecord record; reader.Next(record).value_or(false);) {
+        reread.push_back(record.fields);
+    }
+    EXPECT_EQ(reread, c.records);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CsvRecordsTest,
@@ -47,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CsvRecordsTest,
         RecordCase { "quote_inside_a_field", "a\"b,c", ',', { { "a\"b", "c" } }, { 1 } },
         RecordCase { "tab_separator", "a\tb,c\r\n", '\t', { { "a", "b,c" } }, { 1 } },
         RecordCase { "lone_cr_is_kept", "a\rb,c", ',', { { "a\rb", "c" } }, { 1 } },
+        RecordCase { "fewer_fields_after_quoted_ones", "\"a\",\"b\",c\r\n\"d\"\r\n,\"\"\r\n", ',',
+            { { "a", "b", "c" }, { "d" }, { "", "" } }, { 1, 2, 3 } },
         RecordCase { "empty_text", "", ',', {}, {} }),
     RowName());
 
