@@ -23,16 +23,6 @@ QTableWidgetItem* Shown(const QString& text)
     return cell;
 }
 
-QString PeriodTitle(const std::vector<DayRange>& days, BudgetPeriodKind kind, int period)
-{
-    if (kind == BudgetPeriodKind::Month || days.empty()) {
-        return QStringLiteral("%1月").arg(period);
-    }
-    const DayRange& first = days.front();
-    const DayRange& last = days.back();
-    return QStringLiteral("%1月%2日～%3月%4日").arg(first.month).arg(first.firstDay).arg(last.month).arg(last.lastDay);
-}
-
 double UsedFraction(const LeftLine& line)
 {
     // Without a budget the bar only tells that something was used.
@@ -102,7 +92,7 @@ void LeftTab::Show()
     const std::vector<DayRange> days = BudgetPeriodDays(ledger, period_, all.period);
     const LeftTable table = LeftThisPeriod(ledger, form_.shown, all, period_, BudgetShownDay(form_),
         PlannedIn(ledger, days, YearOfLedger(ledger, form_.clock.Year())));
-    periodLabel->setText(PeriodTitle(days, all.period, period_));
+    periodLabel->setText(QString::fromStdString(BudgetPeriodName(ledger, period_, all.period)));
     backButton->setEnabled(period_ > 1);
     forwardButton->setEnabled(period_ < 12);
     leftTable->setRowCount(static_cast<int>(all.items.size()) + 1);

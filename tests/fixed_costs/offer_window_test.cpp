@@ -260,7 +260,7 @@ TEST_F(OfferWindowTest, AFullDayIsRefusedNamingTheDayAndStaysOffered)
     EXPECT_EQ(Record()[0].name, "携帯");
 }
 
-TEST_F(OfferWindowTest, ASavedConfirmationIsNotOfferedAfterARestartAndADiscardedOneIs)
+TEST_F(OfferWindowTest, WhatWasSavedSettledIsNotOfferedAfterARestartAndWhatWasDiscardedIs)
 {
     StoreLedger("家計2026");
     Load("家計2026");
@@ -276,6 +276,14 @@ TEST_F(OfferWindowTest, ASavedConfirmationIsNotOfferedAfterARestartAndADiscarded
         (std::vector<QString> {
             QStringLiteral("5月1日 家賃 住居 80000"), QStringLiteral("5月12日 電気代 光熱費 9000（変動）") }));
     EXPECT_EQ(ledger.EntryAmount[5][12][2], 3000.0f);
+
+    // A saved skip is as settled as a confirmation.
+    ClickLine(1, "skip"); // 電気代
+    Save();
+    Open();
+    Load("家計2026");
+    EXPECT_EQ(Lines(), (std::vector<QString> { QStringLiteral("5月1日 家賃 住居 80000") }));
+    EXPECT_EQ(ledger.EntryAmount[5][12][3], 0.0f);
 }
 
 TEST_F(OfferWindowTest, ARestoredVersionBringsBackItsOwnRecord)

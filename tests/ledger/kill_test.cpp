@@ -257,10 +257,33 @@ private:
     FileOps& real_ = SystemFileOps();
 };
 
+// What the save after the first one holds.
+enum class NextSave {
+    AnotherYear, // another year, with its own side data
+    SideDataRemoved, // the first year without its side data: the side file goes
+    Imported, // the first year with statement rows imported: entries and their record
+};
+
 struct PauseCase : NamedRow {
-    bool keepsSideData; // the new save has side data; else it removes the side file
+    NextSave next;
     int pauseAfter;
 };
+
+// The rows an import wrote into the days, and the record of them it keeps in
+// the side file, whose keys keep a later import from writing them again.
+void ImportInto(Ledger& ledger)
+{
+    nlohmann::json imported = nlohmann::json::array();
+    for (int day = 3; day <= 5; ++day) {
+        ledger.EntryItem[6][day][1] = 1;
+        ledger.EntryAmount[6][day][1] = static_cast<Single>(day * 100);
+        imported.push_back(
+            { { "key",
+                  "rakuten\t2026-06-0" + std::to_string(day) + "\tもくれん\t" + std::to_string(day * 100) + "\t1" },
+                { "date", "2026-06-0" + std::to_string(day) }, { "item", "食費" }, { "amount", day * 100 } });
+    }
+    ASSERT_TRUE(StoreSideMember(ledger, "statements", { { "imported", imported } }));
+}
 
 class InterruptedSaveTest : public testing::TestWithParam<PauseCase> { };
 
@@ -280,14 +303,19 @@ TEST_P(InterruptedSaveTest, TheNextLoadFinishesTheSave)
     const std::string oldSide = FileBytes(side);
 
     Ledger next = FullLedger(2);
-    if (!GetParam().keepsSideData) {
-        // The ledger as loaded from disk, with its side data taken away.
+    if (GetParam().next != NextSave::AnotherYear) {
+        // The ledger as loaded from disk, changed.
         next = StartedLedger();
         ASSERT_TRUE(ReadLedger(next, folder.path(), "家計"));
+    }
+    if (GetParam().next == NextSave::SideDataRemoved) {
         ASSERT_TRUE(StoreSideMember(next, "budgets", nlohmann::json()));
         next.EntryAmount[1][1][1] = 7;
         next.ItemList.push_back("雑費");
+    } else if (GetParam().next == NextSave::Imported) {
+        ASSERT_NO_FATAL_FAILURE(ImportInto(next));
     }
+    const bool keepsSideData = GetParam().next != NextSave::SideDataRemoved;
     const std::string newDay = EncodeLedgerData(next, "家計.ekb").value();
     const std::string newSettings = EncodeLedgerSettings(next, "家計_L").value();
 
@@ -313,7 +341,7 @@ TEST_P(InterruptedSaveTest, TheNextLoadFinishesTheSave)
     // all the new ones.
     const bool allOld = FileBytes(day) == oldDay && FileBytes(settings) == oldSettings && FileBytes(side) == oldSide;
     const bool allNew = FileBytes(day) == newDay && FileBytes(settings) == newSettings
-        && (GetParam().keepsSideData ? FileBytes(side) == EncodeSideFile(next, "").value() : !fs::exists(side));
+        && (keepsSideData ? FileBytes(side) == EncodeSideFile(next, "").value() : !fs::exists(side));
     ASSERT_FALSE(allOld || allNew);
     ASSERT_TRUE(fs::exists(folder.path() / ".家計.saving"));
 
@@ -322,20 +350,23 @@ TEST_P(InterruptedSaveTest, TheNextLoadFinishesTheSave)
     EXPECT_EQ(FileBytes(day), newDay);
     EXPECT_EQ(FileBytes(settings), newSettings);
     std::set<std::string> left { "家計.ekb", "家計_L" };
-    if (GetParam().keepsSideData) {
+    if (keepsSideData) {
         EXPECT_EQ(FileBytes(side), EncodeSideFile(next, "").value());
         left.insert("家計_M.json");
     }
     EXPECT_EQ(FolderNames(folder.path()), left) << "the intent file or a temporary is left";
     EXPECT_EQ(loaded.Side.Data(), next.Side.Data());
     EXPECT_EQ(loaded.ItemList, next.ItemList);
+    // The imported entries are there with their record, or neither would be.
+    EXPECT_EQ(loaded.EntryAmount[6][4][1], next.EntryAmount[6][4][1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InterruptedSaveTest,
-    testing::Values(PauseCase { "after_the_first_of_three_renames", true, 1 },
-        PauseCase { "after_the_second_of_three_renames", true, 2 },
-        PauseCase { "after_removing_the_side_file", false, 1 },
-        PauseCase { "after_the_removal_and_a_rename", false, 2 }),
+    testing::Values(PauseCase { "after_the_first_of_three_renames", NextSave::AnotherYear, 1 },
+        PauseCase { "after_the_second_of_three_renames", NextSave::AnotherYear, 2 },
+        PauseCase { "after_removing_the_side_file", NextSave::SideDataRemoved, 1 },
+        PauseCase { "after_the_removal_and_a_rename", NextSave::SideDataRemoved, 2 },
+        PauseCase { "an_import_killed_before_its_record_is_in_place", NextSave::Imported, 1 }),
     RowName());
 
 } // namespace
