@@ -19,14 +19,9 @@ ChartCommands::ChartCommands(Form1& form)
     connect(menuGraph, &QAction::triggered, this, &ChartCommands::menuGraph_Click);
     connect(menuPrint, &QAction::triggered, this, &ChartCommands::menuPrint_Click);
     menuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    // "指定日集計" is enabled exactly while a ledger is loaded or set up.
-    const auto follow = [this] {
-        for (QAction* action : { menuGraph, menuPrint }) {
-            action->setEnabled(form_.menu9->isEnabled());
-        }
-    };
-    connect(form.menu9, &QAction::changed, this, follow);
-    follow();
+    for (QAction* action : { menuGraph, menuPrint }) {
+        form.EnableWith(Form1::EnabledWith::ChosenPeriod, action);
+    }
     connect(&form, &Form1::ledgerChanged, this, [this] {
         if (plugin_ != nullptr) {
             plugin_->LedgerChanged();

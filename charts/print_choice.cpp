@@ -7,7 +7,7 @@ namespace {
 
 ShownPeriod ShownPeriodOf(const Form1& window)
 {
-    if (!window.Frame3->isHidden() && window.shown.ChosenPeriodShown) {
+    if (window.PeriodPanelShown() && window.shown.ChosenPeriodShown) {
         const auto& [fromMonth, fromDay, toMonth, toDay] = window.shown.ChosenPeriod;
         return { ShownView::ChosenPeriod, fromMonth, fromDay, toMonth, toDay };
     }
@@ -46,9 +46,9 @@ PrintChoice ShownPrintChoice(const Form1& window)
         }
         choice.rows.push_back({ item, amount, marks.row[static_cast<std::size_t>(k)] });
     }
-    choice.total = window.Label4->caption();
+    choice.total = window.TotalLine();
     choice.totalOverGoal = marks.total;
-    choice.goalLine = window.Label7->caption();
+    choice.goalLine = window.GoalLine();
     if (choice.period.view == ShownView::Day && choice.period.month >= 0 && choice.period.month < MonthSlots
         && choice.period.day >= 0 && choice.period.day < DaySlots) {
         choice.memo = ShownMemo(window, choice.period);

@@ -270,6 +270,28 @@ public:
     enum class Separator { Own, Shared };
     QAction* AttachSideFileCommand(AttachPoint where, const QString& caption, Separator separator = Separator::Own);
 
+    // What the commands of the other folders ask of the window
+    // (command_face.cpp) instead of touching its controls. The total line's
+    // and the goal line's texts as shown:
+    QString TotalLine() const;
+    QString GoalLine() const;
+    void ShowGoalLine(const QString& sentence);
+    // The caption before the total, which carries the currency word.
+    void ShowTotalCaption(const QString& caption);
+    // The chosen-period panel is up.
+    bool PeriodPanelShown() const;
+    // Keeps a command enabled exactly while "ファイルに保存" (Save) or
+    // "指定日集計" (ChosenPeriod) is: while a ledger is loaded or set up.
+    enum class EnabledWith { Save, ChosenPeriod };
+    void EnableWith(EnabledWith which, QAction* command);
+    // What a first set-up enables: the ledger's menu commands and the save
+    // button, and the item box.
+    void EnableLedgerCommands();
+    void EnableItemBox();
+    // The item box's prompt "項目内容".
+    void ShowItemPrompt();
+    void FocusFirstAmount();
+
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.
     std::function<void()> beforeSave;

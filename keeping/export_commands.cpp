@@ -32,8 +32,7 @@ ExportCommands::ExportCommands(Form1& form)
 
     // They need a ledger: they are enabled when the save command is.
     for (QAction* action : { exportAction, findAction, dateAction }) {
-        action->setEnabled(form_.menu3->isEnabled());
-        connect(form_.menu3, &QAction::enabledChanged, action, &QAction::setEnabled);
+        form_.EnableWith(Form1::EnabledWith::Save, action);
     }
 }
 

@@ -60,14 +60,11 @@ void Form2::Command1_Click()
     UpdateMainWindow();
     const bool firstSetUp = !main.openLedger.LedgerOpen;
     if (firstSetUp) {
-        for (QAction* action : { main.menu3, main.menu6, main.menu7, main.menu2, main.menu5, main.menu9 }) {
-            action->setEnabled(true);
-        }
-        main.Command5->setEnabled(true);
+        main.EnableLedgerCommands();
     }
     main.shown.LastItemIndex = static_cast<Byte>(List1->count() - 1);
     close();
-    main.money[1]->setFocus();
+    main.FocusFirstAmount();
     main.openLedger.LedgerOpen = true;
     main.openLedger.MarkSettingsChanged();
 }
@@ -117,21 +114,21 @@ void Form2::StoreFields()
 void Form2::UpdateMainWindow()
 {
     if (!main.openLedger.LedgerOpen) {
-        main.Combo1->setEnabled(true);
+        main.EnableItemBox();
     }
     std::vector<std::string> names;
     for (int i = 0; i < List1->count(); ++i) {
         names.push_back(S(List1->item(i)->text()));
     }
     main.SetItemList(names);
-    main.Combo1->setEditText(QStringLiteral("項目内容"));
+    main.ShowItemPrompt();
     ledger.AutoLoad = Check2->isChecked() ? 1 : 0;
     const QPoint at = main.StoredFrameCorner();
     const auto written = WriteStartupFile(main.FolderPath(), ledger.AutoLoad, S(Text3->text()), at.x(), at.y());
     if (!written) {
         main.ShowError(Q(written.error().message));
     }
-    main.Label7->setCaption(
+    main.ShowGoalLine(
         Q(GoalSentence(ledger.TargetPeriod, S(GoalItemWord()), ledger.TargetAmount, ledger.CurrencyText)));
 }
 
@@ -145,5 +142,5 @@ QString Form2::GoalItemWord() const
 void Form2::Command2_Click()
 {
     close();
-    main.money[1]->setFocus();
+    main.FocusFirstAmount();
 }

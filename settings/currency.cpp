@@ -11,6 +11,6 @@ void Form2::Combo3_Change()
     const QString word = Combo3->currentText();
     const QString unit = IsYenWord(word) ? QStringLiteral("円") : word;
     Label8->setCaption(unit + QStringLiteral("以内におさえるぞ！"));
-    main.Label3->setCaption(TotalCaption(word));
+    main.ShowTotalCaption(TotalCaption(word));
     ledger.CurrencyText = S(unit);
 }

@@ -10,7 +10,7 @@
 
 void TotalsCommands::ShowGoalLine()
 {
-    form.Label7->setCaption(Q(LedgerGoalSentence(ledger, form.shown)));
+    form.ShowGoalLine(Q(LedgerGoalSentence(ledger, form.shown)));
 }
 
 void TotalsCommands::Label4_Change()

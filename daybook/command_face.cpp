@@ -1,0 +1,59 @@
+// What the commands of the other folders ask of the day book: the texts of
+// the total and goal lines, the commands a ledger enables, the item box's
+// prompt and the keyboard focus, so that none of them touches a control.
+#include "form1.h"
+
+QString Form1::TotalLine() const
+{
+    return Label4->caption();
+}
+
+QString Form1::GoalLine() const
+{
+    return Label7->caption();
+}
+
+void Form1::ShowGoalLine(const QString& sentence)
+{
+    Label7->setCaption(sentence);
+}
+
+void Form1::ShowTotalCaption(const QString& caption)
+{
+    Label3->setCaption(caption);
+}
+
+bool Form1::PeriodPanelShown() const
+{
+    return !Frame3->isHidden();
+}
+
+void Form1::EnableWith(EnabledWith which, QAction* command)
+{
+    const QAction* source = which == EnabledWith::Save ? menu3 : menu9;
+    command->setEnabled(source->isEnabled());
+    connect(source, &QAction::changed, command, [source, command] { command->setEnabled(source->isEnabled()); });
+}
+
+void Form1::EnableLedgerCommands()
+{
+    for (QAction* action : { menu3, menu6, menu7, menu2, menu5, menu9 }) {
+        action->setEnabled(true);
+    }
+    Command5->setEnabled(true);
+}
+
+void Form1::EnableItemBox()
+{
+    Combo1->setEnabled(true);
+}
+
+void Form1::ShowItemPrompt()
+{
+    Combo1->setEditText(QStringLiteral("項目内容"));
+}
+
+void Form1::FocusFirstAmount()
+{
+    money[1]->setFocus();
+}
