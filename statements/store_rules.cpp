@@ -144,7 +144,8 @@ std::optional<std::string> RuleFault(const StoreRule& rule)
         pcre2_code_free(code);
         return std::nullopt;
     }
-    return "正規表現の " + std::to_string(CharactersBefore(rule.text, offset) + 1) + " 文字目が正しくありません（" + CompileError(error) + "）。";
+    return "正規表現の " + std::to_string(CharactersBefore(rule.text, offset) + 1) + " 文字目が正しくありません（"
+        + CompileError(error) + "）。";
 }
 
 void LearnRule(std::vector<StoreRule>& rules, std::string_view store, std::string_view item)

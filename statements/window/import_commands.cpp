@@ -1,6 +1,6 @@
 #include "import_commands.h"
 
-#include "statement_layouts.h"
+#include "column_mappings.h"
 #include "statement_messages.h"
 #include "whole_file.h"
 #include "window_place.h"
@@ -27,21 +27,41 @@ void ImportCommands::menuImport_Click()
     if (path.isEmpty()) {
         return;
     }
-    const auto file = ReadWholeFile(path.toStdString());
+    auto file = ReadWholeFile(path.toStdString());
     if (!file) {
         form_.ShowError(
             QString::fromStdString(StatementFileFault(file.error(), QFileInfo(path).fileName().toStdString())));
         return;
     }
-    auto statement = ReadStatement(file->bytes);
-    if (!statement) {
+    const QString name = QFileInfo(path).fileName();
+    auto statement = ReadStatementOf(form_.ledger, file->bytes);
+    if (statement) {
+        ShowPreview(std::move(*statement), name);
+    } else if (statement.error().kind == StatementError::Kind::UnknownLayout) {
+        AskForColumns(std::move(file->bytes), name);
+    } else {
         form_.ShowError(QString::fromStdString(StatementFault(statement.error())));
-        return;
     }
+}
+
+void ImportCommands::AskForColumns(std::string bytes, const QString& fileName)
+{
+    if (mapping) {
+        mapping->close();
+    }
+    mapping = new MappingWindow(form_, std::move(bytes), fileName);
+    mapping->onRead = [this, fileName](Statement statement) { ShowPreview(std::move(statement), fileName); };
+    mapping->show();
+    mapping->raise();
+    mapping->activateWindow();
+}
+
+void ImportCommands::ShowPreview(Statement statement, const QString& fileName)
+{
     if (window) {
         window->close();
     }
-    window = new ImportWindow(form_, std::move(*statement), QFileInfo(path).fileName());
+    window = new ImportWindow(form_, std::move(statement), fileName);
     PlaceBeside(*window, form_);
     window->show();
     window->raise();

@@ -71,6 +71,9 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
         QStringLiteral("項目"), QStringLiteral("状態") });
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(StoreColumn, QHeaderView::Stretch);
+    // Wide enough for the longest state, a duplicate naming its row, on one line.
+    table->setColumnWidth(
+        StateColumn, table->fontMetrics().horizontalAdvance(QStringLiteral("重複の疑い（10行目）")) + 16);
     importButton = new QPushButton(QStringLiteral("取り込む"));
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"));
     learnButton = new QPushButton;

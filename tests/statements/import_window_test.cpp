@@ -264,7 +264,8 @@ TEST_P(ImportBadFileTest, RefusesWithAMessageAndOpensNoWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImportBadFileTest,
-    testing::Values(BadFileCase { "UnknownLayout", "a,b,c\r\n1,2,3\r\n", "明細の形式が分かりません。" },
+    testing::Values(BadFileCase { "NeitherEncoding", "a,b,c\r\n1,\x81\xFF,3\r\n",
+                        "明細の 2 行目を読めません。UTF-8 でもシフトJIS でもない文字があります。" },
         BadFileCase { "BadAmount",
             "利用日,利用店名・商品名,利用者,支払方法,利用金額,支払手数料,支払総額\r\n"
             "2026/05/03,もくれん,本人,1回払い,abc,0,0\r\n",
