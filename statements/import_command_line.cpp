@@ -1,6 +1,7 @@
 #include "import_command_line.h"
 
 #include "backups.h"
+#include "column_mappings.h"
 #include "csv_export.h"
 #include "import_plan.h"
 #include "import_record.h"
@@ -71,13 +72,15 @@ std::expected<ImportOrder, std::string> ParseOrder(const std::vector<std::string
     return order;
 }
 
-std::expected<Statement, std::string> ReadStatementFile(const fs::path& path)
+// A file of no known layout is read by the column mapping the windows kept
+// for its header line.
+std::expected<Statement, std::string> ReadStatementFile(const fs::path& path, const Ledger& ledger)
 {
     const auto file = ReadWholeFile(path);
     if (!file) {
         return std::unexpected(StatementFileFault(file.error(), path.filename().string()));
     }
-    auto statement = ReadStatement(file->bytes);
+    auto statement = ReadStatementOf(ledger, file->bytes);
     if (!statement) {
         return std::unexpected(StatementFault(statement.error()));
     }
@@ -197,7 +200,7 @@ std::expected<void, std::string> Import::Prepare()
     // The files are saved under the name they were read by, whatever name
     // the settings file was written with.
     ledger_->LedgerName = order_.ledger;
-    auto statement = ReadStatementFile(folder_ / order_.file);
+    auto statement = ReadStatementFile(folder_ / order_.file, *ledger_);
     if (!statement) {
         return std::unexpected(statement.error());
     }

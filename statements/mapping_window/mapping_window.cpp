@@ -95,7 +95,9 @@ QWidget* MappingWindow::createFields()
     amountKind->addItems({ QStringLiteral("金額の列"), QStringLiteral("支払いと入金の列") });
     amountColumn = ColumnBox(start.amountColumn);
     spendingColumn = ColumnBox(2);
+    spendingColumn->setPrefix(QStringLiteral("支払い "));
     incomeColumn = ColumnBox(3);
+    incomeColumn->setPrefix(QStringLiteral("入金 "));
     storeColumn = ColumnBox(start.storeColumn);
     auto* panel = new QWidget;
     auto* fields = new QFormLayout(panel);

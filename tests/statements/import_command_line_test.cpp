@@ -2,6 +2,7 @@
 // do with every row and changes nothing; an import adds the rows to add,
 // saves them with their record and a kept version, and a second import adds
 // nothing. Every refusal leaves every file as it was, status 1.
+#include "column_mappings.h"
 #include "import_command_line.h"
 #include "ledger_load.h"
 #include "ledger_lock.h"
@@ -164,6 +165,25 @@ INSTANTIATE_TEST_SUITE_P(Table, ImportDryRunTest,
             "2026-05-13,\"本屋, 駅前\",900,,項目なし\r\n"
             "2025-12-31,もくれんスーパー,100,食費,別の年\r\n" }),
     RowName());
+
+// A file of no known layout is read by the columns the window kept for its
+// header line; with none kept it is refused.
+TEST_F(ImportCommandLineTest, AnotherLayoutIsReadByTheKeptMapping)
+{
+    WriteBytes(folder / "組合.csv", "日付;摘要;出金\r\n20260503;もくれんスーパー;1,200\r\n");
+    EXPECT_EQ(Run({ "--import-csv", "組合.csv", "--ledger", "家計", "--dry-run" }), 1);
+    EXPECT_EQ(out.str(), "");
+
+    Ledger ledger = StoredLedger();
+    ColumnMapping mapping;
+    mapping.separator = ';';
+    mapping.skipLines = 1;
+    mapping.dateForm = DateForm::Compact;
+    ASSERT_TRUE(RememberColumnMapping(ledger, "日付;摘要;出金", mapping));
+    ASSERT_TRUE(WriteLedgerFiles(folder, ledger));
+    EXPECT_EQ(Run({ "--import-csv", "組合.csv", "--ledger", "家計", "--dry-run" }), 0) << err.str();
+    EXPECT_EQ(out.str(), "日付,店名,金額,項目,状態\r\n2026-05-03,もくれんスーパー,1200,食費,追加\r\n");
+}
 
 // The entries go into their days, the record and the kept version beside
 // them; afterwards the same file is listed as imported and adds nothing.
