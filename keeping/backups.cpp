@@ -6,10 +6,12 @@
 #include "ledger_load.h"
 #include "ledger_name.h"
 #include "period_sums.h"
-#include "stored_file.h"
+#include "whole_file.h"
 #include "write_guard.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -18,13 +20,28 @@ namespace {
 const std::string DataEnd(DataFileExtension);
 
 // A version can be restored only with every file a ledger has; a side file
-// is kept with it where there was one.
-bool WholeVersion(const fs::path& backups, const std::string& base)
+// is kept with it where there was one. files are the regular files of the
+// folder, a link to one included.
+bool WholeVersion(const std::set<std::string>& files, const std::string& base)
 {
-    return std::ranges::all_of(LedgerFileTable(), [&](const LedgerFileRow& row) {
-        std::error_code error;
-        return !row.Required() || fs::is_regular_file(backups / row.fileName(base), error);
-    });
+    return std::ranges::all_of(LedgerFileTable(),
+        [&](const LedgerFileRow& row) { return !row.Required() || files.contains(row.fileName(base)); });
+}
+
+// The names of the regular files of folder from one listing: the listing
+// tells a regular file from anything else without asking for each, and only
+// a link is followed.
+std::set<std::string> RegularFilesOf(const fs::path& folder)
+{
+    std::set<std::string> files;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code unreadable;
+        if (it->is_regular_file(unreadable)) {
+            files.insert(it->path().filename().string());
+        }
+    }
+    return files;
 }
 
 std::unexpected<FileError> KeepFailure(const std::string& fileName, const std::string& reason)
@@ -47,57 +64,52 @@ constexpr std::uintmax_t SaveMargin = 256 * 1024;
 // can cost only the kept copy, never the ledger, whose old files are still
 // in place until then.
 
-// A clone of source as target; nullopt, leaving nothing, where the file
-// system cannot clone.
-std::optional<Replacement> CloneOf(FileOps& ops, const KeptFile& file, const fs::path& backups)
+// The bytes of the files from first on, read when the file system cannot
+// clone them; only when the disk holds copies of them and the save after.
+std::expected<std::vector<std::string>, FileError> ReadForCopies(
+    FileOps& ops, const fs::path& backups, const std::vector<KeptFile>& files, std::size_t first)
 {
-    auto created = CreateReplacement(ops, backups / file.fileName, file.source);
-    if (!created) {
-        return std::nullopt;
+    std::vector<std::string> copies(files.size());
+    std::uintmax_t bytes = 0;
+    for (std::size_t i = first; i < files.size(); ++i) {
+        auto read = ReadWholeFile(files[i].source);
+        if (!read) {
+            return std::unexpected(ReadFailure(files[i].source.filename().string(), ReadReason(read.error())));
+        }
+        copies[i] = std::move(read->bytes);
+        bytes += copies[i].size();
     }
-    auto& [stream, replacement] = *created;
-    const bool cloned = ops.Clone(stream, file.source).has_value();
-    if (!ops.Close(stream) || !cloned) {
-        AbandonReplacement(ops, replacement);
-        return std::nullopt;
+    const auto free = ops.FreeSpace(backups);
+    if (!free || *free < 2 * bytes + SaveMargin) {
+        return std::unexpected(UnsavedFile(BackupFolderName + "/" + files.front().fileName, SystemReason(ENOSPC)));
     }
-    return replacement;
+    return copies;
 }
 
-std::expected<Replacement, FileError> CopyOf(FileOps& ops, const KeptFile& file, const fs::path& backups)
+// Fills the new kept file of files[i]: a clone where the file system makes
+// one, else a copy. At the first file it cannot clone, the bytes of that
+// file and of the ones after it are read, and copied from then on.
+std::expected<void, FileError> FillKeptFile(FileOps& ops, std::FILE* stream, const fs::path& backups,
+    const std::vector<KeptFile>& files, std::size_t i, std::optional<std::vector<std::string>>& copies)
 {
-    auto bytes = LoadFile(file.source.parent_path(), file.source.filename().string());
-    if (!bytes) {
-        return std::unexpected(bytes.error());
+    if (!copies && ops.Clone(stream, files[i].source)) {
+        return {};
     }
-    auto created = CreateReplacement(ops, backups / file.fileName, file.source);
-    if (!created) {
-        return KeepFailure(file.fileName, SystemReason(created.error()));
+    if (!copies) {
+        auto read = ReadForCopies(ops, backups, files, i);
+        if (!read) {
+            return std::unexpected(read.error());
+        }
+        copies = std::move(*read);
     }
-    auto& [stream, replacement] = *created;
-    SystemResult written = ops.Write(stream, *bytes);
+    SystemResult written = ops.Write(stream, (*copies)[i]);
     if (written) {
         written = ops.Flush(stream);
     }
-    const SystemResult closed = ops.Close(stream);
-    if (!written || !closed) {
-        AbandonReplacement(ops, replacement);
-        return KeepFailure(file.fileName, SystemReason(!written ? written.error() : closed.error()));
+    if (!written) {
+        return KeepFailure(files[i].fileName, SystemReason(written.error()));
     }
-    return replacement;
-}
-
-// Room for copies of the files and for the save after them.
-bool RoomForCopies(FileOps& ops, const fs::path& backups, const std::vector<KeptFile>& files)
-{
-    std::uintmax_t bytes = 0;
-    for (const KeptFile& file : files) {
-        std::error_code error;
-        const std::uintmax_t size = fs::file_size(file.source, error);
-        bytes += error ? 0 : size;
-    }
-    const auto free = ops.FreeSpace(backups);
-    return free && *free >= 2 * bytes + SaveMargin;
+    return {};
 }
 
 void AbandonAll(FileOps& ops, std::vector<Replacement>& staged)
@@ -108,40 +120,33 @@ void AbandonAll(FileOps& ops, std::vector<Replacement>& staged)
     staged.clear();
 }
 
-// Every file of the version beside its name: clones where the file system
-// makes them, else copies, made only when the disk holds them and the save.
+// Every file of the version beside its name, cloned or copied.
 std::expected<std::vector<Replacement>, FileError> StageVersion(
     FileOps& ops, const fs::path& folder, const fs::path& backups, const std::vector<KeptFile>& files)
 {
     // Through the guard, so that a backup folder that is a link back to the
     // ledgers never gets a kept copy under a ledger's name.
-    for (const KeptFile& file : files) {
-        if (auto target = CheckWriteTarget(folder, backups / file.fileName, Writer::Backup); !target) {
-            return std::unexpected(target.error());
-        }
+    if (auto checked = CheckBackupFolder(folder, backups, files.front().fileName); !checked) {
+        return std::unexpected(checked.error());
     }
     std::vector<Replacement> staged;
-    for (const KeptFile& file : files) {
-        std::optional<Replacement> clone = CloneOf(ops, file, backups);
-        if (!clone) {
+    std::optional<std::vector<std::string>> copies;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto created = CreateReplacement(ops, backups / files[i].fileName, files[i].source);
+        if (!created) {
             AbandonAll(ops, staged);
-            break;
+            return KeepFailure(files[i].fileName, SystemReason(created.error()));
         }
-        staged.push_back(std::move(*clone));
-    }
-    if (!staged.empty()) {
-        return staged;
-    }
-    if (!RoomForCopies(ops, backups, files)) {
-        return std::unexpected(UnsavedFile(BackupFolderName + "/" + files.front().fileName, SystemReason(ENOSPC)));
-    }
-    for (const KeptFile& file : files) {
-        auto copy = CopyOf(ops, file, backups);
-        if (!copy) {
+        auto& [stream, replacement] = *created;
+        auto filled = FillKeptFile(ops, stream, backups, files, i, copies);
+        const SystemResult closed = ops.Close(stream);
+        if (!filled || !closed) {
+            AbandonReplacement(ops, replacement);
             AbandonAll(ops, staged);
-            return std::unexpected(copy.error());
+            return filled ? KeepFailure(files[i].fileName, SystemReason(closed.error()))
+                          : std::unexpected(filled.error());
         }
-        staged.push_back(std::move(*copy));
+        staged.push_back(std::move(replacement));
     }
     return staged;
 }
@@ -167,9 +172,10 @@ std::expected<void, FileError> CommitVersion(
 
 std::expected<void, FileError> MakeBackupFolder(const fs::path& backups)
 {
+    // An existing name is taken only where it is a folder, or a link to one.
     std::error_code error;
     fs::create_directory(backups, error);
-    if (!error && fs::is_directory(backups, error)) {
+    if (!error) {
         return {};
     }
     if (AnythingAt(backups) && !fs::is_directory(backups, error)) {
@@ -261,18 +267,15 @@ std::expected<void, FileError> KeepVersion(
 
 std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::string& ledgerName)
 {
-    const fs::path backups = folder / BackupFolderName;
+    const std::set<std::string> files = RegularFilesOf(folder / BackupFolderName);
     std::vector<BackupVersion> versions;
-    std::error_code error;
-    fs::directory_iterator entries(backups, error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        const std::string fileName = entries->path().filename().string();
-        if (!fileName.ends_with(DataEnd) || !entries->is_regular_file(error)) {
+    for (const std::string& fileName : files) {
+        if (!fileName.ends_with(DataEnd)) {
             continue;
         }
         const std::string base = fileName.substr(0, fileName.size() - DataEnd.size());
         auto version = ParseBackupBaseName(base);
-        if (version && (ledgerName.empty() || version->ledgerName == ledgerName) && WholeVersion(backups, base)) {
+        if (version && (ledgerName.empty() || version->ledgerName == ledgerName) && WholeVersion(files, base)) {
             versions.push_back(std::move(*version));
         }
     }

@@ -171,6 +171,16 @@ std::expected<WriteTarget, FileError> CheckWriteTarget(const fs::path& workFolde
     return WriteTarget { target.folder, shownName, *exists };
 }
 
+std::expected<void, FileError> CheckBackupFolder(
+    const fs::path& workFolder, const fs::path& backups, const std::string& fileName)
+{
+    const std::optional<Identity> folder = IdentityOf(backups);
+    if (folder && folder == IdentityOf(workFolder) && IsLedgerFileName(fileName)) {
+        return std::unexpected(LedgerFileRefusal(fileName));
+    }
+    return {};
+}
+
 std::expected<void, FileError> WriteTargetFile(FileOps& ops, const WriteTarget& target, std::string_view bytes)
 {
     return StoreFile(ops, target.folder, target.fileName, bytes);

@@ -38,6 +38,13 @@ bool IsLedgerFileName(std::string_view fileName);
 std::expected<WriteTarget, FileError> CheckWriteTarget(
     const std::filesystem::path& workFolder, const std::filesystem::path& file, Writer writer = Writer::Export);
 
+// The same check for the backup step making new files under kept names in
+// backups, one for all files of a version: such a name is a ledger's file
+// name, so the folder must not be the working folder under another name (a
+// link back to it). fileName names the first kept file in the refusal.
+std::expected<void, FileError> CheckBackupFolder(
+    const std::filesystem::path& workFolder, const std::filesystem::path& backups, const std::string& fileName);
+
 // Writes a checked target atomically, through a link to the file it stands
 // for; on failure the old file is as it was.
 std::expected<void, FileError> WriteTargetFile(FileOps& ops, const WriteTarget& target, std::string_view bytes);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -148,6 +149,52 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedBackupTest,
         FailureCase { "FolderNameTakenByAFile", false, true,
             "「バックアップ」という名前のファイルがあるため、バックアップを作れませんでした。" }),
     RowName());
+
+// A backup folder that is a link back to the working folder would put kept
+// copies under ledgers' names beside the ledger: the backup is refused, told
+// once, and the save goes on.
+TEST_F(KeepingTest, ABackupFolderLinkedBackToTheLedgersGetsNoCopy)
+{
+    const fs::path work = folder.path().toStdString();
+    fs::create_directory_symlink(work, work / BackupFolderName);
+    LoadStoredLedger("家計", 480);
+    const auto namesIn = [](const fs::path& path) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    const std::set<std::string> before = namesIn(work);
+    Retype(1, "999");
+    ButtonNamed(*form, "Command5")->click();
+
+    EXPECT_FALSE(ledger.DataChanged);
+    EXPECT_EQ(namesIn(work), before);
+    const std::vector<QString> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("「家計_20250512-093005.ekb」は帳簿が使うファイルなので")))
+        << errors[0].toStdString();
+}
+
+// The list of versions is made from one listing of the folder; links that
+// lead nowhere, met anywhere in it, hide none of the versions.
+TEST_F(KeepingTest, LinksToNothingHideNoVersion)
+{
+    const fs::path backups = fs::path(folder.path().toStdString()) / BackupFolderName;
+    fs::create_directory(backups);
+    for (int i = 0; i < 30; ++i) {
+        PutVersion(backups, BackupBaseName({ "家計", { 2025, 5, 12, 8, i, 0 } }));
+    }
+    for (const char* name : { "家計_20250101-000000.ekb", "家計_20250101-000000_L", "a", "b", "c", "d" }) {
+        fs::create_symlink(backups / "無い", backups / name);
+    }
+
+    const std::vector<BackupVersion> listed = KeptVersions(folder.path().toStdString(), "家計");
+    ASSERT_EQ(listed.size(), 30u);
+    EXPECT_EQ(listed.front().savedAt.minute, 29);
+    EXPECT_EQ(listed.back().savedAt.minute, 0);
+}
 
 // Two saves within one second keep two versions, and the list shows both,
 // the later first.
