@@ -297,7 +297,7 @@ TEST_F(OfferWindowTest, ARestoredVersionBringsBackItsOwnRecord)
     Save(); // keeps the version with 携帯 confirmed
     EXPECT_EQ(Offers()->table->rowCount(), 1);
 
-    emit form->menu00->aboutToShow();
+    emit MenuNamed(*form, "menu00")->aboutToShow();
     program->keeping.restoreAction->trigger();
     BackupWindow* backups = program->keeping.backupWindow;
     ASSERT_NE(backups, nullptr);
