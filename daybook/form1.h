@@ -290,6 +290,21 @@ public:
     // The item box's prompt "項目内容".
     void ShowItemPrompt();
     void FocusFirstAmount();
+    // What the totals commands show in the window: the "集計" menu's month
+    // commands, the date boxes, the chosen period's four boxes as typed, the
+    // entry rows and the total line. A row's amount goes in before its item,
+    // as the goal check expects.
+    void SetMonthTotalsEnabled(bool enabled);
+    void SetMonthTotalsCaption(const QString& caption);
+    QString MonthBoxText() const;
+    void SetMonthBox(const QString& text);
+    void SetDayBox(const QString& text);
+    std::array<QString, 4> PeriodBoxTexts() const;
+    void SetRowAmount(int row, const QString& text);
+    void SetRowItem(int row, const QString& caption);
+    // Adds a row as the add-row button does.
+    void AddRow();
+    void ShowTotalLine(const QString& text);
 
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.
@@ -323,6 +338,13 @@ signals:
     void monthTotalsAsked();
     // A load asks for the goal line of the ledger just read.
     void goalLineAsked();
+    // The "集計" menu's commands and the chosen-period panel's "集計" button
+    // ask for their totals; the total line's text changed.
+    void monthTotalsChosen();
+    void yearTotalsChosen();
+    void closingDayTotalsChosen();
+    void periodTotalsChosen();
+    void totalLineChanged();
     // The ledger under the windows changed: it was cleared for a new one, its
     // item list was set (by every load and every applying of the settings),
     // or the shown amounts were stored (every day step, save and totals
@@ -346,6 +368,7 @@ private:
     void createDefaultItemPanel(QWidget* client);
     void createPeriodPanel(QWidget* client);
     void createMenus();
+    void ConnectTotalsRequests();
     void createDayKeys();
     void setTabOrder();
     void NameControls();

@@ -62,6 +62,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     createPeriodPanel(client_);
     setTabOrder();
     NameControls();
+    ConnectTotalsRequests();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(ClientHeight);
     PlaceFrameAt(QPoint(Px(5520), Px(3270)));
