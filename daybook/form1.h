@@ -145,8 +145,9 @@ public:
     void menu10_Click();
     void menu11_Click();
     // The top left corner of the window's frame, where the user sees the
-    // window; "M_sys" remembers this corner.
-    QPoint FrameCorner() const;
+    // window, in the startup file's twips of the screen's pixels; "M_sys"
+    // remembers this corner.
+    QPoint StoredFrameCorner() const;
 
     // Day navigation (navigation.cpp).
     void Command_Click(int index);
@@ -384,7 +385,8 @@ private:
     void ListLedgerFiles();
     void ClearShownLedger();
     void CloseDefaultItemPanel();
-    bool OnSomeScreen(int left, int top) const;
+    std::optional<QPoint> OnSomeScreen(const QPoint& twips) const;
+    QPoint FrameCorner() const;
     void AutoLoadLedger();
     void ReadSideFile();
     void ReadSideFileAfterExpose(const QWindow& window);
