@@ -4,63 +4,16 @@
 #include "cp932.h"
 #include "import_plan.h"
 #include "statement_layouts.h"
+#include "statement_year.h"
 #include "whole_file.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-constexpr int Rows = 5000;
-
-constexpr std::array<const char*, 8> Stores { "ＶＩＳＡ国内利用　VS もくれんスーパー", "さくら薬局　駅前店",
-    "ﾓｸﾚﾝﾄﾞﾗｯｸﾞ", "ほしぞら書店", "もくれん電力", "カフェ①番館", "えきなか弁当", "もくれん鉄道　定期券" };
-
-// A year of fictional card rows in code page 932, as a card company gives them.
-std::string StatementBytes()
-{
-    std::string text
-        = "\"利用日\",\"利用店名・商品名\",\"利用者\",\"支払方法\",\"利用金額\",\"支払手数料\",\"支払総額\"\r\n";
-    for (int i = 0; i < Rows; ++i) {
-        const int month = 1 + i * 12 / Rows;
-        const int day = 1 + i % 28;
-        const std::string amount = std::to_string(1 + i % 9) + "," + std::to_string(100 + i % 900);
-        // Some hundreds of stores, as a household's year has.
-        const std::string store = std::string(Stores[i % Stores.size()]) + " " + std::to_string(i % 300);
-        text += "\"2026/" + std::to_string(month) + "/" + std::to_string(day) + "\",\"" + store
-            + "\",\"本人\",\"1回払い\",\"" + amount + "\",\"0\",\"" + amount + "\"\r\n";
-    }
-    std::string bytes;
-    Cp932Encoder encoder;
-    (void)encoder.Append(text, bytes);
-    return bytes;
-}
-
-struct StatementFile {
-    std::filesystem::path path;
-    StatementFile()
-        : path(std::filesystem::temp_directory_path() / ("statement_bench_" + std::to_string(getpid()) + ".csv"))
-    {
-        std::ofstream(path, std::ios::binary) << StatementBytes();
-    }
-    ~StatementFile()
-    {
-        std::filesystem::remove(path);
-    }
-};
-
-std::vector<StoreRule> SomeRules()
-{
-    return { { RuleMatch::Contains, "スーパー", "食費" }, { RuleMatch::Contains, "薬局", "日用品" },
-        { RuleMatch::Pattern, "ドラッグ|薬", "日用品" }, { RuleMatch::Contains, "書店", "教養" },
-        { RuleMatch::Contains, "電力", "光熱費" }, { RuleMatch::Pattern, "^カフェ", "食費" },
-        { RuleMatch::Contains, "弁当", "食費" }, { RuleMatch::Contains, "鉄道", "交通費" } };
-}
+constexpr int Rows = StatementYearRows;
 
 Ledger EmptyLedger()
 {
@@ -73,9 +26,9 @@ Ledger EmptyLedger()
 
 void BM_ReadAndClassify(benchmark::State& state)
 {
-    const StatementFile file;
+    const StatementYearFile file;
     const Ledger ledger = EmptyLedger();
-    StoreRules rules { SomeRules() };
+    StoreRules rules { StatementYearRules() };
     for (auto _ : state) {
         const auto bytes = ReadWholeFile(file.path);
         const auto statement = ReadStatement(bytes->bytes);
@@ -87,7 +40,7 @@ void BM_ReadAndClassify(benchmark::State& state)
 // The reading alone, without the rules and the record.
 void BM_ReadOnly(benchmark::State& state)
 {
-    const StatementFile file;
+    const StatementYearFile file;
     for (auto _ : state) {
         const auto bytes = ReadWholeFile(file.path);
         benchmark::DoNotOptimize(ReadStatement(bytes->bytes));
@@ -98,9 +51,9 @@ void BM_ReadOnly(benchmark::State& state)
 // The same file a second time: every row is found in the record.
 void BM_ReadAndClassifyAgain(benchmark::State& state)
 {
-    const StatementFile file;
+    const StatementYearFile file;
     Ledger ledger = EmptyLedger();
-    StoreRules rules { SomeRules() };
+    StoreRules rules { StatementYearRules() };
     const Statement first = *ReadStatement(ReadWholeFile(file.path)->bytes);
     const auto plans = PlanImport(first, ledger, 2026, rules, {});
     const std::vector<ImportedRow> record
@@ -115,7 +68,7 @@ void BM_ReadAndClassifyAgain(benchmark::State& state)
 
 void BM_PlainReadAndConvert(benchmark::State& state)
 {
-    const StatementFile file;
+    const StatementYearFile file;
     for (auto _ : state) {
         const auto bytes = ReadWholeFile(file.path);
         std::string text;

@@ -1,5 +1,7 @@
 #include "budget_commands.h"
 
+#include "window_place.h"
+
 #include <QAction>
 
 BudgetCommands::BudgetCommands(Form1& form)
@@ -21,6 +23,7 @@ void BudgetCommands::menuBudgets_Click()
     form_.openLedger.AsItStands();
     if (!window) {
         window = new BudgetWindow(form_);
+        PlaceBeside(*window, form_);
     } else {
         window->Reload();
     }

@@ -3,6 +3,7 @@
 #include "file_target.h"
 #include "ledger.h"
 #include "print_page.h"
+#include "window_place.h"
 
 #include <QPageLayout>
 #include <QPaintEngine>
@@ -91,5 +92,10 @@ void OpenPrintPreview(QWidget* parent, const Ledger& ledger, const PrintChoice& 
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
     ShowPageIn(dialog, ledger, choice, folder);
+    if (parent != nullptr) {
+        // The size the dialog would take when shown, kept within the screen.
+        dialog.adjustSize();
+        PlaceBeside(dialog, *parent);
+    }
     dialog.exec();
 }

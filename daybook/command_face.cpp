@@ -57,3 +57,63 @@ void Form1::FocusFirstAmount()
 {
     money[1]->setFocus();
 }
+
+void Form1::ConnectTotalsRequests()
+{
+    connect(menu2, &QAction::triggered, this, &Form1::monthTotalsChosen);
+    connect(menu5, &QAction::triggered, this, &Form1::yearTotalsChosen);
+    connect(menu8, &QAction::triggered, this, &Form1::closingDayTotalsChosen);
+    connect(Command9, &QPushButton::clicked, this, &Form1::periodTotalsChosen);
+    connect(Label4, &CaptionLabel::captionChanged, this, &Form1::totalLineChanged);
+}
+
+void Form1::SetMonthTotalsEnabled(bool enabled)
+{
+    menu2->setEnabled(enabled);
+    menu8->setEnabled(enabled);
+}
+
+void Form1::SetMonthTotalsCaption(const QString& caption)
+{
+    menu2->setText(caption);
+}
+
+QString Form1::MonthBoxText() const
+{
+    return Text1->text();
+}
+
+void Form1::SetMonthBox(const QString& text)
+{
+    Text1->setText(text);
+}
+
+void Form1::SetDayBox(const QString& text)
+{
+    Text2->setText(text);
+}
+
+std::array<QString, 4> Form1::PeriodBoxTexts() const
+{
+    return { Text3->text(), Text4->text(), Text5->text(), Text6->text() };
+}
+
+void Form1::SetRowAmount(int row, const QString& text)
+{
+    money[row]->setText(text);
+}
+
+void Form1::SetRowItem(int row, const QString& caption)
+{
+    Label[row]->setCaption(caption);
+}
+
+void Form1::AddRow()
+{
+    Command1_Click();
+}
+
+void Form1::ShowTotalLine(const QString& text)
+{
+    Label4->setCaption(text);
+}

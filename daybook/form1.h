@@ -145,8 +145,9 @@ public:
     void menu10_Click();
     void menu11_Click();
     // The top left corner of the window's frame, where the user sees the
-    // window; "M_sys" remembers this corner.
-    QPoint FrameCorner() const;
+    // window, in the startup file's twips of the screen's pixels; "M_sys"
+    // remembers this corner.
+    QPoint StoredFrameCorner() const;
 
     // Day navigation (navigation.cpp).
     void Command_Click(int index);
@@ -290,6 +291,21 @@ public:
     // The item box's prompt "項目内容".
     void ShowItemPrompt();
     void FocusFirstAmount();
+    // What the totals commands show in the window: the "集計" menu's month
+    // commands, the date boxes, the chosen period's four boxes as typed, the
+    // entry rows and the total line. A row's amount goes in before its item,
+    // as the goal check expects.
+    void SetMonthTotalsEnabled(bool enabled);
+    void SetMonthTotalsCaption(const QString& caption);
+    QString MonthBoxText() const;
+    void SetMonthBox(const QString& text);
+    void SetDayBox(const QString& text);
+    std::array<QString, 4> PeriodBoxTexts() const;
+    void SetRowAmount(int row, const QString& text);
+    void SetRowItem(int row, const QString& caption);
+    // Adds a row as the add-row button does.
+    void AddRow();
+    void ShowTotalLine(const QString& text);
 
     // Runs before a save writes the ledger's files, once the user agreed to
     // the save; what it does cannot stop the save.
@@ -323,6 +339,13 @@ signals:
     void monthTotalsAsked();
     // A load asks for the goal line of the ledger just read.
     void goalLineAsked();
+    // The "集計" menu's commands and the chosen-period panel's "集計" button
+    // ask for their totals; the total line's text changed.
+    void monthTotalsChosen();
+    void yearTotalsChosen();
+    void closingDayTotalsChosen();
+    void periodTotalsChosen();
+    void totalLineChanged();
     // The ledger under the windows changed: it was cleared for a new one, its
     // item list was set (by every load and every applying of the settings),
     // or the shown amounts were stored (every day step, save and totals
@@ -346,6 +369,7 @@ private:
     void createDefaultItemPanel(QWidget* client);
     void createPeriodPanel(QWidget* client);
     void createMenus();
+    void ConnectTotalsRequests();
     void createDayKeys();
     void setTabOrder();
     void NameControls();
@@ -361,7 +385,8 @@ private:
     void ListLedgerFiles();
     void ClearShownLedger();
     void CloseDefaultItemPanel();
-    bool OnSomeScreen(int left, int top) const;
+    std::optional<QPoint> OnSomeScreen(const QPoint& twips) const;
+    QPoint FrameCorner() const;
     void AutoLoadLedger();
     void ReadSideFile();
     void ReadSideFileAfterExpose(const QWindow& window);

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -62,9 +63,10 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     createPeriodPanel(client_);
     setTabOrder();
     NameControls();
+    ConnectTotalsRequests();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(ClientHeight);
-    PlaceFrameAt(QPoint(Px(5520), Px(3270)));
+    PlaceFrameAt(FromScreenTwips(QPoint(5520, 3270), screen()->devicePixelRatio()));
     money[1]->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "ledger_name.h"
 #include "settings_file.h"
 #include "startup_file.h"
+#include "window_place.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -74,8 +75,11 @@ void Form1::Form_Load()
     if (ledger.AutoLoad == 1) {
         AutoLoadLedger();
     }
-    if (startup->HasPosition && OnSomeScreen(Px(SavedLeft), Px(SavedTop))) {
-        PlaceFrameAt(QPoint(Px(SavedLeft), Px(SavedTop)));
+    if (!startup->HasPosition) {
+        return;
+    }
+    if (const auto corner = OnSomeScreen(QPoint(SavedLeft, SavedTop))) {
+        PlaceFrameAt(*corner);
     }
 }
 
@@ -127,6 +131,11 @@ QPoint Form1::FrameCorner() const
     return windowHandle() != nullptr ? windowHandle()->framePosition() : pos();
 }
 
+QPoint Form1::StoredFrameCorner() const
+{
+    return ScreenTwips(FrameCorner(), screen()->devicePixelRatio());
+}
+
 // A ledger set up in the first run keeps the empty name read at that start
 // beside its load-at-start flag; nothing can be read under it, so the user is
 // told how the ledger comes to open at start instead of a file error.
@@ -140,11 +149,18 @@ void Form1::AutoLoadLedger()
     LoadLedger();
 }
 
-// A window remembered on a screen that is no longer there would open where
+// The remembered corner in logical pixels, on the screen that holds it. A
+// window remembered on a screen that is no longer there would open where
 // nobody can reach it; it then stays at its designed place.
-bool Form1::OnSomeScreen(int left, int top) const
+std::optional<QPoint> Form1::OnSomeScreen(const QPoint& twips) const
 {
-    return QGuiApplication::screenAt(QPoint(left + 20, top + 10)) != nullptr;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QPoint corner = FromScreenTwips(twips, screen->devicePixelRatio());
+        if (screen->geometry().contains(corner + QPoint(20, 10))) {
+            return corner;
+        }
+    }
+    return std::nullopt;
 }
 
 void Form1::Form_QueryUnload(Integer& cancel, int)
@@ -154,9 +170,9 @@ void Form1::Form_QueryUnload(Integer& cancel, int)
     if (!openLedger.OfferToSave(OpenLedger::Asking::Closing)) {
         cancel = True;
     }
-    const QPoint corner = FrameCorner();
-    const auto written = WriteStartupFile(FolderPath(), ledger.AutoLoad,
-        NameToLoadAtStart(ledger, workFolder, openLedger), Twips(corner.x()), Twips(corner.y()));
+    const QPoint corner = StoredFrameCorner();
+    const auto written = WriteStartupFile(
+        FolderPath(), ledger.AutoLoad, NameToLoadAtStart(ledger, workFolder, openLedger), corner.x(), corner.y());
     if (!written) {
         ShowError(Q(written.error().message));
     }
@@ -230,6 +246,7 @@ void Form1::ShowHelpWindow(const QString& path)
     view->setFont(DesignFont(Face::Gothic, 10.5));
     view->setPlainText(HelpText(file.readAll()));
     view->resize(Px(9000), Px(9000));
+    PlaceBeside(*view, *this);
     view->show();
     view->activateWindow();
 }

@@ -20,6 +20,20 @@ QRect TwipsRect(int left, int top, int width, int height)
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
+QPoint ScreenTwips(const QPoint& logical, double pixelRatio)
+{
+    const auto twips = [pixelRatio](int px) { return static_cast<int>(std::lround(px * pixelRatio * TwipsPerPixel)); };
+    return { twips(logical.x()), twips(logical.y()) };
+}
+
+QPoint FromScreenTwips(const QPoint& twips, double pixelRatio)
+{
+    const auto px = [pixelRatio](int t) {
+        return static_cast<int>(std::lround(static_cast<double>(t) / TwipsPerPixel / pixelRatio));
+    };
+    return { px(twips.x()), px(twips.y()) };
+}
+
 QStringList DesignFamilies(Face face, const QStringList& installed)
 {
     const bool gothic = face == Face::Gothic;

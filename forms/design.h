@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,13 @@ inline constexpr int TwipsPerPixel = 15;
 int Px(int twips);
 int Twips(int pixels);
 QRect TwipsRect(int left, int top, int width, int height);
+
+// A window's place on the screen as the startup file keeps it: twips of the
+// screen's own pixels, 15 a pixel. Qt places windows in logical pixels, the
+// screen's pixels divided by its device pixel ratio, so a place kept in
+// logical pixels would land elsewhere at another scale factor.
+QPoint ScreenTwips(const QPoint& logical, double pixelRatio);
+QPoint FromScreenTwips(const QPoint& twips, double pixelRatio);
 
 // The designed faces. The Windows fonts are not on Linux, so each asks for
 // the designed family first where it is installed and then its metric twin

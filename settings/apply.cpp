@@ -123,9 +123,8 @@ void Form2::UpdateMainWindow()
     main.SetItemList(names);
     main.ShowItemPrompt();
     ledger.AutoLoad = Check2->isChecked() ? 1 : 0;
-    const QPoint at = main.FrameCorner();
-    const auto written
-        = WriteStartupFile(main.FolderPath(), ledger.AutoLoad, S(Text3->text()), Twips(at.x()), Twips(at.y()));
+    const QPoint at = main.StoredFrameCorner();
+    const auto written = WriteStartupFile(main.FolderPath(), ledger.AutoLoad, S(Text3->text()), at.x(), at.y());
     if (!written) {
         main.ShowError(Q(written.error().message));
     }

@@ -12,8 +12,8 @@ void TotalsCommands::SumDays(int firstDay, int lastDay, int month)
     const int shown = form.shown.RowCount;
     form.shown.totalBeyondRows = 0;
     for (int k = 1; k <= shown; ++k) {
-        form.money[k]->setText(QString());
-        form.Label[k]->setCaption(QString());
+        form.SetRowAmount(k, QString());
+        form.SetRowItem(k, QString());
     }
     Summing.rows = shown;
     AddDays(ledger, { firstDay, lastDay, month }, Summing);
@@ -22,7 +22,7 @@ void TotalsCommands::SumDays(int firstDay, int lastDay, int month)
     // this run, so adding them once its sums are done shows the same window.
     const int missing = Summing.rows - shown;
     for (int i = 0; i < missing; ++i) {
-        form.Command1_Click();
+        form.AddRow();
     }
 }
 
@@ -37,14 +37,14 @@ void TotalsCommands::ShowItemTotals()
         }
         // The amount goes in before the name: the goal check that runs with
         // each new grand total still sees this row's label empty.
-        form.money[b]->setText(Q(AmountText(shown_.totals[b])));
-        form.Label[b]->setCaption(Q(RowWord(ledger, b)));
+        form.SetRowAmount(b, Q(AmountText(shown_.totals[b])));
+        form.SetRowItem(b, Q(RowWord(ledger, b)));
     }
     // With ten items the amounts without an item have no row; the total line
     // counts them all the same, so that it is the sum of the day totals.
     form.shown.totalBeyondRows = shown_.noItem.beyondRows;
     if (shown_.noItem.beyondRows != 0) {
         form.shown.dayTotal = NumberText(shown_.grandTotal);
-        form.Label4->setCaption(Q(form.shown.dayTotal));
+        form.ShowTotalLine(Q(form.shown.dayTotal));
     }
 }

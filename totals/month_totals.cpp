@@ -18,11 +18,10 @@ void TotalsCommands::SumPeriodDays(int period, PeriodKind kind)
 
 void TotalsCommands::menu02_Click()
 {
-    if (form.Text1->text().isEmpty()) {
-        form.menu2->setEnabled(false);
-        form.menu8->setEnabled(false);
+    if (form.MonthBoxText().isEmpty()) {
+        form.SetMonthTotalsEnabled(false);
     } else {
-        form.menu2->setText(form.Text1->text() + QStringLiteral("月の集計"));
+        form.SetMonthTotalsCaption(form.MonthBoxText() + QStringLiteral("月の集計"));
     }
     // Amounts just typed count in the totals about to be chosen. In a totals
     // view this stores the shown totals into day 0, which is no date.
@@ -31,7 +30,7 @@ void TotalsCommands::menu02_Click()
 
 void TotalsCommands::menu2_Click()
 {
-    form.Text2->setText(QString());
+    form.SetDayBox(QString());
     form.shown.ViewMode = MonthView;
     form.shown.ClosingDayShown = false;
     const int m = form.ShownMonth();
@@ -49,8 +48,8 @@ void TotalsCommands::menu5_Click()
     QWidget* focused = form.focusWidget();
     form.setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    form.Text1->setText(QString());
-    form.Text2->setText(QString());
+    form.SetMonthBox(QString());
+    form.SetDayBox(QString());
     form.shown.ViewMode = YearView;
     for (int m = 1; m <= 12; ++m) {
         SumPeriodDays(m, PeriodKind::Month);
@@ -66,7 +65,7 @@ void TotalsCommands::menu5_Click()
 
 void TotalsCommands::menu8_Click()
 {
-    form.Text2->setText(QString());
+    form.SetDayBox(QString());
     form.shown.ViewMode = MonthView;
     form.shown.ClosingDayShown = true;
     SumPeriodDays(form.ShownMonth(), PeriodKind::ClosingDay);

@@ -8,31 +8,31 @@
 
 namespace {
 
-double ValueOf(const TextBox* box)
+double ValueOf(const QString& typed)
 {
-    return LeadingNumber(S(box->text()));
+    return LeadingNumber(S(typed));
 }
 
-int Rounded(const TextBox* box)
+int Rounded(const QString& typed)
 {
-    return static_cast<int>(RoundHalfEven(ValueOf(box)));
+    return static_cast<int>(RoundHalfEven(ValueOf(typed)));
 }
 
 } // namespace
 
 void TotalsCommands::Command9_Click()
 {
-    const auto ranges
-        = PeriodRanges(ledger, ValueOf(form.Text3), ValueOf(form.Text4), ValueOf(form.Text5), ValueOf(form.Text6));
+    const auto [from, fromDay, to, toDay] = form.PeriodBoxTexts();
+    const auto ranges = PeriodRanges(ledger, ValueOf(from), ValueOf(fromDay), ValueOf(to), ValueOf(toDay));
     if (!ranges) {
         form.ShowError(QStringLiteral("指定の仕方が間違っています"));
         return;
     }
     // The month box, the view mode and the colours stay: the day-view goal
     // check goes on reacting to the grand total.
-    form.Text2->setText(QString());
+    form.SetDayBox(QString());
     form.shown.ChosenPeriodShown = true;
-    form.shown.ChosenPeriod = { Rounded(form.Text3), Rounded(form.Text4), Rounded(form.Text5), Rounded(form.Text6) };
+    form.shown.ChosenPeriod = { Rounded(from), Rounded(fromDay), Rounded(to), Rounded(toDay) };
     for (const DayRange& range : *ranges) {
         SumDays(range.firstDay, range.lastDay, range.month);
     }

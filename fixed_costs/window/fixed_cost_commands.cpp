@@ -1,5 +1,7 @@
 #include "fixed_cost_commands.h"
 
+#include "window_place.h"
+
 #include <QAction>
 
 FixedCostCommands::FixedCostCommands(Form1& form)
@@ -20,6 +22,7 @@ void FixedCostCommands::menuFixedCosts_Click()
 {
     if (!window) {
         window = new FixedCostWindow(form_);
+        PlaceBeside(*window, form_);
     } else {
         window->Reload();
     }

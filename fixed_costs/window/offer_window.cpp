@@ -267,6 +267,7 @@ bool OfferWindow::ConfirmOne(const Offer& offer, double amount, QStringList& ref
     const auto written = ConfirmOccurrence(ledger, cost, offer.when, amount);
     if (written) {
         form_.openLedger.MarkDataChanged();
+        ShowWrittenDay(offer);
         return true;
     }
     const QString name = QString::fromStdString(cost.name);
@@ -298,9 +299,17 @@ void OfferWindow::ShowProblem(const QString& text)
     form_.boxes.Show(this, text, QString::fromUtf8(WindowTitle), Buttons::Ok, Icon::Exclamation);
 }
 
+void OfferWindow::ShowWrittenDay(const Offer& offer)
+{
+    const int month = static_cast<int>(static_cast<unsigned>(offer.when.due.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(offer.when.due.day()));
+    if (form_.shown.ViewMode == DayView && form_.ShownMonth() == month && form_.ShownDay() == day) {
+        form_.ShowDayRows();
+    }
+}
+
 void OfferWindow::Settled()
 {
-    form_.ShowDayRows();
     if (!Reload()) {
         close();
     }

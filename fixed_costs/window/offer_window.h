@@ -61,7 +61,10 @@ private:
     bool ConfirmOne(const Offer& offer, double amount, QStringList& refusedDays);
     void ShowRefused(const QStringList& refusedDays);
     void ShowProblem(const QString& text);
-    // After the ledger changed: the day book shows it, and the list follows.
+    // The day book shows an entry written into the day it shows; a totals
+    // view stays as it is.
+    void ShowWrittenDay(const Offer& offer);
+    // The list follows the record, and closes once nothing is left.
     void Settled();
 
     Form1& form_;

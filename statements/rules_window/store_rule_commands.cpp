@@ -1,5 +1,7 @@
 #include "store_rule_commands.h"
 
+#include "window_place.h"
+
 #include <QAction>
 
 StoreRuleCommands::StoreRuleCommands(Form1& form)
@@ -20,6 +22,7 @@ void StoreRuleCommands::menuStoreRules_Click()
 {
     if (!window) {
         window = new StoreRuleWindow(form_);
+        PlaceBeside(*window, form_);
     } else {
         window->Reload();
     }

@@ -3,6 +3,7 @@
 #include "column_mappings.h"
 #include "statement_messages.h"
 #include "whole_file.h"
+#include "window_place.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -61,6 +62,7 @@ void ImportCommands::ShowPreview(Statement statement, const QString& fileName)
         window->close();
     }
     window = new ImportWindow(form_, std::move(statement), fileName);
+    PlaceBeside(*window, form_);
     window->show();
     window->raise();
     window->activateWindow();

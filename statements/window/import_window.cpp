@@ -3,12 +3,12 @@
 #include "budget_json.h"
 #include "import_record.h"
 #include "income_import.h"
+#include "item_choice.h"
 #include "side_file.h"
 #include "side_members.h"
 #include "store_memo.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,6 +71,15 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
         QStringLiteral("項目"), QStringLiteral("状態") });
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(StoreColumn, QHeaderView::Stretch);
+    QStringList itemNames;
+    for (const std::string& name : items_) {
+        itemNames << QString::fromStdString(name);
+    }
+    table->setItemDelegateForColumn(ItemColumn,
+        new ItemChoiceDelegate(
+            itemNames, [this](int row, const QString& item) { ChooseItem(row, item.toStdString()); }, table));
+    table->setEditTriggers(
+        QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     // Wide enough for the longest state, a duplicate naming its row, on one line.
     table->setColumnWidth(
         StateColumn, table->fontMetrics().horizontalAdvance(QStringLiteral("重複の疑い（10行目）")) + 16);
@@ -106,41 +115,45 @@ void ImportWindow::Plan()
     }
 }
 
+// The cell at row and column with its text: made whole before the table
+// holds it when the row is first shown, so that a year of rows is filled
+// without a change signal for each of its parts, and only changed after that.
+QTableWidgetItem& ImportWindow::Cell(int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* shown = table->item(row, column)) {
+        shown->setText(text);
+        return *shown;
+    }
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(Qt::ItemIsEnabled);
+    if (column == DateColumn) {
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        cell->setCheckState(Qt::Unchecked);
+    } else if (column == ItemColumn) {
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    } else if (column == AmountColumn) {
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    table->setItem(row, column, cell);
+    return *cell;
+}
+
 void ImportWindow::ShowRow(int row)
 {
     const StatementRow& line = statement_.rows[row];
     const RowPlan& plan = plans_[row];
-    auto* date = new QTableWidgetItem(DateText(line.date));
-    date->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    date->setCheckState(CheckedAtFirst(plan.state) ? Qt::Checked : Qt::Unchecked);
-    table->setItem(row, DateColumn, date);
-    auto* store = new QTableWidgetItem(QString::fromStdString(line.store));
-    store->setFlags(Qt::ItemIsEnabled);
-    table->setItem(row, StoreColumn, store);
-    auto* amount = new QTableWidgetItem(QString::number(line.amount));
-    amount->setFlags(Qt::ItemIsEnabled);
-    amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table->setItem(row, AmountColumn, amount);
+    const Qt::CheckState checked = CheckedAtFirst(plan.state) ? Qt::Checked : Qt::Unchecked;
+    if (QTableWidgetItem& date = Cell(row, DateColumn, DateText(line.date)); date.checkState() != checked) {
+        date.setCheckState(checked);
+    }
+    Cell(row, StoreColumn, QString::fromStdString(line.store));
+    Cell(row, AmountColumn, QString::number(line.amount));
     QString state = QString::fromUtf8(StateWord(plan.state).data(), static_cast<int>(StateWord(plan.state).size()));
     if (plan.state == RowState::SuspectedDuplicate) {
         state += QStringLiteral("（%1行目）").arg(plan.duplicateRow);
     }
-    auto* stateCell = new QTableWidgetItem(state);
-    stateCell->setFlags(Qt::ItemIsEnabled);
-    table->setItem(row, StateColumn, stateCell);
-    auto* box = qobject_cast<QComboBox*>(table->cellWidget(row, ItemColumn));
-    if (!box) {
-        box = new QComboBox;
-        box->addItem(QString());
-        for (const std::string& name : items_) {
-            box->addItem(QString::fromStdString(name));
-        }
-        table->setCellWidget(row, ItemColumn, box);
-        connect(
-            box, &QComboBox::activated, this, [this, row, box] { ChooseItem(row, box->currentText().toStdString()); });
-    }
-    const QSignalBlocker quiet(box);
-    box->setCurrentIndex(std::max(0, box->findText(QString::fromStdString(plan.item))));
+    Cell(row, StateColumn, state);
+    Cell(row, ItemColumn, QString::fromStdString(plan.item));
 }
 
 void ImportWindow::ChooseItem(int row, const std::string& item)

@@ -15,6 +15,7 @@ class QCheckBox;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 
 class ImportWindow : public QDialog {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
 
 private:
     void Plan();
+    QTableWidgetItem& Cell(int row, int column, const QString& text);
     void ShowRow(int row);
     std::vector<bool> CheckedRows() const;
     // The incomes into the income list; false, with the reason shown, when

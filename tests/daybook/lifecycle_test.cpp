@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -163,11 +164,26 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Where the window stands on the screen, in the screen's own pixels: the
+// place "M_sys" keeps, whatever scale factor Qt runs at. These tests run at
+// scale 1 and again at scale 2.
+QPoint ScreenPixels(const QWidget& window)
+{
+    return window.pos() * window.screen()->devicePixelRatio();
+}
+
 using StartupTest = DayBookTest;
+
+TEST_F(StartupTest, RunsAtTheScaleFactorAsked)
+{
+    const double asked
+        = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    EXPECT_EQ(form->screen()->devicePixelRatio(), asked);
+}
 
 TEST_F(StartupTest, WithoutStartupFileTheWindowStartsAtItsDesignedPlace)
 {
-    EXPECT_EQ(form->pos(), QPoint(5520 / 15, 3270 / 15));
+    EXPECT_EQ(ScreenPixels(*form), QPoint(5520 / 15, 3270 / 15));
     EXPECT_EQ(ledger.AutoLoad, 0);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(ReadBytes(FilePath("M_sys")), QByteArray("0,\"\",5520,3270\r\n"));
@@ -177,10 +193,10 @@ TEST_F(StartupTest, RemembersThePositionWithoutLoadingALedger)
 {
     WriteBytes(FilePath("M_sys"), QByteArray("0,\"\",1500,1200\r\n"));
     Open();
-    EXPECT_EQ(form->pos(), QPoint(100, 80));
+    EXPECT_EQ(ScreenPixels(*form), QPoint(100, 80));
     EXPECT_FALSE(form->openLedger.LedgerOpen);
     EXPECT_TRUE(boxes.shown.empty());
-    form->move(40, 60);
+    form->move(QPoint(40, 60) / form->screen()->devicePixelRatio());
     EXPECT_TRUE(form->close());
     EXPECT_EQ(ReadBytes(FilePath("M_sys")), QByteArray("0,\"\",600,900\r\n"));
 }
@@ -195,7 +211,7 @@ TEST_P(UnusablePlaceTest, WindowStaysAtItsDesignedPlace)
 {
     WriteBytes(FilePath("M_sys"), QByteArray(GetParam().record));
     Open();
-    EXPECT_EQ(form->pos(), QPoint(5520 / 15, 3270 / 15));
+    EXPECT_EQ(ScreenPixels(*form), QPoint(5520 / 15, 3270 / 15));
     EXPECT_FALSE(form->openLedger.LedgerOpen);
 }
 

@@ -183,6 +183,22 @@ TEST_F(OfferWindowTest, ConfirmingWritesTheShownDayThroughTheOpenLedgerUntilTheS
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The month view's rows show the month's totals; a confirmation leaves them
+// until the user goes back to a day.
+TEST_F(OfferWindowTest, ConfirmingLeavesATotalsViewAsItIs)
+{
+    StoreLedger("家計2026");
+    Load("家計2026");
+    emit form->totalsMenuOpening();
+    MenuAction(*form, "menu2")->trigger();
+    const QString totalsRow = RowLabel(*form, 1)->caption();
+    ASSERT_NE(form->shown.ViewMode, DayView);
+    ClickLine(2, "confirm"); // 携帯, into 12 May
+    EXPECT_EQ(ledger.EntryAmount[5][12][2], 3000.0f);
+    EXPECT_EQ(RowLabel(*form, 1)->caption(), totalsRow);
+    EXPECT_NE(form->shown.ViewMode, DayView);
+}
+
 TEST_F(OfferWindowTest, AVariableCostAndAChangedAmountAreAskedWithTheTemplatesAsDefault)
 {
     StoreLedger("家計2026");
@@ -297,7 +313,7 @@ TEST_F(OfferWindowTest, ARestoredVersionBringsBackItsOwnRecord)
     Save(); // keeps the version with 携帯 confirmed
     EXPECT_EQ(Offers()->table->rowCount(), 1);
 
-    emit form->menu00->aboutToShow();
+    emit MenuNamed(*form, "menu00")->aboutToShow();
     program->keeping.restoreAction->trigger();
     BackupWindow* backups = program->keeping.backupWindow;
     ASSERT_NE(backups, nullptr);

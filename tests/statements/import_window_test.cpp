@@ -49,7 +49,7 @@ protected:
     }
     QString ItemShown(ImportWindow* window, int row) const
     {
-        return qobject_cast<QComboBox*>(window->table->cellWidget(row, ImportWindow::ItemColumn))->currentText();
+        return window->table->item(row, ImportWindow::ItemColumn)->text();
     }
     int Code(const std::string& item) const
     {
@@ -99,6 +99,28 @@ TEST_F(ImportWindowTest, ListsEveryRowWithItsStateAndPickingAnItemChecksIt)
     window->yearBox->setValue(2025);
     EXPECT_EQ(Cell(window, 2, ImportWindow::StateColumn), QStringLiteral("別の年"));
     EXPECT_FALSE(window->IsChecked(2));
+}
+
+// The item cell becomes a drop-down box only while it is edited; a pick in
+// it is taken at once, as ChooseItem takes it.
+TEST_F(ImportWindowTest, PickingInTheItemCellsBoxChoosesTheItem)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->table->findChildren<QComboBox*>().isEmpty()) << "no box for a row not edited";
+    window->table->setCurrentCell(1, ImportWindow::ItemColumn);
+    const QList<QComboBox*> boxes = window->table->findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    QComboBox* box = boxes.front();
+    EXPECT_EQ(box->currentText(), QString());
+    const int food = box->findText(QStringLiteral("食費"));
+    ASSERT_GT(food, 0);
+    box->setCurrentIndex(food);
+    emit box->activated(food);
+    EXPECT_EQ(ItemShown(window, 1), QStringLiteral("食費"));
+    EXPECT_EQ(Cell(window, 1, ImportWindow::StateColumn), QStringLiteral("追加"));
+    EXPECT_TRUE(window->IsChecked(1));
+    EXPECT_EQ(window->learnButton->text(), QStringLiteral("この店はいつも「食費」にする"));
 }
 
 // The checked rows reach their days and the record; the same file again
