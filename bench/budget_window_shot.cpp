@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     EnterMay(ledger);
     SetBudgets(ledger);
     const std::string_view shot = argc > 3 ? argv[3] : "";
-    if (shot.empty()) {
+    if (shot.empty() || shot == "budgets") {
         PlanElectricity(ledger);
     }
     if (shot == "print" && argc > 4) {
