@@ -1,13 +1,14 @@
 // Shows the chart window over a sample year whose monthly food goal went over
 // in two months, with a refund in June, as the picture in docs/ shows it.
 // The chart window is opened by the real menu command on the month of the
-// clock: the second argument, May unless given. Closes by itself after the
+// clock (the second argument, May unless given), beside the day book. Closes by itself after the
 // seconds given first (default 10).
 #include "full_ledger.h"
 #include "named_control.h"
 #include "sample_program.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -53,12 +54,11 @@ int main(int argc, char** argv)
     ledger.TargetItem = 0; // 食費
     ledger.TargetAmount = 40000;
 
-    charts.menuGraph->trigger();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->windowTitle() == QStringLiteral("グラフ")) {
-            window->move(0, 0);
-        }
-    }
+    form.move(40, 40);
+    form.show();
+    // As a user does once the day book stands where the desktop put it: the
+    // chart window opens beside it.
+    QTimer::singleShot(1000, &form, [&charts] { charts.menuGraph->trigger(); });
 
     return RunForSeconds(argc, argv);
 }

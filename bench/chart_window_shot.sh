@@ -1,5 +1,6 @@
 #!/bin/sh
-# Takes the picture of the chart window under a virtual display:
+# Takes the picture of the chart window beside the day book under a virtual
+# display with a window manager, on a screen wide enough for both:
 # chart_window_shot.sh BUILD_FOLDER OUTPUT.png
 set -eu
 build=${1:-build}
@@ -7,13 +8,13 @@ out=${2:-docs/chart-window.png}
 raw=$(mktemp --suffix=.png)
 trap 'rm -f "$raw"' EXIT
 
-xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
+xvfb-run -a -s '-screen 0 1920x1080x24' sh -c '
     set -e
-    "$1/bench/chart_window_shot" 5 &
-    sleep 3
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    "$1/bench/chart_window_shot" 6 &
+    sleep 5
     import -window root "$2"
-    wait
+    wait $!
 ' sh "$build" "$raw"
-# No window manager runs on the virtual display: cut the window out of the
-# empty screen around it.
 convert "$raw" -trim +repage "$out"

@@ -172,9 +172,10 @@ QString RefundList(const QStringList& lines)
     return lines.isEmpty() ? QString() : QStringLiteral("返金・払い戻し\n") + lines.join(QLatin1Char('\n'));
 }
 
-QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKind kind)
+QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKind kind, QChart::ChartTheme theme)
 {
     auto* chart = new QChart;
+    chart->setTheme(theme);
     auto* bars = new QStackedBarSeries;
     std::vector<PeriodSums> periodSums;
     bool anyNoItem = false;
@@ -244,9 +245,11 @@ QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKi
     return chart;
 }
 
-QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title)
+QChart* MakeDonut(
+    const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title, QChart::ChartTheme theme)
 {
     auto* chart = new QChart;
+    chart->setTheme(theme);
     auto* donut = new QPieSeries;
     donut->setHoleSize(0.4);
     double positive = 0;
@@ -279,7 +282,8 @@ QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, con
     return chart;
 }
 
-QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind, DonutNotes notes)
+QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind, DonutNotes notes,
+    QChart::ChartTheme theme)
 {
     std::vector<DonutItem> items = SumsItems(ledger, SumPeriod(ledger, shown, period, kind));
     for (DonutItem& item : items) {
@@ -287,5 +291,5 @@ QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int per
             item.note = BudgetNote(ledger, item.name, period, item.amount);
         }
     }
-    return MakeDonut(ledger, items, PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"));
+    return MakeDonut(ledger, items, PeriodHeading(ledger, period, kind) + QStringLiteral("の項目別"), theme);
 }

@@ -22,8 +22,11 @@
 // all-money goal the whole bar, selected: selected bars are drawn red. The
 // incomes recorded add a line "収入", and the all-money budget of each month
 // a dashed "予算" over its bar.
-// The caller owns the chart.
-QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKind kind);
+// The theme is set before the series go in, so that it keeps their colours;
+// the window passes the dark one under a dark palette. The caller owns the
+// chart.
+QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKind kind,
+    QChart::ChartTheme theme = QChart::ChartThemeLight);
 
 // The donut of period p (1..12): one slice per item with a positive total,
 // and a grey one for the amounts without an item, labelled with its name,
@@ -33,7 +36,7 @@ QChart* MakeYearChart(const Ledger& ledger, const ShownDayModel& shown, PeriodKi
 // RefundLines lists them. The caller owns the chart.
 enum class DonutNotes { Budgets, None };
 QChart* MakeMonthChart(const Ledger& ledger, const ShownDayModel& shown, int period, PeriodKind kind,
-    DonutNotes notes = DonutNotes::Budgets);
+    DonutNotes notes = DonutNotes::Budgets, QChart::ChartTheme theme = QChart::ChartThemeLight);
 
 // One item of a donut: its code (which gives its colour; 0, grey, for the
 // amounts entered without an item), its name and its total.
@@ -46,7 +49,8 @@ struct DonutItem {
 
 // A donut of any items' totals, titled as given: the slices and legend of
 // MakeMonthChart. Items whose total is not positive are not drawn.
-QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title);
+QChart* MakeDonut(const Ledger& ledger, const std::vector<DonutItem>& items, const QString& title,
+    QChart::ChartTheme theme = QChart::ChartThemeLight);
 
 // "食費 -500円" for each item of period p whose total is negative, in the
 // item list's order.

@@ -99,8 +99,8 @@ void ChartWindow::createControls()
     chartArea = new QWidget;
     auto* charts = new QHBoxLayout(chartArea);
     charts->setContentsMargins(0, 0, 0, 0);
-    charts->addWidget(yearView, 3);
-    charts->addLayout(month, 2);
+    charts->addWidget(yearView, 4);
+    charts->addLayout(month, 3);
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(top);
@@ -151,7 +151,8 @@ void ChartWindow::RedrawSoon()
 void ChartWindow::redrawYear()
 {
     QChart* old = yearView->chart();
-    QChart* chart = MakeYearChart(ledger_, shown_, Kind());
+    QChart* chart = MakeYearChart(ledger_, shown_, Kind(), Theme());
+    UseBodyFont(*chart);
     yearView->setChart(chart);
     delete old;
     QStackedBarSeries* bars = FirstSeries<QStackedBarSeries>(chart);
@@ -169,7 +170,8 @@ void ChartWindow::redrawMonth()
 {
     const PeriodKind kind = Kind();
     QChart* old = monthView->chart();
-    QChart* chart = MakeMonthChart(ledger_, shown_, period_, kind);
+    QChart* chart = MakeMonthChart(ledger_, shown_, period_, kind, DonutNotes::Budgets, Theme());
+    UseBodyFont(*chart);
     monthView->setChart(chart);
     delete old;
     periodLabel->setText(PeriodName(period_, kind));
@@ -179,6 +181,32 @@ void ChartWindow::redrawMonth()
     const QStringList refunds = RefundLines(ledger_, shown_, period_, kind);
     refundsLabel->setText(RefundList(refunds));
     refundsLabel->setVisible(!refunds.isEmpty());
+}
+
+QChart::ChartTheme ChartWindow::Theme() const
+{
+    return palette().color(QPalette::Window).lightness() < 128 ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+}
+
+// The charts' own small type was hard to read beside the window's text; the
+// narrower margins leave the larger legend its room.
+void ChartWindow::UseBodyFont(QChart& chart) const
+{
+    chart.setMargins(QMargins(6, 6, 6, 6));
+    chart.legend()->setFont(font());
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(font());
+    }
+}
+
+// A desktop that turns dark or light while the window is open gets the
+// charts in the matching theme.
+void ChartWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        RedrawSoon();
+    }
 }
 
 void ChartWindow::showTip(const QString& text, bool shown)

@@ -62,7 +62,15 @@ private:
     void redrawYear();
     void redrawMonth();
     void showTip(const QString& text, bool shown);
+    // Qt Charts' dark theme under a dark palette, else its light one.
+    QChart::ChartTheme Theme() const;
+    // The legend and the axes in the window's own body text.
+    void UseBodyFont(QChart& chart) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     const Ledger& ledger_;
     const ShownDayModel& shown_; // the rows shown and the goal list the sums count from
     MessageBoxes& boxes_;

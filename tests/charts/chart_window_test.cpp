@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QBarSet>
+#include <QFontInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLegendMarker>
@@ -378,5 +379,40 @@ INSTANTIATE_TEST_SUITE_P(Targets, ImageTargetTest,
         ImageTargetCase { { "OtherFileKept" }, "前の.png", Answer::No, false },
         ImageTargetCase { { "OtherFileReplaced" }, "前の.png", Answer::Yes, true }),
     RowName());
+
+// The legend and the axes are written at least as large as the window's
+// body text, in both charts and so in the saved picture.
+TEST_F(ChartWindowTest, LegendAndAxesAreAtLeastTheBodyTextsSize)
+{
+    Open();
+    const int body = QFontInfo(window->font()).pixelSize();
+    for (QChartView* view : { window->yearView, window->monthView }) {
+        SCOPED_TRACE(view->chart()->title().toStdString());
+        EXPECT_GE(QFontInfo(view->chart()->legend()->font()).pixelSize(), body);
+        for (QAbstractAxis* axis : view->chart()->axes()) {
+            EXPECT_GE(QFontInfo(axis->labelsFont()).pixelSize(), body);
+        }
+    }
+}
+
+// Under a dark palette both charts take Qt Charts' dark theme, and each item
+// keeps its own colour; under a light one the light theme.
+TEST_F(ChartWindowTest, FollowsADarkPalette)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    for (const auto& [palette, theme] : { std::pair { QPalette(QColor(239, 239, 239)), QChart::ChartThemeLight },
+             std::pair { dark, QChart::ChartThemeDark } }) {
+        SCOPED_TRACE(theme);
+        Open();
+        window->setPalette(palette);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->yearView->chart()->theme(), theme);
+        EXPECT_EQ(window->monthView->chart()->theme(), theme);
+        EXPECT_EQ(Bars()->barSets().at(0)->color(), QColor(0x4e, 0x79, 0xa7)) << "食費 keeps its colour";
+        EXPECT_EQ(Find<QPieSeries>(window->monthView)->slices().at(0)->color(), QColor(0x4e, 0x79, 0xa7));
+    }
+}
 
 } // namespace
