@@ -40,84 +40,19 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 class Form3;
 class QUrl;
 class QWindow;
+struct ControlEntry;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir& workFolder, QWidget* parent = nullptr);
     ~Form1() override;
-
-    // Top strip: the four arrows, Command[DateArrow::MonthBack] ..
-    // Command[DateArrow::DayForward].
-    std::array<QPushButton*, 5> Command {};
-    TextBox* Text1 = nullptr; // shown month
-    CaptionLabel* Label1 = nullptr;
-    TextBox* Text2 = nullptr; // shown day
-    CaptionLabel* Label2 = nullptr;
-    CaptionLabel* Label7 = nullptr; // goal line
-    QPushButton* Command4 = nullptr; // memo window
-    CaptionLabel* Label8 = nullptr; // memo mark
-    CaptionLabel* Label5 = nullptr;
-    QComboBox* Combo1 = nullptr; // item list
-    QPushButton* Command5 = nullptr; // save
-    CaptionLabel* Label6 = nullptr;
-    QPushButton* Command1 = nullptr; // add a row
-    QPushButton* Command2 = nullptr; // remove the last row
-
-    // Entry rows 1..RowCount; slots past RowCount (and 0) are null.
-    std::array<CaptionLabel*, RowSlots> Label {};
-    std::array<TextBox*, RowSlots> money {};
-    CaptionLabel* Label3 = nullptr; // total caption
-    CaptionLabel* Label4 = nullptr; // day total
-
-    // The file panel.
-    QGroupBox* Frame1 = nullptr;
-    QListWidget* File1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command6 = nullptr;
-    // The default item panel.
-    QGroupBox* Frame2 = nullptr;
-    std::array<QCheckBox*, MaxItems> Check {};
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command8 = nullptr;
-    // The chosen-period panel.
-    QGroupBox* Frame3 = nullptr;
-    TextBox* Text3 = nullptr;
-    TextBox* Text4 = nullptr;
-    TextBox* Text5 = nullptr;
-    TextBox* Text6 = nullptr;
-    CaptionLabel* Label9 = nullptr;
-    CaptionLabel* Label10 = nullptr;
-    CaptionLabel* Label11 = nullptr;
-    CaptionLabel* Label12 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command10 = nullptr;
-
-    // Menus.
-    QMenu* menu00 = nullptr;
-    QMenu* menu01 = nullptr;
-    QMenu* menu02 = nullptr;
-    QMenu* menu03 = nullptr;
-    QAction* menu1 = nullptr;
-    QAction* menu4 = nullptr;
-    QAction* haihun1 = nullptr;
-    QAction* menu3 = nullptr;
-    QAction* haihun2 = nullptr;
-    QAction* end = nullptr;
-    QAction* menu6 = nullptr;
-    QAction* menu7 = nullptr;
-    QAction* menu2 = nullptr;
-    QAction* menu5 = nullptr;
-    QAction* menu8 = nullptr;
-    QAction* menu9 = nullptr;
-    QAction* menu10 = nullptr;
-    QAction* haihun3 = nullptr;
-    QAction* menu11 = nullptr;
 
     // The font the window and its controls are drawn in unless they say
     // otherwise.
@@ -129,54 +64,25 @@ public:
     static constexpr int FirstRowTop = 2400;
     static constexpr int RowGap = 105; // from one row's bottom to the next row's top
 
-    // Window-owned state.
-    Integer RowPitch = 0;
-    Integer SavedLeft = 0;
-    Integer SavedTop = 0;
     // What the window shows: its boxes and labels report every edit here.
     ShownDayModel shown;
-    Form3* memoWindow = nullptr; // created on first use
 
     // Lifecycle (lifecycle.cpp).
     void Form_Load();
-    void Form_QueryUnload(Integer& cancel, int unloadMode);
-    void Form_Unload();
-    void end_Click();
-    void menu10_Click();
-    void menu11_Click();
     // The top left corner of the window's frame, where the user sees the
     // window, in the startup file's twips of the screen's pixels; "M_sys"
     // remembers this corner.
     QPoint StoredFrameCorner() const;
 
-    // Day navigation (navigation.cpp).
-    void Command_Click(int index);
-    // Shows month, day as a day arrow reaches a day: the shown amounts and
-    // the open memo are stored first, and a totals view gives way to the
-    // day view.
+    // Day navigation (navigation.cpp). Shows month, day as a day arrow
+    // reaches a day: the shown amounts and the open memo are stored first,
+    // and a totals view gives way to the day view.
     void ShowChosenDay(int month, int day);
 
-    // Adding, removing and filling rows (rows.cpp).
-    void Command1_Click();
-    void Command2_Click();
+    // Fills the rows from the shown day (rows.cpp).
     void ShowDayRows();
 
-    // Item choice (item_choice.cpp).
-    void Combo1_Click();
-    void Label_Click(int index);
-    void Label_DblClick(int index);
-    void SelectRow(int r);
-    // Selects the row and opens the item list for it, from the keyboard.
-    void ChooseItemFor(int row);
-
-    // Amount keys and the day total (amount_keys.cpp).
-    void money_KeyDown(int index, int keyCode, int shift);
-    void money_KeyPress(int index, int& keyAscii);
-    void money_Change(int index);
-    void money_ChordEdit(int index);
-
     // Memo window (memo.cpp).
-    void Command4_Click();
     bool MemoWindowShown() const;
     // The memo in the open memo window goes into the shown day's slot (the
     // month's slot in the month view); without an open window, nothing.
@@ -189,14 +95,6 @@ public:
 
     // Ledger commands (new_ledger.cpp, open_ledger.cpp, save_ledger.cpp,
     // load_ledger.cpp).
-    void menu1_Click();
-    void menu4_Click();
-    void File1_Click();
-    void File1_DblClick();
-    void Command3_Click();
-    void Command6_Click();
-    void menu3_Click();
-    void Command5_Click();
     // Reads the ledger named LoadName; a failed read is shown and changes
     // neither the model nor the window.
     bool LoadLedger();
@@ -216,20 +114,6 @@ public:
     // since this program read or wrote it is replaced only if the user says
     // so; otherwise, as after a failure, the changed flags stay set.
     bool SaveLedgerFiles(LedgerFiles files);
-
-    // Default item panel (default_items.cpp).
-    void menu7_Click();
-    void Command7_Click();
-    void Command8_Click();
-
-    // The chosen-period panel (period_panel.cpp): opening it, moving through
-    // its four boxes and closing it. Its "集計" button is the totals' own.
-    void menu9_Click();
-    void Text3_KeyPress(int& keyAscii);
-    void Text4_KeyPress(int& keyAscii);
-    void Text5_KeyPress(int& keyAscii);
-    void Text6_KeyPress(int& keyAscii);
-    void Command10_Click();
 
     // The goal's red marks on the item labels and the total line
     // (goal_colours.cpp): the window paints the marks the totals rule or the
@@ -360,6 +244,130 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The handlers, named as the window was designed. Their controls call
+    // them; everything outside the day book uses the methods above.
+    // Lifecycle (lifecycle.cpp).
+    void Form_QueryUnload(Integer& cancel, int unloadMode);
+    void Form_Unload();
+    void end_Click();
+    void menu10_Click();
+    void menu11_Click();
+    // Day navigation (navigation.cpp).
+    void Command_Click(int index);
+    // Adding and removing rows (rows.cpp).
+    void Command1_Click();
+    void Command2_Click();
+    // Item choice (item_choice.cpp).
+    void Combo1_Click();
+    void Label_Click(int index);
+    void Label_DblClick(int index);
+    void SelectRow(int r);
+    // Selects the row and opens the item list for it, from the keyboard.
+    void ChooseItemFor(int row);
+    // Amount keys and the day total (amount_keys.cpp).
+    void money_KeyDown(int index, int keyCode, int shift);
+    void money_KeyPress(int index, int& keyAscii);
+    void money_Change(int index);
+    void money_ChordEdit(int index);
+    // Memo window (memo.cpp).
+    void Command4_Click();
+    // Ledger commands (new_ledger.cpp, file_panel.cpp, save_ledger.cpp).
+    void menu1_Click();
+    void menu4_Click();
+    void File1_Click();
+    void File1_DblClick();
+    void Command3_Click();
+    void Command6_Click();
+    void menu3_Click();
+    void Command5_Click();
+    // Default item panel (default_items.cpp).
+    void menu7_Click();
+    void Command7_Click();
+    void Command8_Click();
+    // The chosen-period panel (period_panel.cpp): opening it, moving through
+    // its four boxes and closing it. Its "集計" button is the totals' own.
+    void menu9_Click();
+    void Text3_KeyPress(int& keyAscii);
+    void Text4_KeyPress(int& keyAscii);
+    void Text5_KeyPress(int& keyAscii);
+    void Text6_KeyPress(int& keyAscii);
+    void Command10_Click();
+
+    // Window-owned state.
+    Integer RowPitch = 0;
+    Integer SavedLeft = 0;
+    Integer SavedTop = 0;
+    Form3* memoWindow = nullptr; // created on first use
+
+    friend std::span<const ControlEntry> ControlLegend();
+
+    // Top strip: the four arrows, Command[DateArrow::MonthBack] ..
+    // Command[DateArrow::DayForward].
+    std::array<QPushButton*, 5> Command {};
+    TextBox* Text1 = nullptr; // shown month
+    CaptionLabel* Label1 = nullptr;
+    TextBox* Text2 = nullptr; // shown day
+    CaptionLabel* Label2 = nullptr;
+    CaptionLabel* Label7 = nullptr; // goal line
+    QPushButton* Command4 = nullptr; // memo window
+    CaptionLabel* Label8 = nullptr; // memo mark
+    CaptionLabel* Label5 = nullptr;
+    QComboBox* Combo1 = nullptr; // item list
+    QPushButton* Command5 = nullptr; // save
+    CaptionLabel* Label6 = nullptr;
+    QPushButton* Command1 = nullptr; // add a row
+    QPushButton* Command2 = nullptr; // remove the last row
+
+    // Entry rows 1..RowCount; slots past RowCount (and 0) are null.
+    std::array<CaptionLabel*, RowSlots> Label {};
+    std::array<TextBox*, RowSlots> money {};
+    CaptionLabel* Label3 = nullptr; // total caption
+    CaptionLabel* Label4 = nullptr; // day total
+
+    // The file panel.
+    QGroupBox* Frame1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command6 = nullptr;
+    // The default item panel.
+    QGroupBox* Frame2 = nullptr;
+    std::array<QCheckBox*, MaxItems> Check {};
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command8 = nullptr;
+    // The chosen-period panel.
+    QGroupBox* Frame3 = nullptr;
+    TextBox* Text3 = nullptr;
+    TextBox* Text4 = nullptr;
+    TextBox* Text5 = nullptr;
+    TextBox* Text6 = nullptr;
+    CaptionLabel* Label9 = nullptr;
+    CaptionLabel* Label10 = nullptr;
+    CaptionLabel* Label11 = nullptr;
+    CaptionLabel* Label12 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+
+    // Menus.
+    QMenu* menu00 = nullptr;
+    QMenu* menu01 = nullptr;
+    QMenu* menu02 = nullptr;
+    QMenu* menu03 = nullptr;
+    QAction* menu1 = nullptr;
+    QAction* menu4 = nullptr;
+    QAction* haihun1 = nullptr;
+    QAction* menu3 = nullptr;
+    QAction* haihun2 = nullptr;
+    QAction* end = nullptr;
+    QAction* menu6 = nullptr;
+    QAction* menu7 = nullptr;
+    QAction* menu2 = nullptr;
+    QAction* menu5 = nullptr;
+    QAction* menu8 = nullptr;
+    QAction* menu9 = nullptr;
+    QAction* menu10 = nullptr;
+    QAction* haihun3 = nullptr;
+    QAction* menu11 = nullptr;
+
     // The shown amounts into the shown day; everything outside the day book
     // asks the open ledger for the ledger as it stands instead.
     void CommitShownAmounts();

@@ -10,7 +10,7 @@
 namespace {
 
 struct ViewCase : NamedRow {
-    QAction* Form1::*command;
+    const char* command; // the menu item's historical name
     int month; // the month whose day-0 slots the view writes
 };
 
@@ -20,7 +20,7 @@ protected:
     {
         Put(5, 12, 1, 1, 480);
         ShowDay(5, 12);
-        Choose(form->*GetParam().command);
+        Choose(MenuAction(*form, GetParam().command));
         ASSERT_NE(form->shown.ViewMode, DayView);
         ASSERT_FALSE(ledger.DataChanged);
     }
@@ -63,8 +63,8 @@ TEST_P(QuietTotalsTest, TheMonthDigestMarksNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, QuietTotalsTest,
-    testing::Values(ViewCase { "Month", &Form1::menu2, 5 }, ViewCase { "ClosingDay", &Form1::menu8, 5 },
-        ViewCase { "Year", &Form1::menu5, 0 }),
+    testing::Values(
+        ViewCase { "Month", "menu2", 5 }, ViewCase { "ClosingDay", "menu8", 5 }, ViewCase { "Year", "menu5", 0 }),
     RowName());
 
 // In the day view the same keys mark the day changed, as before.
