@@ -1,6 +1,7 @@
 // What the commands of the other folders ask of the day book: the texts of
 // the total and goal lines, the commands a ledger enables, the item box's
-// prompt and the keyboard focus, so that none of them touches a control.
+// prompt, the focus, the date boxes and rows a totals view fills, and the
+// requests of the menus they answer, so that none of them touches a control.
 #include "form1.h"
 
 QString Form1::TotalLine() const
@@ -58,13 +59,14 @@ void Form1::FocusFirstAmount()
     money[1]->setFocus();
 }
 
-void Form1::ConnectTotalsRequests()
+void Form1::ConnectCommandRequests()
 {
     connect(menu2, &QAction::triggered, this, &Form1::monthTotalsChosen);
     connect(menu5, &QAction::triggered, this, &Form1::yearTotalsChosen);
     connect(menu8, &QAction::triggered, this, &Form1::closingDayTotalsChosen);
     connect(Command9, &QPushButton::clicked, this, &Form1::periodTotalsChosen);
     connect(Label4, &CaptionLabel::captionChanged, this, &Form1::totalLineChanged);
+    connect(menu6, &QAction::triggered, this, &Form1::settingsWindowChosen);
 }
 
 void Form1::SetMonthTotalsEnabled(bool enabled)

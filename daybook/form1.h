@@ -330,6 +330,8 @@ signals:
     void totalsMenuOpening();
     // New asks for the settings window of a first set-up.
     void settingsWindowAsked();
+    // "一般の設定" asks for the settings window of the ledger shown.
+    void settingsWindowChosen();
     // The ledger is about to be replaced (New, or a load): a settings window
     // opened for the old one must not reach the next.
     void ledgerReplacing();
@@ -369,7 +371,7 @@ private:
     void createDefaultItemPanel(QWidget* client);
     void createPeriodPanel(QWidget* client);
     void createMenus();
-    void ConnectTotalsRequests();
+    void ConnectCommandRequests();
     void createDayKeys();
     void setTabOrder();
     void NameControls();

@@ -63,7 +63,7 @@ Form1::Form1(Ledger& ledger, MessageBoxes& boxes, const Clock& clock, const QDir
     createPeriodPanel(client_);
     setTabOrder();
     NameControls();
-    ConnectTotalsRequests();
+    ConnectCommandRequests();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientHeight(ClientHeight);
     PlaceFrameAt(FromScreenTwips(QPoint(5520, 3270), screen()->devicePixelRatio()));

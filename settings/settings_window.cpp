@@ -11,7 +11,7 @@
 SettingsCommands::SettingsCommands(Form1& form)
     : form(form)
 {
-    connect(form.menu6, &QAction::triggered, this, &SettingsCommands::menu6_Click);
+    connect(&form, &Form1::settingsWindowChosen, this, &SettingsCommands::menu6_Click);
     connect(&form, &Form1::settingsWindowAsked, this, &SettingsCommands::OpenSettingsWindow);
     connect(&form, &Form1::ledgerReplacing, this, &SettingsCommands::CloseSettingsWindow);
 }
