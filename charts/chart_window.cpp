@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPieSeries>
@@ -189,10 +190,11 @@ QChart::ChartTheme ChartWindow::Theme() const
 }
 
 // The charts' own small type was hard to read beside the window's text; the
-// narrower margins leave the larger legend its room.
+// narrower margins leave the larger legend its room, the goal's amount too.
 void ChartWindow::UseBodyFont(QChart& chart) const
 {
     chart.setMargins(QMargins(6, 6, 6, 6));
+    chart.layout()->setContentsMargins(2, 2, 2, 2);
     chart.legend()->setFont(font());
     for (QAbstractAxis* axis : chart.axes()) {
         axis->setLabelsFont(font());
