@@ -81,6 +81,10 @@ public:
 
     // Fills the rows from the shown day (rows.cpp).
     void ShowDayRows();
+    // A command wrote into month, day: the rows show it again when the day
+    // view shows that day. A totals view keeps its figures until it is asked
+    // again, as after a typed amount.
+    void ShowWrittenDay(int month, int day);
 
     // Memo window (memo.cpp).
     bool MemoWindowShown() const;

@@ -93,6 +93,13 @@ void Form1::ShowDayRows()
     }
 }
 
+void Form1::ShowWrittenDay(int month, int day)
+{
+    if (shown.ViewMode == DayView && ShownMonth() == month && ShownDay() == day) {
+        ShowDayRows();
+    }
+}
+
 // Fills row r from the shown day, writing the row's default item into a day
 // that has no item there yet. The day view empties a row without item or
 // amount; loading a ledger leaves such a row as it stands.

@@ -303,9 +303,7 @@ void OfferWindow::ShowWrittenDay(const Offer& offer)
 {
     const int month = static_cast<int>(static_cast<unsigned>(offer.when.due.month()));
     const int day = static_cast<int>(static_cast<unsigned>(offer.when.due.day()));
-    if (form_.shown.ViewMode == DayView && form_.ShownMonth() == month && form_.ShownDay() == day) {
-        form_.ShowDayRows();
-    }
+    form_.ShowWrittenDay(month, day);
 }
 
 void OfferWindow::Settled()

@@ -275,7 +275,8 @@ void ImportWindow::Import_Click()
     if (!record.empty()) {
         form_.openLedger.MarkDataChanged();
     }
-    form_.ShowDayRows();
+    // Any day of the statement may be the one shown.
+    form_.ShowWrittenDay(form_.ShownMonth(), form_.ShownDay());
     // The windows that show the ledger, the income list among them, follow.
     emit form_.ledgerChanged();
     accept();

@@ -154,6 +154,33 @@ TEST_F(ImportWindowTest, ImportsTheCheckedRowsOnceAndRecordsThem)
     EXPECT_EQ(Cell(again, 3, ImportWindow::StateColumn), QStringLiteral("追加"));
 }
 
+// The month view's rows show the month's totals; an import leaves them until
+// the user goes back to a day.
+TEST_F(ImportWindowTest, ImportingLeavesATotalsViewAsItIs)
+{
+    ledger.EntryItem[5][20][1] = Code("日用品");
+    ledger.EntryAmount[5][20][1] = 640;
+    emit form->totalsMenuOpening();
+    MenuAction(*form, "menu2")->setEnabled(true); // what loading a ledger enables
+    MenuAction(*form, "menu2")->trigger();
+    ASSERT_NE(form->shown.ViewMode, DayView);
+    const int row = Code("日用品");
+    const QString totalsItem = RowLabel(*form, row)->caption();
+    const QString totalsAmount = RowAmount(*form, row)->text();
+    ASSERT_EQ(totalsItem, QStringLiteral("日用品"));
+
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    window->ChooseItem(0, "食費");
+    window->importButton->click();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(ledger.EntryAmount[5][3][1], 3480);
+    EXPECT_NE(form->shown.ViewMode, DayView);
+    EXPECT_EQ(RowLabel(*form, row)->caption(), totalsItem);
+    EXPECT_EQ(RowAmount(*form, row)->text(), totalsAmount);
+}
+
 // The learned rule is kept in the side file and gives every row of that
 // store its item, the refund among them; other stores still wait.
 TEST_F(ImportWindowTest, ChoosingAnItemOffersARuleForTheStore)
