@@ -2,7 +2,9 @@
 // in two months, with a refund in June, as the picture in docs/ shows it.
 // The chart window is opened by the real menu command on the month of the
 // clock (the second argument, May unless given), beside the day book. Closes by itself after the
-// seconds given first (default 10).
+// seconds given first (default 10). With a third argument it writes instead
+// the picture "画像を保存…" writes of the same charts to that file.
+#include "chart_window.h"
 #include "full_ledger.h"
 #include "named_control.h"
 #include "sample_program.h"
@@ -53,6 +55,11 @@ int main(int argc, char** argv)
     ledger.TargetPeriod = GoalPerMonth;
     ledger.TargetItem = 0; // 食費
     ledger.TargetAmount = 40000;
+    if (argc > 3) {
+        ChartWindow window(ledger, form.shown, sample.boxes, form.workFolder, form.ShownMonth());
+        window.show();
+        return window.Picture().save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    }
 
     form.move(40, 40);
     form.show();
