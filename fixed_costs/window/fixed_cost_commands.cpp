@@ -1,6 +1,6 @@
 #include "fixed_cost_commands.h"
 
-#include "window_place.h"
+#include "beside_window.h"
 
 #include <QAction>
 
@@ -11,22 +11,10 @@ FixedCostCommands::FixedCostCommands(Form1& form)
 {
     menuFixedCosts = form.AttachSideFileCommand(Form1::AttachPoint::SettingsEnd, QStringLiteral("固定費…"));
     connect(menuFixedCosts, &QAction::triggered, this, &FixedCostCommands::menuFixedCosts_Click);
-    connect(&form, &Form1::ledgerChanged, this, [this] {
-        if (window) {
-            window->Reload();
-        }
-    });
+    ReloadWithLedger(form, *this, window);
 }
 
 void FixedCostCommands::menuFixedCosts_Click()
 {
-    if (!window) {
-        window = new FixedCostWindow(form_);
-        PlaceBeside(*window, form_);
-    } else {
-        window->Reload();
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ShowBeside(form_, window);
 }
