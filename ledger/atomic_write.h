@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The file that file finally stands for: a link is followed to the file it
 // points at (which may not exist yet), so that a save replaces that file and
@@ -76,5 +77,7 @@ void AbandonReplacement(FileOps& ops, const Replacement& replacement);
 std::optional<std::string> TemporaryTarget(const std::string& name);
 
 // Removes the hidden files that a save of fileName killed half-way left in
-// folder, and nothing else.
+// folder, and nothing else. For several files of one folder, one listing
+// serves them all.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName);
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& fileNames);

@@ -55,26 +55,45 @@ std::vector<SaveStep> StepsOf(
     return steps;
 }
 
+// Each file is encoded and located in turn, then what killed saves left
+// beside them is cleared with one listing of each folder, and only then is
+// each staged.
 std::expected<void, FileError> StageAll(
     const Ledger& ledger, const std::filesystem::path& folder, std::vector<SaveStep>& steps, FileOps& ops)
 {
+    std::vector<std::string> encoded;
+    std::vector<LocatedFile> located;
     for (SaveStep& step : steps) {
         if (step.action != SaveAction::Write) {
             continue;
         }
         auto bytes = step.file.encode(ledger, step.fileName);
         if (!bytes) {
-            DropAll(ops, steps);
             return std::unexpected(SaveFailureOf(folder, bytes.error(), step.fileName));
         }
-        auto staged = StageFile(ops, folder, step.fileName, *bytes);
+        auto file = LocateFile(folder, step.fileName);
+        if (!file) {
+            return std::unexpected(file.error());
+        }
+        encoded.push_back(std::move(*bytes));
+        located.push_back(std::move(*file));
+    }
+    RemoveStaleTemporariesOf(located);
+    std::size_t next = 0;
+    for (SaveStep& step : steps) {
+        if (step.action != SaveAction::Write) {
+            continue;
+        }
+        const std::string& bytes = encoded[next];
+        auto staged = StageLocatedFile(ops, located[next], bytes);
+        ++next;
         if (!staged) {
             DropAll(ops, steps);
             return std::unexpected(staged.error());
         }
         step.staged = std::move(*staged);
-        step.size = bytes->size();
-        step.crc = Crc32(*bytes);
+        step.size = bytes.size();
+        step.crc = Crc32(bytes);
     }
     return {};
 }
