@@ -67,8 +67,9 @@ std::expected<std::pair<std::FILE*, Replacement>, int> CreateReplacement(
 
 // Renames the prepared file over its target; on failure it is removed and
 // the target is as it was. The rename is durable only once the target's
-// folder is synced, which a save of two files does after both renames, so
-// that no slow step stands between them.
+// folder is synced, or, in a save of several files, while the save's
+// intent file is there to do it again; so no slow step stands between the
+// renames of one save.
 SystemResult CommitReplacement(FileOps& ops, const Replacement& replacement);
 void AbandonReplacement(FileOps& ops, const Replacement& replacement);
 
