@@ -5,6 +5,7 @@
 #include "import_rows_model.h"
 #include "income_import.h"
 #include "item_choice.h"
+#include "preview_header.h"
 #include "side_file.h"
 #include "side_members.h"
 #include "store_memo.h"
@@ -62,6 +63,10 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     rows = new ImportRowsModel(statement_, plans_, this);
     rows->itemChosen = [this](int row, const std::string& item) { ChooseItem(row, item); };
     table = new QTableView;
+    auto* header = new PreviewHeader(table);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    table->setHorizontalHeader(header);
     // Hidden before the rows come, so that no row number is measured.
     table->verticalHeader()->hide();
     table->setModel(rows);

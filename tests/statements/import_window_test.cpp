@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -206,6 +207,23 @@ TEST_F(ImportWindowTest, TheTableTakesTheCheckAndTheItemOnly)
     EXPECT_EQ(Cell(window, 1, ImportWindow::StateColumn), QStringLiteral("追加"));
     EXPECT_TRUE(window->IsChecked(1));
     EXPECT_EQ(window->learnButton->text(), QStringLiteral("この店はいつも「日用品」にする"));
+}
+
+// The titles stand over their columns, the header tall enough for them,
+// and the rows carry no numbers of their own.
+TEST_F(ImportWindowTest, TheColumnsAreTitled)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    const QStringList titles { QStringLiteral("日付"), QStringLiteral("店名"), QStringLiteral("金額"),
+        QStringLiteral("項目"), QStringLiteral("状態") };
+    QHeaderView* header = window->table->horizontalHeader();
+    ASSERT_EQ(header->count(), titles.size());
+    for (int column = 0; column < titles.size(); ++column) {
+        EXPECT_EQ(window->table->model()->headerData(column, Qt::Horizontal).toString(), titles[column]) << column;
+    }
+    EXPECT_GE(header->sizeHint().height(), header->fontMetrics().height());
+    EXPECT_TRUE(window->table->verticalHeader()->isHidden());
 }
 
 // A screen reader hears each cell as it is shown and whether the row is
