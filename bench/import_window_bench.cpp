@@ -9,7 +9,7 @@
 #include "statement_year.h"
 
 #include <QAction>
-#include <QTableWidget>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -40,7 +40,7 @@ void OpenImportWindow(benchmark::State& state)
 };
 for (auto _ : state) {
     import.menuImport->trigger();
-    if (!import.window || import.window->table->rowCount() != StatementYearRows) {
+    if (!import.window || import.window->table->model()->rowCount() != StatementYearRows) {
         state.SkipWithError("no preview of the year's rows");
         break;
     }
