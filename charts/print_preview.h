@@ -50,6 +50,13 @@ void OpenPrintPreview(QWidget* parent, const Ledger& ledger, const PrintChoice& 
 // A4 portrait with margins of 15 mm, named after the ledger.
 void SetUpPrinter(QPrinter& printer, const Ledger& ledger);
 
+// Makes the print dialog that the preview opens check a file to print into
+// with the writer guard as soon as OK is pressed, before the dialog's own
+// check opens that file: a FIFO named there would hold the whole program
+// until something read it, and a ledger's file would be asked about before
+// it was refused.
+void GuardPrintDialogsOf(QPrintPreviewDialog& dialog, const PrintFolder& folder);
+
 // Makes the dialog draw the page whenever it asks for it.
 void ShowPageIn(
     QPrintPreviewDialog& dialog, const Ledger& ledger, const PrintChoice& choice, const PrintFolder& folder);

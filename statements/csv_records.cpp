@@ -8,50 +8,77 @@ const std::string NoField;
 
 } // namespace
 
-CsvRecordReader::CsvRecordReader(std::string_view text, char separator)
+CsvFieldReader::CsvFieldReader(std::string_view text, char separator)
     : text_(text)
     , separator_(separator)
 {
 }
 
-// One pass over the text, a plain run of characters at a time.
-std::expected<bool, StatementError> CsvRecordReader::Next(CsvRecord& record)
+std::expected<bool, StatementError> CsvFieldReader::Next(CsvFields& record)
 {
     if (at_ >= text_.size())
         return false;
     record.line = line_;
-    std::size_t count = 0;
-    std::string* field = &NextField(record, count);
+    record.fields.clear();
+    used_ = 0;
     while (true) {
-        if (at_ < text_.size() && text_[at_] == '"' && field->empty()) {
-            if (auto quoted = ReadQuoted(*field); !quoted)
+        if (at_ < text_.size() && text_[at_] == '"') {
+            const auto quoted = QuotedField();
+            if (!quoted)
                 return std::unexpected(quoted.error());
-            continue;
+            record.fields.push_back(*quoted);
+        } else {
+            record.fields.push_back(PlainField());
         }
-        // Plain text runs to the separator or the line's end in one step.
-        const std::size_t stop = PlainRunEnd();
-        field->append(text_.substr(at_, stop - at_));
-        at_ = stop;
-        if (at_ >= text_.size() || AtLineEnd()) {
-            record.fields.resize(count);
+        if (at_ >= text_.size() || AtLineEnd(at_)) {
             SkipLineEnd();
             return true;
         }
-        if (text_[at_] == separator_)
-            field = &NextField(record, count);
-        else
-            *field += text_[at_];
-        ++at_;
+        ++at_; // the separator
     }
 }
 
-// The field after the count read so far, emptied, keeping what it held
-// before for its storage.
-std::string& CsvRecordReader::NextField(CsvRecord& record, std::size_t& count) const
+// A field without quotes runs to the separator or the line's end; a quote or
+// a lone CR inside it is kept as it stands.
+std::string_view CsvFieldReader::PlainField()
 {
-    if (count == record.fields.size())
-        record.fields.emplace_back();
-    std::string& field = record.fields[count++];
+    const std::size_t start = at_;
+    while (at_ < text_.size()) {
+        const char c = text_[at_];
+        if (c == separator_ || c == '\n' || (c == '\r' && AtLineEnd(at_)))
+            break;
+        ++at_;
+    }
+    return text_.substr(start, at_ - start);
+}
+
+// Most quoted fields hold no doubled quote and no line break and end at their
+// closing quote: they are the text between the quotes.
+std::expected<std::string_view, StatementError> CsvFieldReader::QuotedField()
+{
+    const std::size_t close = text_.find('"', at_ + 1);
+    if (close != std::string_view::npos) {
+        const std::string_view inside = text_.substr(at_ + 1, close - at_ - 1);
+        const std::size_t after = close + 1;
+        const bool ends = after >= text_.size() || text_[after] == separator_ || AtLineEnd(after);
+        if (ends && inside.find('\n') == std::string_view::npos) {
+            at_ = after;
+            return inside;
+        }
+    }
+    std::string& field = Unescaped();
+    if (auto quoted = ReadQuoted(field); !quoted)
+        return std::unexpected(quoted.error());
+    return field;
+}
+
+// An emptied string of the deque for the record being read, keeping what it
+// held for an earlier record for its storage.
+std::string& CsvFieldReader::Unescaped()
+{
+    if (used_ == unescaped_.size())
+        unescaped_.emplace_back();
+    std::string& field = unescaped_[used_++];
     field.clear();
     return field;
 }
@@ -59,7 +86,7 @@ std::string& CsvRecordReader::NextField(CsvRecord& record, std::size_t& count) c
 // The quoted part of a field; anything after the closing quote up to the
 // separator is kept as it stands. A CR LF inside the quotes is a line break,
 // kept as LF.
-std::expected<void, StatementError> CsvRecordReader::ReadQuoted(std::string& field)
+std::expected<void, StatementError> CsvFieldReader::ReadQuoted(std::string& field)
 {
     const int opened = line_;
     ++at_;
@@ -75,14 +102,24 @@ std::expected<void, StatementError> CsvRecordReader::ReadQuoted(std::string& fie
             ++at_;
             continue;
         }
-        AppendUnquotedRest(field);
+        const std::size_t rest = at_;
+        at_ = QuotedEnd(at_);
+        field.append(text_.substr(rest, at_ - rest));
         return {};
     }
 }
 
-void CsvRecordReader::AppendQuoted(std::string_view part, std::string& field)
+// Where the text after a closing quote ends: at the separator or the line's
+// end.
+std::size_t CsvFieldReader::QuotedEnd(std::size_t at) const
 {
-    // Most quoted fields hold no line break at all.
+    while (at < text_.size() && text_[at] != separator_ && !AtLineEnd(at))
+        ++at;
+    return at;
+}
+
+void CsvFieldReader::AppendQuoted(std::string_view part, std::string& field)
+{
     if (part.find('\n') == std::string_view::npos) {
         field.append(part);
         return;
@@ -95,32 +132,36 @@ void CsvRecordReader::AppendQuoted(std::string_view part, std::string& field)
     field.append(part);
 }
 
-std::size_t CsvRecordReader::PlainRunEnd() const
+bool CsvFieldReader::AtLineEnd(std::size_t at) const
 {
-    std::size_t at = at_;
-    while (at < text_.size() && text_[at] != separator_ && text_[at] != '\r' && text_[at] != '\n')
-        ++at;
-    return at;
+    return text_[at] == '\n' || (text_[at] == '\r' && (at + 1 == text_.size() || text_[at + 1] == '\n'));
 }
 
-void CsvRecordReader::AppendUnquotedRest(std::string& field)
-{
-    while (at_ < text_.size() && text_[at_] != separator_ && !AtLineEnd())
-        field += text_[at_++];
-}
-
-bool CsvRecordReader::AtLineEnd() const
-{
-    return text_[at_] == '\n' || (text_[at_] == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] == '\n'));
-}
-
-void CsvRecordReader::SkipLineEnd()
+void CsvFieldReader::SkipLineEnd()
 {
     if (at_ < text_.size() && text_[at_] == '\r')
         ++at_;
     if (at_ < text_.size() && text_[at_] == '\n')
         ++at_;
     ++line_;
+}
+
+CsvRecordReader::CsvRecordReader(std::string_view text, char separator)
+    : fields_(text, separator)
+{
+}
+
+// The record's strings keep their storage from record to record.
+std::expected<bool, StatementError> CsvRecordReader::Next(CsvRecord& record)
+{
+    const auto read = fields_.Next(views_);
+    if (!read || !*read)
+        return read;
+    record.line = views_.line;
+    record.fields.resize(views_.fields.size());
+    for (std::size_t i = 0; i < views_.fields.size(); ++i)
+        record.fields[i].assign(views_.fields[i]);
+    return true;
 }
 
 const std::string& CsvRecord::Field(std::size_t index) const
@@ -131,6 +172,21 @@ const std::string& CsvRecord::Field(std::size_t index) const
 bool CsvRecord::IsBlank() const
 {
     return std::ranges::all_of(fields, [](const std::string& f) { return f.empty(); });
+}
+
+std::string_view CsvFields::Field(std::size_t index) const
+{
+    return index < fields.size() ? fields[index] : std::string_view {};
+}
+
+bool CsvFields::IsBlank() const
+{
+    return std::ranges::all_of(fields, [](std::string_view f) { return f.empty(); });
+}
+
+CsvFields FieldsOf(const CsvRecord& record)
+{
+    return { record.line, { record.fields.begin(), record.fields.end() } };
 }
 
 std::expected<std::vector<CsvRecord>, StatementError> ReadCsvRecords(std::string_view text, char separator)

@@ -16,14 +16,26 @@ using namespace std::chrono;
 
 namespace {
 
-std::string IsoDate(year_month_day date)
+constexpr std::size_t IsoDateLength = 10;
+
+// Writes YYYY-MM-DD at out and gives where it ends.
+char* WriteIsoDate(year_month_day date, char* out)
 {
     const auto y = static_cast<unsigned>(static_cast<int>(date.year()));
     const unsigned m { date.month() };
     const unsigned d { date.day() };
     const auto digit = [](unsigned n) { return static_cast<char>('0' + n % 10); };
-    return { digit(y / 1000), digit(y / 100), digit(y / 10), digit(y), '-', digit(m / 10), digit(m), '-', digit(d / 10),
-        digit(d) };
+    for (const char c : { digit(y / 1000), digit(y / 100), digit(y / 10), digit(y), '-', digit(m / 10), digit(m), '-',
+             digit(d / 10), digit(d) })
+        *out++ = c;
+    return out;
+}
+
+std::string IsoDate(year_month_day date)
+{
+    std::string text(IsoDateLength, '\0');
+    WriteIsoDate(date, text.data());
+    return text;
 }
 
 int Month(year_month_day date)
@@ -96,11 +108,10 @@ int UnrecordedLikeEntry(
     return like > 0 && like > record.EntriesLike(row.date, itemName, row.amount) ? first : 0;
 }
 
-RowPlan PlanIndexed(const StatementRow& row, std::string key, std::string item, const Ledger& ledger, int year,
-    const RecordIndex& record)
+RowPlan PlanIndexed(const StatementRow& row, std::string key, std::string item, std::optional<Byte> code,
+    const Ledger& ledger, int year, const RecordIndex& record)
 {
     RowPlan plan { RowState::Add, std::move(key), std::move(item), 0 };
-    const auto code = ItemCode(ledger, plan.item);
     if (static_cast<int>(row.date.year()) != year)
         plan.state = RowState::OtherYear;
     else if (record.Holds(plan.key))
@@ -114,34 +125,45 @@ RowPlan PlanIndexed(const StatementRow& row, std::string key, std::string item, 
     return plan;
 }
 
-// Each store's folded name, made once: a statement names the same few
-// hundred stores again and again.
-class FoldedStores {
+// A store's folded name and, once looked for, the first rule matching it.
+// Stores whose names fold alike share one folded name, so that two rows name
+// one store exactly when they point to one string.
+struct StoreFacts {
+    const std::string* folded = nullptr;
+    bool ruled = false;
+    std::optional<std::size_t> rule;
+};
+
+// Each store's facts, made once: a statement names the same few hundred
+// stores again and again. The statement outlives the table, whose keys are
+// its store names where they stand.
+class StoreTable {
 public:
-    const std::string& Of(const std::string& store)
+    StoreFacts& Of(std::string_view store)
     {
-        auto [at, added] = folded_.try_emplace(store);
+        auto [at, added] = stores_.try_emplace(store);
         if (added)
-            at->second = FoldStoreName(store);
+            at->second.folded = &*folded_.insert(FoldStoreName(store)).first;
         return at->second;
     }
 
 private:
-    std::unordered_map<std::string, std::string> folded_;
+    std::unordered_map<std::string_view, StoreFacts> stores_;
+    std::unordered_set<std::string> folded_;
 };
 
-// Each row's folded store, looked up once per row.
-std::vector<const std::string*> FoldedRows(const Statement& statement, FoldedStores& folded)
+// Each row's store, looked up once per row.
+std::vector<StoreFacts*> StoresOf(const Statement& statement, StoreTable& table)
 {
-    std::vector<const std::string*> rows;
-    rows.reserve(statement.rows.size());
+    std::vector<StoreFacts*> stores;
+    stores.reserve(statement.rows.size());
     for (const StatementRow& row : statement.rows)
-        rows.push_back(&folded.Of(row.store));
-    return rows;
+        stores.push_back(&table.Of(row.store));
+    return stores;
 }
 
 // What makes two rows without an id equal: their date, folded store, side
-// and amount. Equal folded names are one string of FoldedStores.
+// and amount.
 struct LikeRow {
     int date;
     const std::string* store;
@@ -195,44 +217,52 @@ private:
     std::vector<Slot> slots_;
 };
 
-void AppendNumber(std::string& text, long long number)
-{
-    std::array<char, 24> digits {};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    text.append(digits.data(), end);
-}
-
 int DateNumber(year_month_day date)
 {
     return static_cast<int>(date.year()) * 10000 + Month(date) * 100 + Day(date);
 }
 
-std::vector<std::string> KeysOf(const Statement& statement, const std::vector<const std::string*>& folded)
+// The key of a row without an id, written into its string in one go.
+std::string CountedKey(std::string_view layout, const StatementRow& row, std::string_view folded, int count)
 {
-    const std::string layout { LayoutKeyName(statement.layout) };
+    // The date, the amount, the count and the tabs between them.
+    constexpr std::size_t MostOfTheRest = 64;
+    std::string key;
+    key.resize_and_overwrite(layout.size() + folded.size() + MostOfTheRest, [&](char* out, std::size_t size) {
+        char* at = std::ranges::copy(layout, out).out;
+        *at++ = '\t';
+        at = WriteIsoDate(row.date, at);
+        *at++ = '\t';
+        at = std::ranges::copy(folded, at).out;
+        *at++ = '\t';
+        if (row.income)
+            *at++ = '+';
+        at = std::to_chars(at, out + size, row.amount).ptr;
+        *at++ = '\t';
+        at = std::to_chars(at, out + size, count).ptr;
+        return static_cast<std::size_t>(at - out);
+    });
+    return key;
+}
+
+std::vector<std::string> KeysOf(const Statement& statement, const std::vector<StoreFacts*>& stores)
+{
+    const std::string_view layout = LayoutKeyName(statement.layout);
     std::vector<LikeRow> like;
     like.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
         const StatementRow& row = statement.rows[i];
-        like.push_back({ DateNumber(row.date), folded[i], row.income, row.amount });
+        like.push_back({ DateNumber(row.date), stores[i]->folded, row.income, row.amount });
     }
     LikeRowCounts seen { std::move(like) };
     std::vector<std::string> keys;
     keys.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
         const StatementRow& row = statement.rows[i];
-        if (!row.rowId.empty()) {
-            keys.push_back(layout + "\tid\t" + row.rowId);
-            continue;
-        }
-        const int count = seen.Next(i);
-        std::string& key = keys.emplace_back();
-        key.reserve(layout.size() + folded[i]->size() + 48);
-        key.append(layout).append("\t").append(IsoDate(row.date)).append("\t").append(*folded[i]);
-        key.append(row.income ? "\t+" : "\t");
-        AppendNumber(key, row.amount);
-        key.append("\t");
-        AppendNumber(key, count);
+        if (!row.rowId.empty())
+            keys.push_back(std::string { layout } + "\tid\t" + row.rowId);
+        else
+            keys.push_back(CountedKey(layout, row, *stores[i]->folded, seen.Next(i)));
     }
     return keys;
 }
@@ -288,37 +318,44 @@ std::string_view LayoutKeyName(Layout layout)
 
 std::vector<std::string> ImportKeys(const Statement& statement)
 {
-    FoldedStores folded;
-    return KeysOf(statement, FoldedRows(statement, folded));
+    StoreTable table;
+    return KeysOf(statement, StoresOf(statement, table));
 }
 
 RowPlan PlanRow(const StatementRow& row, std::string key, std::string item, const Ledger& ledger, int year,
     const std::vector<ImportedRow>& record)
 {
-    return PlanIndexed(row, std::move(key), std::move(item), ledger, year, RecordIndex { record });
+    const auto code = ItemCode(ledger, item);
+    return PlanIndexed(row, std::move(key), std::move(item), code, ledger, year, RecordIndex { record });
 }
 
+// Each store is matched against the rules once, and each rule's item is
+// looked up in the ledger's list once.
 std::vector<RowPlan> PlanImport(const Statement& statement, const Ledger& ledger, int year, StoreRules& rules,
     const std::vector<ImportedRow>& record)
 {
-    FoldedStores folded;
-    const std::vector<const std::string*> stores = FoldedRows(statement, folded);
+    StoreTable table;
+    const std::vector<StoreFacts*> stores = StoresOf(statement, table);
     std::vector<std::string> keys = KeysOf(statement, stores);
     const RecordIndex index { record };
-    std::unordered_map<const std::string*, std::optional<std::size_t>> ruleOf;
+    std::vector<std::optional<Byte>> codes;
+    codes.reserve(rules.Rules().size());
+    for (const StoreRule& rule : rules.Rules())
+        codes.push_back(ItemCode(ledger, rule.item));
+    const std::optional<Byte> noItemCode = ItemCode(ledger, "");
     std::vector<RowPlan> plans;
     plans.reserve(statement.rows.size());
     for (std::size_t i = 0; i < statement.rows.size(); ++i) {
         const StatementRow& row = statement.rows[i];
-        std::optional<std::size_t> rule;
-        if (!row.income) {
-            auto [at, added] = ruleOf.try_emplace(stores[i]);
-            if (added)
-                at->second = rules.FirstMatchFolded(*stores[i]);
-            rule = at->second;
+        StoreFacts& store = *stores[i];
+        if (!row.income && !store.ruled) {
+            store.rule = rules.FirstMatchFolded(*store.folded);
+            store.ruled = true;
         }
+        const std::optional<std::size_t> rule = row.income ? std::nullopt : store.rule;
         std::string item = rule ? rules.Rules()[*rule].item : std::string {};
-        plans.push_back(PlanIndexed(row, std::move(keys[i]), std::move(item), ledger, year, index));
+        plans.push_back(PlanIndexed(
+            row, std::move(keys[i]), std::move(item), rule ? codes[*rule] : noItemCode, ledger, year, index));
     }
     return plans;
 }

@@ -15,9 +15,12 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The first byte decides most fields, and a one-byte prefix needs no more.
 bool TakePrefix(std::string_view& text, std::string_view prefix)
 {
-    if (!text.starts_with(prefix))
+    if (prefix.empty())
+        return true;
+    if (text.empty() || text.front() != prefix.front() || (prefix.size() > 1 && !text.starts_with(prefix)))
         return false;
     text.remove_prefix(prefix.size());
     return true;

@@ -118,9 +118,9 @@ std::optional<Found> FindLayout(const std::vector<CsvRecord>& records)
 }
 
 // "****-****-****-1234 名前": four groups of four digits or stars.
-bool IsCardNumberLine(const CsvRecord& record)
+bool IsCardNumberLine(const CsvFields& record)
 {
-    const std::string& first = record.Field(0);
+    const std::string_view first = record.Field(0);
     if (first.size() < 19)
         return false;
     for (std::size_t i = 0; i < 19; ++i) {
@@ -129,7 +129,7 @@ bool IsCardNumberLine(const CsvRecord& record)
         if (!ok)
             return false;
     }
-    return std::all_of(record.fields.begin() + 1, record.fields.end(), [](const std::string& f) { return f.empty(); });
+    return std::all_of(record.fields.begin() + 1, record.fields.end(), [](std::string_view f) { return f.empty(); });
 }
 
 StatementError Malformed(int line, std::string reason)
@@ -143,9 +143,9 @@ int LastColumn(const LayoutShape& shape)
         { shape.date, shape.store, shape.kind, shape.amount, shape.refund, shape.spending, shape.income, shape.rowId });
 }
 
-std::expected<long long, StatementError> Amount(const CsvRecord& record, int column)
+std::expected<long long, StatementError> Amount(const CsvFields& record, int column)
 {
-    const std::string& field = record.Field(static_cast<std::size_t>(column));
+    const std::string_view field = record.Field(static_cast<std::size_t>(column));
     if (Trimmed(field).empty())
         return 0;
     if (const auto amount = ParseAmount(field))
@@ -154,7 +154,7 @@ std::expected<long long, StatementError> Amount(const CsvRecord& record, int col
 }
 
 // A card's amount, less a refund column where the layout has one.
-std::expected<void, StatementError> ReadCardAmount(const CsvRecord& record, const LayoutShape& shape, StatementRow& row)
+std::expected<void, StatementError> ReadCardAmount(const CsvFields& record, const LayoutShape& shape, StatementRow& row)
 {
     const auto used = Amount(record, shape.amount);
     if (!used)
@@ -172,7 +172,7 @@ std::expected<void, StatementError> ReadCardAmount(const CsvRecord& record, cons
 }
 
 // A bank row has its amount in the spending column or in the income column.
-std::expected<void, StatementError> ReadBankAmount(const CsvRecord& record, const LayoutShape& shape, StatementRow& row)
+std::expected<void, StatementError> ReadBankAmount(const CsvFields& record, const LayoutShape& shape, StatementRow& row)
 {
     const bool spent = !Trimmed(record.Field(static_cast<std::size_t>(shape.spending))).empty();
     const bool received = !Trimmed(record.Field(static_cast<std::size_t>(shape.income))).empty();
@@ -187,11 +187,11 @@ std::expected<void, StatementError> ReadBankAmount(const CsvRecord& record, cons
     return {};
 }
 
-std::expected<StatementRow, StatementError> ReadRow(const CsvRecord& record, const LayoutShape& shape)
+// Reads the record into the row the caller placed, with no copy of its own.
+std::expected<void, StatementError> ReadRow(const CsvFields& record, const LayoutShape& shape, StatementRow& row)
 {
     if (record.fields.size() <= static_cast<std::size_t>(LastColumn(shape)))
         return std::unexpected(Malformed(record.line, "欄が足りません。"));
-    StatementRow row;
     row.line = record.line;
     const auto date = ParseDate(record.Field(static_cast<std::size_t>(shape.date)), shape.dateForm);
     if (!date)
@@ -202,13 +202,10 @@ std::expected<StatementRow, StatementError> ReadRow(const CsvRecord& record, con
         row.kind = Trimmed(record.Field(static_cast<std::size_t>(shape.kind)));
     if (shape.rowId != None)
         row.rowId = Trimmed(record.Field(static_cast<std::size_t>(shape.rowId)));
-    auto amount = shape.amount != None ? ReadCardAmount(record, shape, row) : ReadBankAmount(record, shape, row);
-    if (!amount)
-        return std::unexpected(amount.error());
-    return row;
+    return shape.amount != None ? ReadCardAmount(record, shape, row) : ReadBankAmount(record, shape, row);
 }
 
-bool Skipped(const CsvRecord& record, const LayoutShape& shape)
+bool Skipped(const CsvFields& record, const LayoutShape& shape)
 {
     if (record.IsBlank())
         return true;
@@ -230,9 +227,9 @@ namespace {
 
 // A fault of the CSV text further down comes before any fault of its rows, as
 // the file cannot be read as records at all: the rest is read to see.
-StatementError FirstFault(CsvRecordReader& reader, StatementError fault)
+StatementError FirstFault(CsvFieldReader& reader, StatementError fault)
 {
-    for (CsvRecord record;;) {
+    for (CsvFields record;;) {
         const auto read = reader.Next(record);
         if (!read)
             return read.error();
@@ -252,29 +249,30 @@ std::size_t LineCount(std::string_view text)
 }
 
 // The records the layout is looked for in.
-std::expected<std::vector<CsvRecord>, StatementError> HeadRecords(CsvRecordReader& reader)
+std::expected<std::vector<CsvRecord>, StatementError> HeadRecords(CsvFieldReader& reader)
 {
     std::vector<CsvRecord> head;
-    while (head.size() < HeaderSearchLines) {
-        CsvRecord record;
+    for (CsvFields record; head.size() < HeaderSearchLines;) {
         const auto read = reader.Next(record);
         if (!read)
             return std::unexpected(read.error());
         if (!*read)
             break;
-        head.push_back(std::move(record));
+        head.push_back({ record.line, { record.fields.begin(), record.fields.end() } });
     }
     return head;
 }
 
-std::expected<void, StatementError> AddRow(const CsvRecord& record, const LayoutShape& shape, Statement& statement)
+// The row is read where it is kept; a row that cannot be read is taken off
+// again.
+std::expected<void, StatementError> AddRow(const CsvFields& record, const LayoutShape& shape, Statement& statement)
 {
     if (Skipped(record, shape))
         return {};
-    auto row = ReadRow(record, shape);
-    if (!row)
-        return std::unexpected(row.error());
-    statement.rows.push_back(std::move(*row));
+    if (auto read = ReadRow(record, shape, statement.rows.emplace_back()); !read) {
+        statement.rows.pop_back();
+        return std::unexpected(read.error());
+    }
     return {};
 }
 
@@ -287,7 +285,7 @@ std::expected<Statement, StatementError> ReadStatement(std::string_view bytes)
     const auto text = DecodeStatement(bytes);
     if (!text)
         return std::unexpected(text.error());
-    CsvRecordReader reader { text->utf8 };
+    CsvFieldReader reader { text->utf8 };
     const auto head = HeadRecords(reader);
     if (!head)
         return std::unexpected(head.error());
@@ -299,10 +297,10 @@ std::expected<Statement, StatementError> ReadStatement(std::string_view bytes)
     Statement statement { found->layout, {} };
     statement.rows.reserve(LineCount(text->utf8));
     for (std::size_t i = found->firstRow; i < head->size(); ++i) {
-        if (auto added = AddRow((*head)[i], shape, statement); !added)
+        if (auto added = AddRow(FieldsOf((*head)[i]), shape, statement); !added)
             return std::unexpected(FirstFault(reader, added.error()));
     }
-    for (CsvRecord record;;) {
+    for (CsvFields record;;) {
         const auto read = reader.Next(record);
         if (!read)
             return std::unexpected(read.error());
@@ -369,10 +367,8 @@ std::expected<Statement, StatementError> ReadMappedStatement(std::string_view by
         const CsvRecord& record = (*records)[i];
         if (record.IsBlank())
             continue;
-        auto row = ReadRow(record, shape);
-        if (!row)
-            return std::unexpected(row.error());
-        statement.rows.push_back(std::move(*row));
+        if (auto read = ReadRow(FieldsOf(record), shape, statement.rows.emplace_back()); !read)
+            return std::unexpected(read.error());
     }
     return statement;
 }

@@ -49,18 +49,20 @@ std::string_view WithoutUsePrefix(std::string_view folded)
     return folded.substr(at + 2 + brand);
 }
 
-std::string OneSpaced(std::string_view text)
+// Runs of spaces and tabs as one space, none at either end, in place: a
+// character is only ever moved towards the front.
+void MakeOneSpaced(std::string& text)
 {
-    std::string spaced;
-    for (char c : text) {
+    std::size_t kept = 0;
+    for (const char c : text) {
         const char d = c == '\t' ? ' ' : c;
-        if (d == ' ' && (spaced.empty() || spaced.back() == ' '))
+        if (d == ' ' && (kept == 0 || text[kept - 1] == ' '))
             continue;
-        spaced += d;
+        text[kept++] = d;
     }
-    if (!spaced.empty() && spaced.back() == ' ')
-        spaced.pop_back();
-    return spaced;
+    if (kept > 0 && text[kept - 1] == ' ')
+        --kept;
+    text.resize(kept);
 }
 
 // The engine tells where a pattern went wrong in bytes; the user counts
@@ -126,8 +128,10 @@ struct StoreRules::Compiled {
 
 std::string FoldStoreName(std::string_view store)
 {
-    const std::string folded = OneSpaced(FoldForSearch(store));
-    return std::string { WithoutUsePrefix(folded) };
+    std::string folded = FoldForSearch(store);
+    MakeOneSpaced(folded);
+    folded.erase(0, folded.size() - WithoutUsePrefix(folded).size());
+    return folded;
 }
 
 std::optional<std::string> RuleFault(const StoreRule& rule)

@@ -2,8 +2,10 @@
 
 #include "budget_json.h"
 #include "import_record.h"
+#include "import_rows_model.h"
 #include "income_import.h"
 #include "item_choice.h"
+#include "preview_header.h"
 #include "side_file.h"
 #include "side_members.h"
 #include "store_memo.h"
@@ -14,18 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-QString DateText(const std::chrono::year_month_day& date)
-{
-    return QStringLiteral("%1/%2/%3")
-        .arg(static_cast<int>(date.year()))
-        .arg(static_cast<unsigned>(date.month()), 2, 10, QLatin1Char('0'))
-        .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
-}
 
 std::vector<std::string> ItemNames(const Ledger& ledger, const ShownDayModel& shown)
 {
@@ -53,7 +47,6 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     : QDialog(&form)
     , form_(form)
     , statement_(std::move(statement))
-    , keys_(ImportKeys(statement_))
     , items_(ItemNames(form.ledger, form.shown))
 {
     setWindowTitle(QStringLiteral("明細の取り込み"));
@@ -66,18 +59,23 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     yearBox->setRange(1900, 9999);
     yearBox->setValue(YearOfLedger(form.ledger, form.clock.Year()));
     top->addWidget(yearBox);
-    table = new QTableWidget(static_cast<int>(statement_.rows.size()), 5);
-    table->setHorizontalHeaderLabels({ QStringLiteral("日付"), QStringLiteral("店名"), QStringLiteral("金額"),
-        QStringLiteral("項目"), QStringLiteral("状態") });
+    plans_ = PlansFor(yearBox->value());
+    rows = new ImportRowsModel(statement_, plans_, this);
+    rows->itemChosen = [this](int row, const std::string& item) { ChooseItem(row, item); };
+    table = new QTableView;
+    auto* header = new PreviewHeader(table);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    table->setHorizontalHeader(header);
+    // Hidden before the rows come, so that no row number is measured.
     table->verticalHeader()->hide();
+    table->setModel(rows);
     table->horizontalHeader()->setSectionResizeMode(StoreColumn, QHeaderView::Stretch);
     QStringList itemNames;
     for (const std::string& name : items_) {
         itemNames << QString::fromStdString(name);
     }
-    table->setItemDelegateForColumn(ItemColumn,
-        new ItemChoiceDelegate(
-            itemNames, [this](int row, const QString& item) { ChooseItem(row, item.toStdString()); }, table));
+    table->setItemDelegateForColumn(ItemColumn, new ItemChoiceDelegate(itemNames, table));
     table->setEditTriggers(
         QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     // Wide enough for the longest state, a duplicate naming its row, on one line.
@@ -99,68 +97,29 @@ ImportWindow::ImportWindow(Form1& form, Statement statement, const QString& file
     layout->addWidget(table);
     layout->addLayout(buttons);
     resize(720, 480);
-    Plan();
     connect(yearBox, &QSpinBox::valueChanged, this, &ImportWindow::Plan);
     connect(importButton, &QPushButton::clicked, this, &ImportWindow::Import_Click);
     connect(learnButton, &QPushButton::clicked, this, &ImportWindow::Learn_Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ImportWindow::Plan()
+std::vector<RowPlan> ImportWindow::PlansFor(int year) const
 {
     StoreRules rules(StoreRulesOf(form_.ledger));
-    plans_ = PlanImport(statement_, form_.ledger, yearBox->value(), rules, ImportRecordOf(form_.ledger));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        ShowRow(row);
-    }
+    return PlanImport(statement_, form_.ledger, year, rules, ImportRecordOf(form_.ledger));
 }
 
-// The cell at row and column with its text: made whole before the table
-// holds it when the row is first shown, so that a year of rows is filled
-// without a change signal for each of its parts, and only changed after that.
-QTableWidgetItem& ImportWindow::Cell(int row, int column, const QString& text)
+void ImportWindow::Plan()
 {
-    if (QTableWidgetItem* shown = table->item(row, column)) {
-        shown->setText(text);
-        return *shown;
-    }
-    auto* cell = new QTableWidgetItem(text);
-    cell->setFlags(Qt::ItemIsEnabled);
-    if (column == DateColumn) {
-        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        cell->setCheckState(Qt::Unchecked);
-    } else if (column == ItemColumn) {
-        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    } else if (column == AmountColumn) {
-        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    table->setItem(row, column, cell);
-    return *cell;
-}
-
-void ImportWindow::ShowRow(int row)
-{
-    const StatementRow& line = statement_.rows[row];
-    const RowPlan& plan = plans_[row];
-    const Qt::CheckState checked = CheckedAtFirst(plan.state) ? Qt::Checked : Qt::Unchecked;
-    if (QTableWidgetItem& date = Cell(row, DateColumn, DateText(line.date)); date.checkState() != checked) {
-        date.setCheckState(checked);
-    }
-    Cell(row, StoreColumn, QString::fromStdString(line.store));
-    Cell(row, AmountColumn, QString::number(line.amount));
-    QString state = QString::fromUtf8(StateWord(plan.state).data(), static_cast<int>(StateWord(plan.state).size()));
-    if (plan.state == RowState::SuspectedDuplicate) {
-        state += QStringLiteral("（%1行目）").arg(plan.duplicateRow);
-    }
-    Cell(row, StateColumn, state);
-    Cell(row, ItemColumn, QString::fromStdString(plan.item));
+    plans_ = PlansFor(yearBox->value());
+    rows->Replanned();
 }
 
 void ImportWindow::ChooseItem(int row, const std::string& item)
 {
-    plans_[row]
-        = PlanRow(statement_.rows[row], keys_[row], item, form_.ledger, yearBox->value(), ImportRecordOf(form_.ledger));
-    ShowRow(row);
+    plans_[row] = PlanRow(
+        statement_.rows[row], plans_[row].key, item, form_.ledger, yearBox->value(), ImportRecordOf(form_.ledger));
+    rows->Replanned(row);
     learnRow_ = item.empty() ? -1 : row;
     learnButton->setText(QStringLiteral("この店はいつも「%1」にする").arg(QString::fromStdString(item)));
     learnButton->setVisible(learnRow_ >= 0);
@@ -183,26 +142,17 @@ void ImportWindow::Learn_Click()
 
 bool ImportWindow::IsChecked(int row) const
 {
-    return table->item(row, DateColumn)->checkState() == Qt::Checked;
+    return rows->IsChecked(row);
 }
 
 void ImportWindow::SetChecked(int row, bool checked)
 {
-    table->item(row, DateColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-}
-
-std::vector<bool> ImportWindow::CheckedRows() const
-{
-    std::vector<bool> checked;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        checked.push_back(IsChecked(row));
-    }
-    return checked;
+    rows->SetChecked(row, checked);
 }
 
 bool ImportWindow::ImportIncomes(Ledger& ledger, std::vector<ImportedRow>& record)
 {
-    const std::vector<bool> checked = CheckedRows();
+    const std::vector<bool>& checked = rows->CheckedRows();
     bool any = false;
     for (std::size_t row = 0; row < checked.size(); ++row) {
         any = any || (checked[row] && statement_.rows[row].income);
@@ -235,7 +185,7 @@ bool ImportWindow::ImportIncomes(Ledger& ledger, std::vector<ImportedRow>& recor
 
 void ImportWindow::ImportEntries(Ledger& ledger, std::vector<ImportedRow>& record)
 {
-    const ImportOutcome outcome = ImportRows(ledger, yearBox->value(), statement_, plans_, CheckedRows());
+    const ImportOutcome outcome = ImportRows(ledger, yearBox->value(), statement_, plans_, rows->CheckedRows());
     record.insert(record.end(), outcome.imported.begin(), outcome.imported.end());
     std::vector<int> unnoted;
     if (memoCheck->isChecked()) {

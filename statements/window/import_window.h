@@ -7,6 +7,7 @@
 
 #include "form1.h"
 #include "import_plan.h"
+#include "import_rows_model.h"
 #include "statement.h"
 
 #include <QDialog>
@@ -14,15 +15,14 @@
 class QCheckBox;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 class ImportWindow : public QDialog {
     Q_OBJECT
 public:
     ImportWindow(Form1& form, Statement statement, const QString& fileName);
 
-    enum Column { DateColumn, StoreColumn, AmountColumn, ItemColumn, StateColumn };
+    using enum ImportRowsModel::Column;
 
     // Picks the item of a row, as the row's item box does; "" for none.
     void ChooseItem(int row, const std::string& item);
@@ -33,16 +33,15 @@ public:
     void Learn_Click();
 
     QSpinBox* yearBox = nullptr;
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
+    ImportRowsModel* rows = nullptr; // what the table shows
     QPushButton* importButton = nullptr;
     QPushButton* learnButton = nullptr; // "この店はいつも「食費」にする"
     QCheckBox* memoCheck = nullptr; // "店名を一口メモに残す", off at first
 
 private:
+    std::vector<RowPlan> PlansFor(int year) const;
     void Plan();
-    QTableWidgetItem& Cell(int row, int column, const QString& text);
-    void ShowRow(int row);
-    std::vector<bool> CheckedRows() const;
     // The incomes into the income list; false, with the reason shown, when
     // the side file's incomes cannot be read.
     bool ImportIncomes(Ledger& ledger, std::vector<ImportedRow>& record);
@@ -50,7 +49,6 @@ private:
 
     Form1& form_;
     Statement statement_;
-    std::vector<std::string> keys_;
     std::vector<RowPlan> plans_;
     std::vector<std::string> items_;
     int learnRow_ = -1;

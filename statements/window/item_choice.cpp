@@ -4,11 +4,9 @@
 #include <QComboBox>
 #include <QPainter>
 
-ItemChoiceDelegate::ItemChoiceDelegate(
-    QStringList items, std::function<void(int, const QString&)> chosen, QObject* parent)
+ItemChoiceDelegate::ItemChoiceDelegate(QStringList items, QObject* parent)
     : QStyledItemDelegate(parent)
     , items_(std::move(items))
-    , chosen_(std::move(chosen))
 {
 }
 
@@ -46,7 +44,7 @@ void ItemChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index
     box->setCurrentIndex(std::max(0, box->findText(index.data().toString())));
 }
 
-void ItemChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+void ItemChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    chosen_(index.row(), static_cast<QComboBox*>(editor)->currentText());
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText());
 }

@@ -6,14 +6,12 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
-#include <functional>
-
 class ItemChoiceDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // items are the choices after the empty one; chosen hears the row and
-    // the item the user picked.
-    ItemChoiceDelegate(QStringList items, std::function<void(int, const QString&)> chosen, QObject* parent);
+    // items are the choices after the empty one; a pick goes to the model
+    // as the cell's new text.
+    ItemChoiceDelegate(QStringList items, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -22,5 +20,4 @@ public:
 
 private:
     QStringList items_;
-    std::function<void(int, const QString&)> chosen_;
 };

@@ -10,16 +10,28 @@
 #include "program_fixture.h"
 #include "qt_texts_guard.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <functional>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -398,5 +410,104 @@ TEST_F(PrintTest, PrintingToAFileGoesThroughTheWriterGuard)
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
     EXPECT_EQ(printer.outputFileName(), pdf);
 }
+
+struct PrintDialogCase {
+    const char* name;
+    const char16_t* file;
+    std::function<void(const QString&)> make; // what is there before
+    const char16_t* refusal; // the box shown on OK, nullptr for none
+};
+
+void PrintTo(const PrintDialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PrintDialogTest : public PrintTest, public testing::WithParamInterface<PrintDialogCase> { };
+
+// OK in the preview's own print dialog with a file to print into: what the
+// writer guard refuses is told before the dialog's own check opens the
+// file, and the dialog stays open; a new name gets the PDF.
+TEST_P(PrintDialogTest, OkRunsTheWriterGuardFirst)
+{
+    const PrintDialogCase& c = GetParam();
+    const JapaneseQtTextsGuard texts;
+    ASSERT_TRUE(texts.installed) << "qtbase_ja.qm is missing (scripts/install-deps)";
+    const QString file = FilePath(QString::fromUtf16(c.file));
+    c.make(file);
+    // A reader holds the pipe, so that were the dialog to open it, it would
+    // not wait for one and the test would see the failure instead.
+    const int reader = open(file.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, ledger);
+    QPrintPreviewDialog preview(&printer, form);
+    const PrintFolder folder { boxes, QDir(FilePath(QString())) };
+    ShowPageIn(preview, ledger, ShownPrintChoice(*form), folder);
+    GuardPrintDialogsOf(preview, folder);
+    QAction* print = nullptr;
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->toolTip() == QStringLiteral("印刷")) {
+            print = action;
+        }
+    }
+    ASSERT_NE(print, nullptr);
+    QStringList dialogsOwnBoxes;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &preview, [&] {
+        auto* dialog = preview.findChild<QPrintDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1); // into a PDF file
+        dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+        // Any question of the dialog's own is answered no, and noted.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                dialogsOwnBoxes.push_back(box->text());
+                box->reject();
+            }
+        });
+        closer.start(10);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen) {
+            dialog->reject();
+        }
+    });
+    print->trigger();
+    if (reader >= 0) {
+        close(reader);
+    }
+    EXPECT_TRUE(dialogsOwnBoxes.isEmpty()) << dialogsOwnBoxes.join(u'|').toStdString();
+    if (c.refusal != nullptr) {
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(boxes.shown.size(), 1U);
+        EXPECT_TRUE(
+            IsBox(boxes.shown[0], { QString::fromUtf16(c.refusal), QStringLiteral("エラー"), Icon::Exclamation }));
+        return;
+    }
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_TRUE(boxes.shown.empty());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+}
+
+void WriteDayFile(const QString& file)
+{
+    QFile day(file);
+    ASSERT_TRUE(day.open(QIODevice::WriteOnly));
+    day.write("day file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PrintDialogTest,
+    testing::Values(PrintDialogCase { "Pipe", u"パイプ",
+                        [](const QString& file) { ASSERT_EQ(mkfifo(file.toLocal8Bit().constData(), 0644), 0); },
+                        u"ファイル「パイプ」を保存できませんでした。\r\n普通のファイルではなく、名前付きパイプです。" },
+        PrintDialogCase { "DayFile", u"わが家2026.ekb", WriteDayFile,
+            u"「わが家2026.ekb」は帳簿が使うファイルなので、書き出しませんでした。" },
+        PrintDialogCase { "NewFile", u"印刷.pdf", [](const QString&) {}, nullptr }),
+    [](const testing::TestParamInfo<PrintDialogCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CsvRecordsTest,
         RecordCase { "lone_cr_is_kept", "a\rb,c", ',', { { "a\rb", "c" } }, { 1 } },
         RecordCase { "fewer_fields_after_quoted_ones", "\"a\",\"b\",c\r\n\"d\"\r\n,\"\"\r\n", ',',
             { { "a", "b", "c" }, { "d" }, { "", "" } }, { 1, 2, 3 } },
+        // Fields that do not stand in the text as they read are copied, several
+        // in one record, more in the next than in the one before.
+        RecordCase { "several_copied_fields", "\"a\"\"b\",\"c\r\nd\",e\r\n\"f\"\"\",\"g\"h,\"i\"\"\",j\r\n", ',',
+            { { "a\"b", "c\nd", "e" }, { "f\"", "gh", "i\"", "j" } }, { 1, 3 } },
         RecordCase { "empty_text", "", ',', {}, {} }),
     RowName());
 

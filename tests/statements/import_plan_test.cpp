@@ -57,12 +57,14 @@ std::vector<bool> AllChecked(const std::vector<RowPlan>& plans)
 
 TEST(ImportKeysTest, EqualRowsOfOneDayAreCountedAndIdsAreUsedAsTheyStand)
 {
+    // A store written two ways that fold alike is one store: its rows count on.
     const Statement card = Read(Row("2026/5/3", "もくれんスーパー", "480") + Row("2026/5/3", "ﾓｸﾚﾝ", "480")
-        + Row("2026/05/03", "もくれんスーパー", "480") + Row("2026/5/3", "もくれんスーパー", "-480"));
+        + Row("2026/05/03", "もくれんスーパー", "480") + Row("2026/5/3", "もくれんスーパー", "-480")
+        + Row("2026/5/3", "モクレン", "480"));
     EXPECT_EQ(ImportKeys(card),
         (std::vector<std::string> { "rakuten\t2026-05-03\tもくれんスーパー\t480\t1",
             "rakuten\t2026-05-03\tモクレン\t480\t1", "rakuten\t2026-05-03\tもくれんスーパー\t480\t2",
-            "rakuten\t2026-05-03\tもくれんスーパー\t-480\t1" }));
+            "rakuten\t2026-05-03\tもくれんスーパー\t-480\t1", "rakuten\t2026-05-03\tモクレン\t480\t2" }));
 
     Statement bank { Layout::JapanPostBank, { StatementRow {}, StatementRow {} } };
     bank.rows[0].rowId = "1001";

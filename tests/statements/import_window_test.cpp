@@ -8,11 +8,14 @@
 #include "side_file.h"
 #include "side_members.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -45,11 +48,11 @@ protected:
     }
     QString Cell(ImportWindow* window, int row, int column) const
     {
-        return window->table->item(row, column)->text();
+        return window->table->model()->index(row, column).data().toString();
     }
     QString ItemShown(ImportWindow* window, int row) const
     {
-        return window->table->item(row, ImportWindow::ItemColumn)->text();
+        return Cell(window, row, ImportWindow::ItemColumn);
     }
     int Code(const std::string& item) const
     {
@@ -82,7 +85,7 @@ TEST_F(ImportWindowTest, ListsEveryRowWithItsStateAndPickingAnItemChecksIt)
     ImportWindow* window = Open("rakuten.csv");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->yearBox->value(), 2026);
-    ASSERT_EQ(window->table->rowCount(), 4);
+    ASSERT_EQ(window->table->model()->rowCount(), 4);
     EXPECT_EQ(Cell(window, 0, ImportWindow::DateColumn), QStringLiteral("2026/05/03"));
     EXPECT_EQ(Cell(window, 0, ImportWindow::StoreColumn), QStringLiteral("ＶＩＳＡ国内利用　VS もくれんスーパー"));
     EXPECT_EQ(Cell(window, 2, ImportWindow::AmountColumn), QStringLiteral("1200"));
@@ -108,7 +111,7 @@ TEST_F(ImportWindowTest, PickingInTheItemCellsBoxChoosesTheItem)
     ImportWindow* window = Open("rakuten.csv");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->table->findChildren<QComboBox*>().isEmpty()) << "no box for a row not edited";
-    window->table->setCurrentCell(1, ImportWindow::ItemColumn);
+    window->table->setCurrentIndex(window->table->model()->index(1, ImportWindow::ItemColumn));
     const QList<QComboBox*> boxes = window->table->findChildren<QComboBox*>();
     ASSERT_EQ(boxes.size(), 1);
     QComboBox* box = boxes.front();
@@ -152,6 +155,103 @@ TEST_F(ImportWindowTest, ImportsTheCheckedRowsOnceAndRecordsThem)
     EXPECT_FALSE(again->IsChecked(0));
     again->ChooseItem(3, "食費");
     EXPECT_EQ(Cell(again, 3, ImportWindow::StateColumn), QStringLiteral("追加"));
+}
+
+// A row the import would leave out, here one the user typed by hand before
+// the statement came, is imported once the user checks it in the table.
+TEST_F(ImportWindowTest, ARowCheckedInTheTableIsImported)
+{
+    ledger.EntryItem[5][9][1] = Code("医療費");
+    ledger.EntryAmount[5][9][1] = 1200;
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    window->ChooseItem(2, "医療費");
+    EXPECT_EQ(Cell(window, 2, ImportWindow::StateColumn), QStringLiteral("重複の疑い（1行目）"));
+    EXPECT_FALSE(window->IsChecked(2));
+    QAbstractItemModel* model = window->table->model();
+    const QModelIndex date = model->index(2, ImportWindow::DateColumn);
+    EXPECT_EQ(date.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(model->setData(date, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(window->IsChecked(2));
+    EXPECT_EQ(date.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    window->importButton->click();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ledger.EntryAmount[5][9][1], 1200) << "the hand-typed entry stays";
+    EXPECT_EQ(ledger.EntryItem[5][9][2], Code("医療費"));
+    EXPECT_EQ(ledger.EntryAmount[5][9][2], 1200);
+    EXPECT_EQ(ImportRecordOf(ledger).size(), 1u);
+}
+
+// Only the date's check box and the item can be changed; a picked item
+// reaches the row's plan through the table as through the item box.
+TEST_F(ImportWindowTest, TheTableTakesTheCheckAndTheItemOnly)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    QAbstractItemModel* model = window->table->model();
+    EXPECT_TRUE(model->flags(model->index(0, ImportWindow::DateColumn)) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(model->flags(model->index(0, ImportWindow::ItemColumn)) & Qt::ItemIsEditable);
+    for (int column : { ImportWindow::StoreColumn, ImportWindow::AmountColumn, ImportWindow::StateColumn }) {
+        const QModelIndex cell = model->index(0, column);
+        EXPECT_FALSE(model->flags(cell) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) << column;
+        EXPECT_FALSE(model->setData(cell, QStringLiteral("食費"))) << column;
+        EXPECT_FALSE(cell.data(Qt::CheckStateRole).isValid()) << column;
+    }
+    EXPECT_EQ(Cell(window, 0, ImportWindow::StoreColumn), QStringLiteral("ＶＩＳＡ国内利用　VS もくれんスーパー"));
+    EXPECT_EQ(model->index(3, ImportWindow::AmountColumn).data(Qt::TextAlignmentRole).toInt(),
+        static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+
+    ASSERT_TRUE(model->setData(model->index(1, ImportWindow::ItemColumn), QStringLiteral("日用品")));
+    EXPECT_EQ(ItemShown(window, 1), QStringLiteral("日用品"));
+    EXPECT_EQ(Cell(window, 1, ImportWindow::StateColumn), QStringLiteral("追加"));
+    EXPECT_TRUE(window->IsChecked(1));
+    EXPECT_EQ(window->learnButton->text(), QStringLiteral("この店はいつも「日用品」にする"));
+}
+
+// The titles stand over their columns, the header tall enough for them,
+// and the rows carry no numbers of their own.
+TEST_F(ImportWindowTest, TheColumnsAreTitled)
+{
+    ImportWindow* window = Open("rakuten.csv");
+    ASSERT_NE(window, nullptr);
+    const QStringList titles { QStringLiteral("日付"), QStringLiteral("店名"), QStringLiteral("金額"),
+        QStringLiteral("項目"), QStringLiteral("状態") };
+    QHeaderView* header = window->table->horizontalHeader();
+    ASSERT_EQ(header->count(), titles.size());
+    for (int column = 0; column < titles.size(); ++column) {
+        EXPECT_EQ(window->table->model()->headerData(column, Qt::Horizontal).toString(), titles[column]) << column;
+    }
+    EXPECT_GE(header->sizeHint().height(), header->fontMetrics().height());
+    EXPECT_TRUE(window->table->verticalHeader()->isHidden());
+}
+
+// A screen reader hears each cell as it is shown and whether the row is
+// checked; the space bar checks the current row.
+TEST_F(ImportWindowTest, CellsAreSpokenAndTheSpaceBarChecksTheRow)
+{
+    ImportWindow* window = Open("sbi.csv");
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->table);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->tableInterface(), nullptr);
+    for (int column = ImportWindow::DateColumn; column <= ImportWindow::StateColumn; ++column) {
+        QAccessibleInterface* cell = face->tableInterface()->cellAt(1, column);
+        ASSERT_NE(cell, nullptr) << column;
+        EXPECT_EQ(cell->text(QAccessible::Name), Cell(window, 1, column)) << column;
+    }
+    EXPECT_EQ(
+        face->tableInterface()->cellAt(1, ImportWindow::StateColumn)->text(QAccessible::Name), QStringLiteral("入金"));
+    QAccessibleInterface* date = face->tableInterface()->cellAt(1, ImportWindow::DateColumn);
+    EXPECT_TRUE(date->state().checkable);
+    EXPECT_TRUE(date->state().checked);
+
+    window->table->setCurrentIndex(window->table->model()->index(1, ImportWindow::DateColumn));
+    QTest::keyClick(window->table, Qt::Key_Space);
+    EXPECT_FALSE(window->IsChecked(1));
+    EXPECT_FALSE(date->state().checked);
+    QTest::keyClick(window->table, Qt::Key_Space);
+    EXPECT_TRUE(window->IsChecked(1));
 }
 
 // The month view's rows show the month's totals; an import leaves them until

@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -81,11 +81,12 @@ TEST_F(MappingWindowTest, AsksForTheColumnsShowingTheFirstRowsAndLeadsToThePrevi
     EXPECT_TRUE(program->statementImport.mapping.isNull());
     ImportWindow* preview = program->statementImport.window;
     ASSERT_NE(preview, nullptr);
-    ASSERT_EQ(preview->table->rowCount(), 2);
-    EXPECT_EQ(preview->table->item(0, ImportWindow::DateColumn)->text(), QStringLiteral("2026/05/03"));
-    EXPECT_EQ(preview->table->item(0, ImportWindow::StoreColumn)->text(), QStringLiteral("ﾓｸﾚﾝ"));
-    EXPECT_EQ(preview->table->item(0, ImportWindow::AmountColumn)->text(), QStringLiteral("1200"));
-    EXPECT_EQ(preview->table->item(1, ImportWindow::StateColumn)->text(), QStringLiteral("入金"));
+    ASSERT_EQ(preview->table->model()->rowCount(), 2);
+    EXPECT_EQ(
+        preview->table->model()->index(0, ImportWindow::DateColumn).data().toString(), QStringLiteral("2026/05/03"));
+    EXPECT_EQ(preview->table->model()->index(0, ImportWindow::StoreColumn).data().toString(), QStringLiteral("ﾓｸﾚﾝ"));
+    EXPECT_EQ(preview->table->model()->index(0, ImportWindow::AmountColumn).data().toString(), QStringLiteral("1200"));
+    EXPECT_EQ(preview->table->model()->index(1, ImportWindow::StateColumn).data().toString(), QStringLiteral("入金"));
     EXPECT_TRUE(ledger.SideChanged);
     EXPECT_EQ(ColumnMappingsOf(ledger).count("日付;摘要;出金;入金"), 1u);
 }
@@ -105,8 +106,9 @@ TEST_F(MappingWindowTest, TheNextDownloadIsReadByTheKeptChoice)
     EXPECT_TRUE(program->statementImport.mapping.isNull());
     ImportWindow* preview = program->statementImport.window;
     ASSERT_NE(preview, nullptr);
-    ASSERT_EQ(preview->table->rowCount(), 1);
-    EXPECT_EQ(preview->table->item(0, ImportWindow::DateColumn)->text(), QStringLiteral("2026/06/03"));
+    ASSERT_EQ(preview->table->model()->rowCount(), 1);
+    EXPECT_EQ(
+        preview->table->model()->index(0, ImportWindow::DateColumn).data().toString(), QStringLiteral("2026/06/03"));
 }
 
 // A choice that cannot read the file says which line and why, keeps the
