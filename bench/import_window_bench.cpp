@@ -29,26 +29,25 @@ void OpenImportWindow(benchmark::State& state)
     const SystemClock today;
     SampleProgram sample(today.Month(), today.Day());
     Form1& form = sample.program.window;
-    ImportCommands& import = sample.program.statementImport;
+    ImportCommands& commands = sample.program.statementImport;
     form.show();
     LoadSampleSettings(form);
     // The import is enabled with the save, as a loaded ledger has it.
     Named<QAction>(form, "menu3")->setEnabled(true);
     StoreRules(sample.ledger);
     const QString path = QString::fromStdString(file.path.string());
-    import.chooseFile = [path] { return path;
-};
-for (auto _ : state) {
-    import.menuImport->trigger();
-    if (!import.window || import.window->table->model()->rowCount() != StatementYearRows) {
-        state.SkipWithError("no preview of the year's rows");
-        break;
+    commands.chooseFile = [path] { return path; };
+    for (auto _ : state) {
+        commands.menuImport->trigger();
+        if (!commands.window || commands.window->table->model()->rowCount() != StatementYearRows) {
+            state.SkipWithError("no preview of the year's rows");
+            break;
+        }
+        benchmark::DoNotOptimize(commands.window->grab());
+        state.PauseTiming();
+        delete commands.window.data();
+        state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(import.window->grab());
-    state.PauseTiming();
-    delete import.window.data();
-    state.ResumeTiming();
-}
 }
 
 BENCHMARK(OpenImportWindow)->Name("OpenImportWindow/first")->Iterations(1)->Unit(benchmark::kMillisecond);

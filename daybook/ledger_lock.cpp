@@ -1,9 +1,11 @@
 #include "ledger_lock.h"
 
 #include "file_error.h"
+#include "ledger_load.h"
 #include "ledger_name.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,6 +59,7 @@ std::expected<LedgerLock, LockRefusal> LedgerLock::Take(const QDir& folder, cons
     }
     LedgerLock lock;
     lock.file_ = std::move(file);
+    lock.folder_ = folder.absolutePath().toStdString();
     lock.name_ = name;
     lock.held_ = true;
     return lock;
@@ -65,4 +68,38 @@ std::expected<LedgerLock, LockRefusal> LedgerLock::Take(const QDir& folder, cons
 bool LedgerLock::Holds(const std::string& name) const
 {
     return held_ && name_ == name;
+}
+
+LedgerLock::LedgerLock(LedgerLock&& other) noexcept
+    : file_(std::move(other.file_))
+    , folder_(std::move(other.folder_))
+    , name_(std::move(other.name_))
+    , held_(std::exchange(other.held_, false))
+{
+}
+
+LedgerLock& LedgerLock::operator=(LedgerLock&& other) noexcept
+{
+    if (this != &other) {
+        GiveUp();
+        file_ = std::move(other.file_);
+        folder_ = std::move(other.folder_);
+        name_ = std::move(other.name_);
+        held_ = std::exchange(other.held_, false);
+    }
+    return *this;
+}
+
+LedgerLock::~LedgerLock()
+{
+    GiveUp();
+}
+
+void LedgerLock::GiveUp()
+{
+    if (held_) {
+        PutAwaySaveRecord(folder_, name_);
+    }
+    held_ = false;
+    file_.reset();
 }

@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QString>
 #include <expected>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,10 +37,20 @@ public:
     // to be lost.
     static std::expected<LedgerLock, LockRefusal> Take(const QDir& folder, const std::string& name);
 
+    LedgerLock() = default;
+    LedgerLock(LedgerLock&& other) noexcept;
+    LedgerLock& operator=(LedgerLock&& other) noexcept;
+    // Giving the ledger up puts away the record its last save left beside
+    // its files, before the lock goes.
+    ~LedgerLock();
+
     bool Holds(const std::string& name) const;
 
 private:
+    void GiveUp();
+
     std::unique_ptr<QLockFile> file_;
+    std::filesystem::path folder_;
     std::string name_;
     bool held_ = false;
 };

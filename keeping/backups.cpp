@@ -199,28 +199,34 @@ bool KeptFileOf(const std::string& fileName, const std::string& ledgerName)
 }
 
 // What a kill during an earlier backup of this ledger left: only its window
-// backs the ledger up, so no other save is writing them.
-void RemoveLeftTemporaries(const fs::path& backups, const std::string& ledgerName)
+// backs the ledger up, so no other save is writing them. Gives the names of
+// everything else in the folder, from the same listing.
+std::set<std::string> RemoveLeftTemporaries(const fs::path& backups, const std::string& ledgerName)
 {
+    std::set<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(backups, error), end; !error && it != end; it.increment(error)) {
-        const auto target = TemporaryTarget(it->path().filename().string());
+        std::string name = it->path().filename().string();
+        const auto target = TemporaryTarget(name);
         std::error_code ignored;
         if (target && KeptFileOf(*target, ledgerName) && it->is_regular_file(ignored) && !it->is_symlink(ignored)) {
             fs::remove(it->path(), ignored);
+        } else {
+            names.insert(std::move(name));
         }
     }
+    return names;
 }
 
 // The first name of savedAt no file of the folder has: a second save in the
 // same second is kept as a version of its own.
 std::optional<std::string> FreeBaseName(
-    const fs::path& backups, const std::string& ledgerName, const LocalTime& savedAt)
+    const std::set<std::string>& taken, const std::string& ledgerName, const LocalTime& savedAt)
 {
     for (int sequence = 1; sequence <= MostVersionsInASecond; ++sequence) {
         std::string base = BackupBaseName({ ledgerName, savedAt, sequence });
-        if (std::ranges::none_of(LedgerFileTable(),
-                [&](const LedgerFileRow& row) { return AnythingAt(backups / row.fileName(base)); })) {
+        if (std::ranges::none_of(
+                LedgerFileTable(), [&](const LedgerFileRow& row) { return taken.contains(row.fileName(base)); })) {
             return base;
         }
     }
@@ -237,9 +243,8 @@ std::expected<void, FileError> KeepVersion(
     }
     std::vector<std::pair<fs::path, const LedgerFileRow*>> sources;
     for (const LedgerFileRow& row : LedgerFileTable()) {
-        fs::path source = folder / DiskFileName(folder, row.fileName(ledgerName));
-        if (AnythingAt(source)) {
-            sources.emplace_back(std::move(source), &row);
+        if (auto onDisk = FoundDiskFileName(folder, row.fileName(ledgerName))) {
+            sources.emplace_back(folder / *onDisk, &row);
         }
     }
     if (sources.empty()) {
@@ -249,8 +254,8 @@ std::expected<void, FileError> KeepVersion(
     if (auto made = MakeBackupFolder(backups); !made) {
         return made;
     }
-    RemoveLeftTemporaries(backups, ledgerName);
-    const std::optional<std::string> base = FreeBaseName(backups, ledgerName, savedAt);
+    const std::set<std::string> taken = RemoveLeftTemporaries(backups, ledgerName);
+    const std::optional<std::string> base = FreeBaseName(taken, ledgerName, savedAt);
     if (!base) {
         return {};
     }

@@ -212,13 +212,19 @@ std::optional<std::string> TemporaryTarget(const std::string& name)
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName)
 {
+    RemoveStaleTemporaries(folder, std::vector { fileName });
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& fileNames)
+{
     std::error_code error;
     std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::directory_entry& entry = *entries;
+        const std::string name = entry.path().filename().string();
         std::error_code ignored;
-        if (IsTemporaryOf(entry.path().filename().string(), fileName) && entry.is_regular_file(ignored)
-            && !entry.is_symlink(ignored)) {
+        if (std::ranges::any_of(fileNames, [&](const std::string& fileName) { return IsTemporaryOf(name, fileName); })
+            && entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
             std::filesystem::remove(entry.path(), ignored);
         }
     }

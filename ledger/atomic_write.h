@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The file that file finally stands for: a link is followed to the file it
 // points at (which may not exist yet), so that a save replaces that file and
@@ -66,8 +67,9 @@ std::expected<std::pair<std::FILE*, Replacement>, int> CreateReplacement(
 
 // Renames the prepared file over its target; on failure it is removed and
 // the target is as it was. The rename is durable only once the target's
-// folder is synced, which a save of two files does after both renames, so
-// that no slow step stands between them.
+// folder is synced, or, in a save of several files, while the save's
+// intent file is there to do it again; so no slow step stands between the
+// renames of one save.
 SystemResult CommitReplacement(FileOps& ops, const Replacement& replacement);
 void AbandonReplacement(FileOps& ops, const Replacement& replacement);
 
@@ -76,5 +78,7 @@ void AbandonReplacement(FileOps& ops, const Replacement& replacement);
 std::optional<std::string> TemporaryTarget(const std::string& name);
 
 // Removes the hidden files that a save of fileName killed half-way left in
-// folder, and nothing else.
+// folder, and nothing else. For several files of one folder, one listing
+// serves them all.
 void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName);
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& fileNames);

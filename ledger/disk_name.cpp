@@ -67,6 +67,11 @@ bool AnythingAt(const std::filesystem::path& path)
 
 std::string DiskFileName(const std::filesystem::path& folder, const std::string& fileName)
 {
+    return FoundDiskFileName(folder, fileName).value_or(fileName);
+}
+
+std::optional<std::string> FoundDiskFileName(const std::filesystem::path& folder, const std::string& fileName)
+{
     if (AnythingAt(folder / fileName)) {
         return fileName;
     }
@@ -77,7 +82,7 @@ std::string DiskFileName(const std::filesystem::path& folder, const std::string&
             return bytes;
         }
     }
-    return NameInOtherCase(folder, fileName).value_or(fileName);
+    return NameInOtherCase(folder, fileName);
 }
 
 std::vector<std::string> LedgerFileNames(const std::filesystem::path& folder)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ std::string AsciiLowered(std::string_view text);
 // letters A to Z, the one with the fewest such letters where there are
 // several (KAKEI.ekb is KAKEI.EKB beside kakei.ekb); else fileName itself.
 std::string DiskFileName(const std::filesystem::path& folder, const std::string& fileName);
+// The same name when something is there under it; else nothing.
+std::optional<std::string> FoundDiskFileName(const std::filesystem::path& folder, const std::string& fileName);
 
 // The ledgers of folder: the names of its regular files ending in ".ekb" in
 // any letter case (hidden ones left out), extension included, decoded from code page 932

@@ -70,6 +70,14 @@ public:
         return {};
     }
 
+    SystemResult SyncData(std::FILE* file) override
+    {
+        if (fdatasync(fileno(file)) != 0) {
+            return LastError();
+        }
+        return {};
+    }
+
     SystemResult Close(std::FILE* file) override
     {
         if (std::fclose(file) != 0) {
@@ -108,6 +116,46 @@ void FileOps::StartSync(std::FILE* file)
     // A hint only: whatever fails here fails again in the Sync that follows,
     // which is what the save relies on.
     (void)sync_file_range(fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+std::expected<std::FILE*, int> FileOps::Overwrite(const std::filesystem::path& path)
+{
+    // Without blocking, so that a pipe put under the name is never waited
+    // on; what was opened is then told apart by fstat.
+    const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return LastError();
+    }
+    struct stat status { };
+    const int error = fstat(fd, &status) != 0 ? errno
+        : !S_ISREG(status.st_mode)            ? EINVAL
+        : status.st_nlink != 1                ? EMLINK
+                                              : 0;
+    if (error != 0) {
+        close(fd);
+        return std::unexpected(error);
+    }
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) {
+        const int failed = errno;
+        close(fd);
+        return std::unexpected(failed);
+    }
+    return file;
+}
+
+SystemResult FileOps::EndHere(std::FILE* file)
+{
+    const off_t end = ftello(file);
+    if (end < 0 || std::fflush(file) != 0 || ftruncate(fileno(file), end) != 0) {
+        return LastError();
+    }
+    return {};
+}
+
+SystemResult FileOps::SyncData(std::FILE* file)
+{
+    return Sync(file);
 }
 
 SystemResult FileOps::Clone(std::FILE* file, const std::filesystem::path& from)

@@ -24,6 +24,15 @@ public:
     virtual SystemResult Write(std::FILE* file, std::string_view bytes) = 0;
     virtual SystemResult Flush(std::FILE* file) = 0;
     virtual SystemResult Sync(std::FILE* file) = 0;
+    // Opens a regular file that is already there, and is no link nor one of
+    // several names of its data, for writing over its bytes from the start;
+    // ENOENT, ELOOP, EMLINK or the like where there is no such file.
+    virtual std::expected<std::FILE*, int> Overwrite(const std::filesystem::path& path);
+    // Ends a file opened by Overwrite after the bytes written to it.
+    virtual SystemResult EndHere(std::FILE* file);
+    // Sync for a file whose data alone must last: its size and where its
+    // bytes are, not its times.
+    virtual SystemResult SyncData(std::FILE* file);
     // Starts writing the file's data to the disk without waiting for it, so
     // that several files written in turn go to the disk together and the
     // Sync of each that follows finds little left to wait for.

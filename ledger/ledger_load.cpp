@@ -16,18 +16,16 @@ const LedgerFileRow& RowNamedBy(std::string (*fileName)(const std::string&))
     return *std::ranges::find(LedgerFileTable(), fileName, &LedgerFileRow::fileName);
 }
 
-// A save killed while it put its files in place is finished before any of
-// them is read, or the read would take a new file beside an old one.
-void FinishInterruptedSaveOf(const std::filesystem::path& folder, const std::string& loadName)
+} // namespace
+
+void PutAwaySaveRecord(const std::filesystem::path& folder, const std::string& ledgerName)
 {
     std::vector<std::string> fileNames;
     for (const LedgerFileRow& row : LedgerFileTable()) {
-        fileNames.push_back(row.fileName(loadName));
+        fileNames.push_back(row.fileName(ledgerName));
     }
-    FinishInterruptedSave(SystemFileOps(), folder, loadName, fileNames);
+    FinishInterruptedSave(SystemFileOps(), folder, ledgerName, fileNames);
 }
-
-} // namespace
 
 std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& scratch, LedgerFileStates& states,
     const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding)
@@ -36,7 +34,9 @@ std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& 
     if (auto name = CheckLedgerName(loadName); !name) {
         return std::unexpected(ReadFailure(fileName, name.error().message));
     }
-    FinishInterruptedSaveOf(folder, loadName);
+    // A save killed while it put its files in place is finished before any
+    // of them is read, or the read would take a new file beside an old one.
+    PutAwaySaveRecord(folder, loadName);
     if (!row.Required() && !AnythingAt(folder / DiskFileName(folder, fileName))) {
         row.unread(scratch, states, nullptr);
         states.*row.stamp = {};

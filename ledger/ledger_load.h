@@ -38,3 +38,9 @@ std::expected<void, FileError> ReadLedgerData(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding = nullptr);
 std::expected<int, FileError> ReadLedgerSettings(
     Ledger& ledger, const std::filesystem::path& folder, const std::string& loadName, FileCoding* coding = nullptr);
+
+// Makes the last save of ledgerName last and puts its record away: a save
+// of several files leaves its intent file for a power cut to finish its
+// renames with; this syncs the folders it renamed in, then removes it. A
+// window does it when it gives the ledger up; a load does it first.
+void PutAwaySaveRecord(const std::filesystem::path& folder, const std::string& ledgerName);

@@ -55,26 +55,45 @@ std::vector<SaveStep> StepsOf(
     return steps;
 }
 
+// Each file is encoded and located in turn, then what killed saves left
+// beside them is cleared with one listing of each folder, and only then is
+// each staged.
 std::expected<void, FileError> StageAll(
     const Ledger& ledger, const std::filesystem::path& folder, std::vector<SaveStep>& steps, FileOps& ops)
 {
+    std::vector<std::string> encoded;
+    std::vector<LocatedFile> located;
     for (SaveStep& step : steps) {
         if (step.action != SaveAction::Write) {
             continue;
         }
         auto bytes = step.file.encode(ledger, step.fileName);
         if (!bytes) {
-            DropAll(ops, steps);
             return std::unexpected(SaveFailureOf(folder, bytes.error(), step.fileName));
         }
-        auto staged = StageFile(ops, folder, step.fileName, *bytes);
+        auto file = LocateFile(folder, step.fileName);
+        if (!file) {
+            return std::unexpected(file.error());
+        }
+        encoded.push_back(std::move(*bytes));
+        located.push_back(std::move(*file));
+    }
+    RemoveStaleTemporariesOf(located);
+    std::size_t next = 0;
+    for (SaveStep& step : steps) {
+        if (step.action != SaveAction::Write) {
+            continue;
+        }
+        const std::string& bytes = encoded[next];
+        auto staged = StageLocatedFile(ops, located[next], bytes);
+        ++next;
         if (!staged) {
             DropAll(ops, steps);
             return std::unexpected(staged.error());
         }
         step.staged = std::move(*staged);
-        step.size = bytes->size();
-        step.crc = Crc32(*bytes);
+        step.size = bytes.size();
+        step.crc = Crc32(bytes);
     }
     return {};
 }
@@ -90,10 +109,9 @@ FileError IntentFailure(const std::filesystem::path& folder, const std::vector<S
 }
 
 // More than one step cannot be put in place at once: the intent file names
-// them all first, for the next load to finish what a kill cut short. Its
-// open stream when one was written, else null.
-std::expected<std::FILE*, FileError> Intend(
-    FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName, std::vector<SaveStep>& steps)
+// them all, for the next load to finish what a kill cut short. Empty where
+// one step alone is put in place.
+std::vector<IntentStep> IntentOf(const std::vector<SaveStep>& steps)
 {
     std::vector<IntentStep> intent;
     for (const SaveStep& step : steps) {
@@ -105,14 +123,9 @@ std::expected<std::FILE*, FileError> Intend(
         }
     }
     if (intent.size() < 2) {
-        return nullptr;
+        intent.clear();
     }
-    auto written = WriteIntent(ops, folder, ledgerName, intent);
-    if (!written) {
-        DropAll(ops, steps);
-        return std::unexpected(IntentFailure(folder, steps, written.error()));
-    }
-    return *written;
+    return intent;
 }
 
 // Each folder once: syncing a folder is what makes the names made, changed
@@ -131,12 +144,12 @@ void SyncFolders(FileOps& ops, const std::vector<std::filesystem::path>& folders
 // Every byte of the save is on the disk before the first rename, or a power
 // cut could leave a name on a file whose data never arrived. All files were
 // started on their way to the disk as they were written, so the wait for
-// each after the first is short. With an intent file, it is synced next,
-// and then the folders that hold it and the temporaries, so that after a
-// power cut between two renames the next load finds the record and the
-// files it names.
-std::expected<void, FileError> SyncAll(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
-    std::vector<SaveStep>& steps, std::FILE* intent)
+// each after the first is short. Before an intent file is written, the
+// folders that hold the temporaries and the ledger are synced too: then the
+// temporaries it names last with their names, and so do the renames of the
+// save before, whose record it replaces.
+std::expected<void, FileError> SyncAll(
+    FileOps& ops, const std::filesystem::path& folder, std::vector<SaveStep>& steps, bool intended)
 {
     std::vector<std::filesystem::path> folders { folder };
     for (SaveStep& step : steps) {
@@ -146,22 +159,26 @@ std::expected<void, FileError> SyncAll(FileOps& ops, const std::filesystem::path
         if (auto synced = SyncStagedFile(ops, *step.staged); !synced) {
             step.staged.reset();
             DropAll(ops, steps);
-            if (intent != nullptr) {
-                (void)ops.Close(intent);
-                RemoveIntent(ops, folder, ledgerName);
-            }
             return synced;
         }
         folders.push_back(FolderOf(*step.staged));
     }
-    if (intent == nullptr) {
+    if (intended) {
+        SyncFolders(ops, folders);
+    }
+    return {};
+}
+
+std::expected<void, FileError> Intend(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
+    std::vector<SaveStep>& steps, const std::vector<IntentStep>& intent)
+{
+    if (intent.empty()) {
         return {};
     }
-    if (auto synced = SyncIntent(ops, folder, ledgerName, intent); !synced) {
+    if (auto written = WriteIntent(ops, folder, ledgerName, intent); !written) {
         DropAll(ops, steps);
-        return std::unexpected(IntentFailure(folder, steps, synced.error()));
+        return std::unexpected(IntentFailure(folder, steps, written.error()));
     }
-    SyncFolders(ops, folders);
     return {};
 }
 
@@ -247,15 +264,15 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
     if (auto staged = StageAll(ledger, folder, steps, ops); !staged) {
         return staged;
     }
-    const auto intended = Intend(ops, folder, ledger.LedgerName, steps);
-    if (!intended) {
-        return std::unexpected(intended.error());
-    }
-    if (auto synced = SyncAll(ops, folder, ledger.LedgerName, steps, *intended); !synced) {
+    const std::vector<IntentStep> intent = IntentOf(steps);
+    if (auto synced = SyncAll(ops, folder, steps, !intent.empty()); !synced) {
         return synced;
     }
-    // The steps follow each other with nothing slow between them; only
-    // then are the folders synced, each once, and the flags cleared.
+    if (auto intended = Intend(ops, folder, ledger.LedgerName, steps, intent); !intended) {
+        return intended;
+    }
+    // The steps follow each other with nothing slow between them, and the
+    // flags are cleared after them.
     std::expected<void, FileError> result;
     std::size_t done = 0;
     while (done < steps.size()) {
@@ -265,18 +282,23 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
         }
         ++done;
     }
-    SyncFolders(ops, ChangedFolders(folder, steps, done));
+    // A whole save with an intent file lasts through a power cut as it
+    // stands: the record stays and finishes it. Any other lasts once the
+    // folders it changed are synced, each once.
+    if (intent.empty() || !result) {
+        SyncFolders(ops, ChangedFolders(folder, steps, done));
+    }
     for (std::size_t i = 0; i < done; ++i) {
         Record(ledger, states, steps[i]);
     }
     // A failed rename has removed its own file; the ones after it are not
-    // renamed at all.
+    // renamed at all, and the record of them goes.
     for (std::size_t i = done + 1; i < steps.size(); ++i) {
         if (steps[i].staged) {
             DropFile(ops, *steps[i].staged);
         }
     }
-    if (*intended != nullptr) {
+    if (!intent.empty() && !result) {
         RemoveIntent(ops, folder, ledger.LedgerName);
     }
     return result;

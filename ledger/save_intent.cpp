@@ -94,19 +94,21 @@ bool Whole(const std::filesystem::path& temporary, const IntentStep& step)
 }
 
 // A rename of the intent done once more: the temporary must be one of the
-// file's own, beside the file the ledger's name finally stands for.
-bool CompleteRename(FileOps& ops, const std::filesystem::path& folder, const IntentStep& step)
+// file's own, beside the file the ledger's name finally stands for. Gives
+// that file, whose folder holds the rename, whether it was done now or by
+// the save.
+std::optional<std::filesystem::path> CompleteRename(
+    FileOps& ops, const std::filesystem::path& folder, const IntentStep& step, bool& renamed)
 {
     auto target = FinalTarget(folder / DiskFileName(folder, step.fileName));
     if (!target || TemporaryTarget(step.temporary) != target->filename().string()) {
-        return false;
+        return std::nullopt;
     }
     const std::filesystem::path temporary = target->parent_path() / step.temporary;
-    if (!Whole(temporary, step) || !ops.Rename(temporary, *target)) {
-        return false;
+    if (Whole(temporary, step) && ops.Rename(temporary, *target)) {
+        renamed = true;
     }
-    ops.SyncFolder(target->parent_path());
-    return true;
+    return *target;
 }
 
 } // namespace
@@ -173,40 +175,38 @@ std::optional<std::vector<IntentStep>> DecodeIntent(std::string_view bytes)
     return steps;
 }
 
-std::expected<std::FILE*, int> WriteIntent(FileOps& ops, const std::filesystem::path& folder,
-    const std::string& ledgerName, const std::vector<IntentStep>& steps)
+SystemResult WriteIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName,
+    const std::vector<IntentStep>& steps)
 {
     const std::filesystem::path path = folder / IntentFileName(ledgerName);
-    ops.Remove(path);
-    auto file = ops.Create(path, std::nullopt);
-    if (!file) {
-        return std::unexpected(file.error());
+    auto file = ops.Overwrite(path);
+    const bool made = !file;
+    if (made) {
+        ops.Remove(path);
+        file = ops.Create(path, std::nullopt);
+        if (!file) {
+            return std::unexpected(file.error());
+        }
     }
     SystemResult result = ops.Write(*file, EncodeIntent(steps));
     if (result) {
-        result = ops.Flush(*file);
+        result = made ? ops.Flush(*file) : ops.EndHere(*file);
     }
-    if (!result) {
-        (void)ops.Close(*file);
-        ops.Remove(path);
-        return std::unexpected(result.error());
+    if (result) {
+        result = ops.SyncData(*file);
     }
-    ops.StartSync(*file);
-    return *file;
-}
-
-SystemResult SyncIntent(
-    FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName, std::FILE* intent)
-{
-    SystemResult result = ops.Sync(intent);
-    const SystemResult closed = ops.Close(intent);
+    const SystemResult closed = ops.Close(*file);
     if (result && !closed) {
         result = closed;
     }
     if (!result) {
-        RemoveIntent(ops, folder, ledgerName);
+        ops.Remove(path);
+        return result;
     }
-    return result;
+    if (made) {
+        ops.SyncFolder(folder);
+    }
+    return {};
 }
 
 void RemoveIntent(FileOps& ops, const std::filesystem::path& folder, const std::string& ledgerName)
@@ -230,9 +230,14 @@ void FinishInterruptedSave(FileOps& ops, const std::filesystem::path& folder, co
         // The removals come first in a save: they are done again only where
         // a rename shows the save was cut short.
         bool renamed = false;
+        std::vector<std::filesystem::path> folders { folder };
         for (const IntentStep& step : *steps) {
-            if (step.kind == IntentStep::Kind::Rename) {
-                renamed = CompleteRename(ops, folder, step) || renamed;
+            if (step.kind != IntentStep::Kind::Rename) {
+                continue;
+            }
+            if (auto target = CompleteRename(ops, folder, step, renamed);
+                target && std::ranges::find(folders, target->parent_path()) == folders.end()) {
+                folders.push_back(target->parent_path());
             }
         }
         for (const IntentStep& step : *steps) {
@@ -240,7 +245,12 @@ void FinishInterruptedSave(FileOps& ops, const std::filesystem::path& folder, co
                 ops.Remove(folder / DiskFileName(folder, step.fileName));
             }
         }
-        ops.SyncFolder(folder);
+        // A finished save leaves its record in place and does not wait for
+        // its renames to reach the disk: they last once these folders are
+        // synced, and only then may the record go.
+        for (const std::filesystem::path& synced : folders) {
+            ops.SyncFolder(synced);
+        }
     }
     if (S_ISREG(status.st_mode)) {
         ops.Remove(path);

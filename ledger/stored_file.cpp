@@ -3,6 +3,9 @@
 #include "disk_name.h"
 #include "whole_file.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <sys/stat.h>
 
 namespace {
@@ -22,14 +25,25 @@ FileError FailureBeside(const std::filesystem::path& target, const std::string& 
     return error;
 }
 
-// Where this program's saves of the file may have left temporary files:
+// Where this program's saves of a file may have left temporary files:
 // beside the file the name finally stands for, and, for a link, beside the
 // link, where saves put them before links were followed.
-void RemoveStaleTemporariesOf(const std::filesystem::path& file, const std::filesystem::path& target)
+void AddLeftoverPlaces(
+    std::vector<std::pair<std::filesystem::path, std::vector<std::string>>>& places, const LocatedFile& located)
 {
-    RemoveStaleTemporaries(target.parent_path(), target.filename().string());
-    if (target != file) {
-        RemoveStaleTemporaries(file.parent_path(), file.filename().string());
+    const auto add = [&](const std::filesystem::path& file) {
+        const std::filesystem::path folder = file.parent_path();
+        auto place
+            = std::ranges::find(places, folder, &std::pair<std::filesystem::path, std::vector<std::string>>::first);
+        if (place == places.end()) {
+            places.push_back({ folder, {} });
+            place = places.end() - 1;
+        }
+        place->second.push_back(file.filename().string());
+    };
+    add(located.target);
+    if (located.target != located.file) {
+        add(located.file);
     }
 }
 
@@ -43,23 +57,48 @@ FileError SaveFailureOf(const std::filesystem::path& folder, FileError unsaved, 
     return unsaved;
 }
 
-std::expected<StagedFile, FileError> StageFile(
-    FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes)
+std::expected<LocatedFile, FileError> LocateFile(const std::filesystem::path& folder, const std::string& fileName)
 {
-    const std::filesystem::path file = folder / DiskFileName(folder, fileName);
+    std::filesystem::path file = folder / DiskFileName(folder, fileName);
     auto target = FinalTarget(file);
     if (!target) {
         return std::unexpected(UnsavedFile(fileName, SystemReason(target.error())));
     }
-    RemoveStaleTemporariesOf(file, *target);
-    if (WriteProtected(*target)) {
-        return std::unexpected(FailureBeside(*target, fileName, WriteProtectedReason()));
+    return LocatedFile { fileName, std::move(file), std::move(*target) };
+}
+
+void RemoveStaleTemporariesOf(const std::vector<LocatedFile>& files)
+{
+    std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> places;
+    for (const LocatedFile& located : files) {
+        AddLeftoverPlaces(places, located);
     }
-    auto written = WriteReplacement(ops, *target, bytes);
+    for (const auto& [folder, fileNames] : places) {
+        RemoveStaleTemporaries(folder, fileNames);
+    }
+}
+
+std::expected<StagedFile, FileError> StageLocatedFile(FileOps& ops, const LocatedFile& located, std::string_view bytes)
+{
+    if (WriteProtected(located.target)) {
+        return std::unexpected(FailureBeside(located.target, located.fileName, WriteProtectedReason()));
+    }
+    auto written = WriteReplacement(ops, located.target, bytes);
     if (!written) {
-        return std::unexpected(FailureBeside(*target, fileName, SystemReason(written.error())));
+        return std::unexpected(FailureBeside(located.target, located.fileName, SystemReason(written.error())));
     }
-    return StagedFile { fileName, file, std::move(written->replacement), written->stream };
+    return StagedFile { located.fileName, located.file, std::move(written->replacement), written->stream };
+}
+
+std::expected<StagedFile, FileError> StageFile(
+    FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes)
+{
+    auto located = LocateFile(folder, fileName);
+    if (!located) {
+        return std::unexpected(located.error());
+    }
+    RemoveStaleTemporariesOf({ *located });
+    return StageLocatedFile(ops, *located, bytes);
 }
 
 std::expected<void, FileError> SyncStagedFile(FileOps& ops, StagedFile& staged)
@@ -122,7 +161,7 @@ std::expected<std::string, FileError> LoadFile(
 {
     const std::filesystem::path file = folder / DiskFileName(folder, fileName);
     if (auto target = FinalTarget(file)) {
-        RemoveStaleTemporariesOf(file, *target);
+        RemoveStaleTemporariesOf({ LocatedFile { fileName, file, *target } });
     }
     auto read = ReadWholeFile(file);
     if (!read) {

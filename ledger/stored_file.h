@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A new file written beside the one it is to replace, not yet renamed over
 // it. Until SyncStagedFile has waited for its bytes to reach the disk, its
@@ -29,6 +30,18 @@ struct StagedFile {
 // points at; a read-only file is refused. On failure nothing is left.
 std::expected<StagedFile, FileError> StageFile(
     FileOps& ops, const std::filesystem::path& folder, const std::string& fileName, std::string_view bytes);
+
+// The same in steps, for a save of several files: each is located, then
+// what killed saves left beside them all is removed with one listing of
+// each folder, then each is staged.
+struct LocatedFile {
+    std::string fileName;
+    std::filesystem::path file; // folder / the name on disk
+    std::filesystem::path target; // the file it finally stands for
+};
+std::expected<LocatedFile, FileError> LocateFile(const std::filesystem::path& folder, const std::string& fileName);
+void RemoveStaleTemporariesOf(const std::vector<LocatedFile>& files);
+std::expected<StagedFile, FileError> StageLocatedFile(FileOps& ops, const LocatedFile& located, std::string_view bytes);
 // Waits for the staged bytes to be on the disk, which they must be before
 // the rename that puts them in place; on failure the staged file is gone.
 std::expected<void, FileError> SyncStagedFile(FileOps& ops, StagedFile& staged);

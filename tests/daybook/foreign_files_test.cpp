@@ -105,8 +105,9 @@ TEST_F(ForeignFilesTest, Cp932NamedLedgerIsListedOpensAndSavesIntoItsOwnFiles)
     Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
-    // The same two files, and the lock that stands beside an open ledger.
-    EXPECT_EQ(Names(), (std::set<std::string> { Kakei + ".ekb", Kakei + "_L", ".家計.lock" }));
+    // The same two files, and the lock and the record of the last save
+    // that stand beside an open ledger.
+    EXPECT_EQ(Names(), (std::set<std::string> { Kakei + ".ekb", Kakei + "_L", ".家計.lock", ".家計.saving" }));
     Ledger saved;
     std::ifstream in(Folder() / (Kakei + ".ekb"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -165,7 +166,8 @@ TEST_F(ForeignFilesTest, LedgerInCapitalsOpensAndSavesIntoItsOwnFilesBesideItsSm
     Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「KAKEI」で保存しました"));
-    EXPECT_EQ(Names(), (std::set<std::string> { "KAKEI.EKB", "KAKEI_L", "kakei.ekb", "kakei_L", ".KAKEI.lock" }));
+    EXPECT_EQ(Names(),
+        (std::set<std::string> { "KAKEI.EKB", "KAKEI_L", "kakei.ekb", "kakei_L", ".KAKEI.lock", ".KAKEI.saving" }));
     Ledger saved;
     std::ifstream in(Folder() / "KAKEI.EKB", std::ios::binary);
     ASSERT_TRUE(DecodeLedgerData(saved, std::string((std::istreambuf_iterator<char>(in)), {}), ""));

@@ -142,6 +142,33 @@ TEST_F(LedgerLockTest, TheLockFollowsTheLedgerThroughOpenAndNew)
     EXPECT_EQ(ledger.LedgerName, "家計");
 }
 
+// A save of the day file and the settings leaves its record beside the open
+// ledger, for a power cut to finish its renames with; the record goes with
+// the lock, once the renames are on the disk, when the window turns to
+// another ledger or is closed.
+TEST_F(LedgerLockTest, TheRecordOfTheLastSaveGoesWithTheLock)
+{
+    const QString record = FilePath(QStringLiteral(".家計.saving"));
+    for (const bool closeWindow : { false, true }) {
+        SCOPED_TRACE(closeWindow ? "closing the window" : "opening another ledger");
+        Open();
+        ASSERT_EQ(form->openLedger.LoadName, "家計");
+        RowAmount(*form, 1)->clear();
+        TypeInto(1, closeWindow ? QStringLiteral("2500") : QStringLiteral("1500"));
+        Click(ButtonNamed(*form, "Command5"));
+        EXPECT_TRUE(QFile::exists(record));
+        if (closeWindow) {
+            Destroy();
+        } else {
+            OpenIn(*form, QStringLiteral("別の帳簿.ekb"));
+            ASSERT_EQ(form->openLedger.LoadName, "別の帳簿");
+        }
+        EXPECT_FALSE(QFile::exists(record));
+        EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral(".家計.lock"))));
+        EXPECT_EQ(AmountOnDisk(), closeWindow ? 2500.0f : 1500.0f);
+    }
+}
+
 // A name from "M_sys" that reaches out of the working folder is refused as
 // a name before any lock file is looked for out there.
 TEST_F(LedgerLockTest, NameOutsideTheFolderIsRefusedBeforeAnyLock)

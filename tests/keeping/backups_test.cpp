@@ -170,7 +170,10 @@ TEST_F(KeepingTest, ABackupFolderLinkedBackToTheLedgersGetsNoCopy)
     ButtonNamed(*form, "Command5")->click();
 
     EXPECT_FALSE(ledger.DataChanged);
-    EXPECT_EQ(namesIn(work), before);
+    // Nothing but the record of the save that stands beside the open ledger.
+    std::set<std::string> after = before;
+    after.insert(".家計.saving");
+    EXPECT_EQ(namesIn(work), after);
     const std::vector<QString> errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("「家計_20250512-093005.ekb」は帳簿が使うファイルなので")))

@@ -86,7 +86,9 @@ TEST(SaveKeepsTest, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(PermissionsOf(folder.path() / "家計.ekb"), fs::perms(0444));
     EXPECT_TRUE(ledger.DataChanged);
     EXPECT_TRUE(ledger.SettingsChanged) << "the pair is saved together or not at all";
-    EXPECT_EQ(FolderNames(folder.path()), (std::set<std::string> { "家計.ekb", "家計_L" }));
+    // No temporary is left; the record of the save before stays until the
+    // ledger is given up.
+    EXPECT_EQ(FolderNames(folder.path()), (std::set<std::string> { "家計.ekb", "家計_L", ".家計.saving" }));
 }
 
 // The ledger's files are links into a synced folder, one of them through a
@@ -109,8 +111,11 @@ TEST(SaveKeepsTest, LinkedFileIsSavedThroughTheLink)
     EXPECT_TRUE(fs::is_symlink(work.path() / "家計_L"));
     EXPECT_TRUE(fs::is_symlink(work.path() / "家計_L.real"));
     EXPECT_EQ(PermissionsOf(synced.path() / "家計.ekb"), fs::perms(0600));
-    EXPECT_EQ(FolderNames(work.path()), (std::set<std::string> { "家計.ekb", "家計_L", "家計_L.real" }));
-    EXPECT_EQ(FolderNames(synced.path()), (std::set<std::string> { "家計.ekb", "家計_L" }));
+    // The record of each save stays beside the ledger it saved, until the
+    // ledger is given up.
+    EXPECT_EQ(
+        FolderNames(work.path()), (std::set<std::string> { "家計.ekb", "家計_L", "家計_L.real", ".家計.saving" }));
+    EXPECT_EQ(FolderNames(synced.path()), (std::set<std::string> { "家計.ekb", "家計_L", ".家計.saving" }));
 
     Ledger loaded = StartedLedger();
     ASSERT_TRUE(ReadLedgerData(loaded, synced.path(), "家計"));
@@ -142,6 +147,7 @@ TEST_P(StaleTemporaryTest, OnlyThisLedgersOwnAreRemoved)
         }
     }
     ASSERT_TRUE(GetParam().touch(ledger, folder.path()));
+    PutAwaySaveRecord(folder.path(), "家計");
     std::set<std::string> expected = NotOurs;
     expected.insert({ "家計.ekb", "家計_L" });
     EXPECT_EQ(FolderNames(folder.path()), expected);

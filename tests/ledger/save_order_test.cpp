@@ -1,10 +1,13 @@
 // The order in which a save of several files reaches the disk: every byte
-// and the intent file are synced before the first rename, the folders that
-// hold them are synced before it too, and after the renames each folder a
-// file was renamed into is synced once. The bytes of all files are written
-// before the save waits for any, so that the disk takes them together.
+// is synced, then the folders that hold the temporaries and the ledger, and
+// only then is the intent file written and synced, before the first rename.
+// The renames are not waited for: the intent file stays and finishes them
+// after a power cut, until the ledger is given up, which syncs the folders
+// before it removes the record. The bytes of all files are written before
+// the save waits for any, so that the disk takes them together.
 #include "file_fixture.h"
 #include "ledger_save.h"
+#include "save_intent.h"
 #include "side_members.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Event {
-    enum class Kind { Write, Sync, Close, Rename, SyncFolder };
+    enum class Kind { Create, Overwrite, Write, Sync, Close, Rename, Remove, SyncFolder };
     Kind kind;
-    fs::path path; // the file written, synced, closed or renamed; the folder synced
+    fs::path path; // the file concerned; the folder synced
 };
 
 // The real file operations, each recorded with the file it concerns.
@@ -28,8 +31,18 @@ class RecordingFileOps : public FileOps {
 public:
     std::expected<std::FILE*, int> Create(const fs::path& path, std::optional<fs::perms> permissions) override
     {
+        events.push_back({ Event::Kind::Create, path });
         auto file = real_.Create(path, permissions);
         if (file) {
+            open_[*file] = path;
+        }
+        return file;
+    }
+    std::expected<std::FILE*, int> Overwrite(const fs::path& path) override
+    {
+        auto file = real_.Overwrite(path);
+        if (file) {
+            events.push_back({ Event::Kind::Overwrite, path });
             open_[*file] = path;
         }
         return file;
@@ -61,6 +74,7 @@ public:
     }
     void Remove(const fs::path& path) override
     {
+        events.push_back({ Event::Kind::Remove, path });
         real_.Remove(path);
     }
     void SyncFolder(const fs::path& folder) override
@@ -108,58 +122,116 @@ std::ptrdiff_t LastOf(const std::vector<Event>& events, Event::Kind kind)
     return events.rend() - found - 1;
 }
 
+std::vector<fs::path> Sorted(std::vector<fs::path> paths)
+{
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::ptrdiff_t FirstOf(const std::vector<Event>& events, Event::Kind kind, const fs::path& path)
+{
+    return std::ranges::find_if(events, [&](const Event& e) { return e.kind == kind && e.path == path; })
+        - events.begin();
+}
+
 // The settings file lives in another folder through a link, so that the
-// temporaries of one save are in two folders.
-TEST(SaveOrderTest, EveryByteIsOnTheDiskBeforeTheFirstRenameAndEveryRenameAfterTheLast)
+// temporaries of one save are in two folders. The first save makes the
+// intent file, the second writes over the one the first left.
+TEST(SaveOrderTest, EveryByteAndItsNameAreOnTheDiskBeforeTheIntentAndTheIntentBeforeTheFirstRename)
 {
     TempFolder work;
     TempFolder elsewhere;
     Ledger ledger = LedgerWithSideData();
     ASSERT_TRUE(SaveLedgerFiles(ledger, elsewhere.path(), SettingsFile));
     fs::create_symlink(elsewhere.path() / "家計_L", work.path() / "家計_L");
+    const fs::path intent = work.path() / ".家計.saving";
+    const std::vector<fs::path> bothFolders = Sorted({ work.path(), elsewhere.path() });
+
+    for (const bool first : { true, false }) {
+        SCOPED_TRACE(first ? "the first save" : "the second save");
+        RecordingFileOps ops;
+        ASSERT_TRUE(SaveLedgerFiles(ledger, work.path(), BothFiles, ops));
+        const std::vector<Event>& events = ops.events;
+        const auto at = [&](Event::Kind kind, const fs::path& path) { return FirstOf(events, kind, path); };
+        const std::ptrdiff_t none = static_cast<std::ptrdiff_t>(events.size());
+
+        // Three temporaries, all written before the save waits for any, each
+        // synced and closed before a folder is synced.
+        std::vector<fs::path> temporaries;
+        std::ptrdiff_t lastTemporaryWrite = -1;
+        for (std::ptrdiff_t i = 0; i < none; ++i) {
+            if (events[i].kind == Event::Kind::Write && events[i].path != intent) {
+                lastTemporaryWrite = i;
+                if (std::ranges::find(temporaries, events[i].path) == temporaries.end()) {
+                    temporaries.push_back(events[i].path);
+                }
+            }
+        }
+        ASSERT_EQ(temporaries.size(), 3u);
+        EXPECT_LT(lastTemporaryWrite, FirstOf(events, Event::Kind::Sync));
+        const std::ptrdiff_t firstFolderSync = FirstOf(events, Event::Kind::SyncFolder);
+        for (const fs::path& file : temporaries) {
+            EXPECT_LT(at(Event::Kind::Sync, file), firstFolderSync) << file;
+            EXPECT_LT(at(Event::Kind::Close, file), firstFolderSync) << file;
+        }
+
+        // Both folders are synced, each once, before the intent file is
+        // written; it is synced and closed before the first rename.
+        const std::ptrdiff_t intentWritten = at(Event::Kind::Write, intent);
+        const std::ptrdiff_t firstRename = FirstOf(events, Event::Kind::Rename);
+        std::vector<fs::path> syncedBefore;
+        std::vector<fs::path> syncedAfter;
+        for (std::ptrdiff_t i = 0; i < none; ++i) {
+            if (events[i].kind == Event::Kind::SyncFolder) {
+                (i < intentWritten ? syncedBefore : syncedAfter).push_back(events[i].path);
+            }
+        }
+        EXPECT_EQ(Sorted(syncedBefore), bothFolders);
+        ASSERT_LT(intentWritten, none);
+        EXPECT_LT(at(Event::Kind::Sync, intent), firstRename);
+        EXPECT_LT(at(Event::Kind::Close, intent), firstRename);
+        EXPECT_LT(LastOf(events, Event::Kind::SyncFolder), firstRename) << "nothing waits after the renames";
+        EXPECT_EQ(PathsOf(events, Event::Kind::Rename).size(), 3u);
+
+        // The first save makes the record, and syncs its folder so that its
+        // name lasts; the second writes over it in place, where the name is
+        // on the disk already.
+        if (first) {
+            EXPECT_LT(at(Event::Kind::Create, intent), intentWritten);
+            EXPECT_EQ(at(Event::Kind::Overwrite, intent), none);
+            EXPECT_EQ(syncedAfter, std::vector<fs::path> { work.path() });
+        } else {
+            EXPECT_LT(at(Event::Kind::Overwrite, intent), intentWritten);
+            EXPECT_EQ(at(Event::Kind::Create, intent), none);
+            EXPECT_TRUE(syncedAfter.empty());
+        }
+        EXPECT_TRUE(fs::exists(intent)) << "the record stays to finish the renames after a power cut";
+        ledger.DayMemo[3][5] = first ? "次のメモ" : "";
+    }
+}
+
+// Giving the ledger up makes the renames of its last save last in both
+// folders before the record that would finish them goes.
+TEST(SaveOrderTest, TheRecordGoesOnlyOnceTheRenamesAreSynced)
+{
+    TempFolder work;
+    TempFolder elsewhere;
+    Ledger ledger = LedgerWithSideData();
+    ASSERT_TRUE(SaveLedgerFiles(ledger, elsewhere.path(), SettingsFile));
+    fs::create_symlink(elsewhere.path() / "家計_L", work.path() / "家計_L");
+    ASSERT_TRUE(SaveLedgerFiles(ledger, work.path(), BothFiles));
+    const std::string day = FileBytes(work.path() / "家計.ekb");
 
     RecordingFileOps ops;
-    ASSERT_TRUE(SaveLedgerFiles(ledger, work.path(), BothFiles, ops));
-    const std::vector<Event>& events = ops.events;
-
-    // Three temporaries and the intent file, each synced and closed before
-    // any rename, and no wait before every byte is written.
-    std::vector<fs::path> written = PathsOf(events, Event::Kind::Write);
-    std::ranges::sort(written);
-    written.erase(std::unique(written.begin(), written.end()), written.end());
-    ASSERT_EQ(written.size(), 4u);
-    const std::ptrdiff_t firstRename = FirstOf(events, Event::Kind::Rename);
-    EXPECT_LT(LastOf(events, Event::Kind::Write), FirstOf(events, Event::Kind::Sync));
-    for (const fs::path& file : written) {
-        const auto synced = std::ranges::find_if(
-            events, [&](const Event& e) { return e.kind == Event::Kind::Sync && e.path == file; });
-        EXPECT_LT(synced - events.begin(), firstRename) << file;
-    }
-    EXPECT_LT(LastOf(events, Event::Kind::Close), firstRename);
-
-    // Both folders that hold the new names are synced after the last file
-    // and before the first rename; after the last rename, each once.
-    const std::ptrdiff_t lastSync = LastOf(events, Event::Kind::Sync);
-    const std::ptrdiff_t lastRename = LastOf(events, Event::Kind::Rename);
-    std::vector<fs::path> before;
-    std::vector<fs::path> after;
-    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(events.size()); ++i) {
-        if (events[i].kind != Event::Kind::SyncFolder) {
-            continue;
-        }
-        EXPECT_TRUE(i > lastRename || (i > lastSync && i < firstRename)) << "a folder synced at step " << i;
-        (i < firstRename ? before : after).push_back(events[i].path);
-    }
-    std::ranges::sort(before);
-    std::ranges::sort(after);
-    const std::vector<fs::path> bothFolders = [&] {
-        std::vector<fs::path> folders { work.path(), elsewhere.path() };
-        std::ranges::sort(folders);
-        return folders;
-    }();
-    EXPECT_EQ(before, bothFolders);
-    EXPECT_EQ(after, bothFolders);
-    EXPECT_EQ(PathsOf(events, Event::Kind::Rename).size(), 3u);
+    FinishInterruptedSave(ops, work.path(), "家計", { "家計.ekb", "家計_L", "家計_M.json" });
+    const fs::path intent = work.path() / ".家計.saving";
+    EXPECT_FALSE(fs::exists(intent));
+    ASSERT_FALSE(ops.events.empty());
+    EXPECT_EQ(ops.events.back().kind, Event::Kind::Remove);
+    EXPECT_EQ(ops.events.back().path, intent);
+    EXPECT_EQ(Sorted(PathsOf(ops.events, Event::Kind::SyncFolder)), Sorted({ work.path(), elsewhere.path() }));
+    EXPECT_TRUE(PathsOf(ops.events, Event::Kind::Rename).empty()) << "a finished save has nothing left to rename";
+    EXPECT_EQ(FileBytes(work.path() / "家計.ekb"), day);
 }
 
 } // namespace

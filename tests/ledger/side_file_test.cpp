@@ -32,9 +32,14 @@ Ledger NamedLedger()
     return ledger;
 }
 
+// A save, and the window giving the ledger up after it: the folder then
+// holds the ledger's files alone, without the record a save of several
+// files leaves while the ledger is open.
 std::expected<void, FileError> Save(Ledger& ledger, const fs::path& folder, LedgerFiles files = BothFiles)
 {
-    return SaveLedgerFiles(ledger, ledger, folder, files, SystemFileOps(), SavedAt);
+    auto saved = SaveLedgerFiles(ledger, ledger, folder, files, SystemFileOps(), SavedAt);
+    PutAwaySaveRecord(folder, ledger.LedgerName);
+    return saved;
 }
 
 Ledger Loaded(const fs::path& folder)
