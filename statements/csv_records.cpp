@@ -23,10 +23,8 @@ std::expected<bool, StatementError> CsvFieldReader::Next(CsvFields& record)
     used_ = 0;
     while (true) {
         if (at_ < text_.size() && text_[at_] == '"') {
-            const auto quoted = QuotedField();
-            if (!quoted)
-                return std::unexpected(quoted.error());
-            record.fields.push_back(*quoted);
+            if (!QuotedField(record.fields.emplace_back()))
+                return std::unexpected(OpenQuote());
         } else {
             record.fields.push_back(PlainField());
         }
@@ -54,7 +52,9 @@ std::string_view CsvFieldReader::PlainField()
 
 // Most quoted fields hold no doubled quote and no line break and end at their
 // closing quote: they are the text between the quotes.
-std::expected<std::string_view, StatementError> CsvFieldReader::QuotedField()
+// The field is written where the record keeps it: a year of rows passes
+// through here. False for a quote left open.
+bool CsvFieldReader::QuotedField(std::string_view& field)
 {
     const std::size_t close = text_.find('"', at_ + 1);
     if (close != std::string_view::npos) {
@@ -63,13 +63,20 @@ std::expected<std::string_view, StatementError> CsvFieldReader::QuotedField()
         const bool ends = after >= text_.size() || text_[after] == separator_ || AtLineEnd(after);
         if (ends && inside.find('\n') == std::string_view::npos) {
             at_ = after;
-            return inside;
+            field = inside;
+            return true;
         }
     }
-    std::string& field = Unescaped();
-    if (auto quoted = ReadQuoted(field); !quoted)
-        return std::unexpected(quoted.error());
-    return field;
+    std::string& copy = Unescaped();
+    if (!ReadQuoted(copy))
+        return false;
+    field = copy;
+    return true;
+}
+
+StatementError CsvFieldReader::OpenQuote() const
+{
+    return { StatementError::Kind::Malformed, openedLine_, "\" で始まった欄が閉じていません。" };
 }
 
 // An emptied string of the deque for the record being read, keeping what it
@@ -85,16 +92,15 @@ std::string& CsvFieldReader::Unescaped()
 
 // The quoted part of a field; anything after the closing quote up to the
 // separator is kept as it stands. A CR LF inside the quotes is a line break,
-// kept as LF.
-std::expected<void, StatementError> CsvFieldReader::ReadQuoted(std::string& field)
+// kept as LF. False for a quote left open, whose line is kept for the message.
+bool CsvFieldReader::ReadQuoted(std::string& field)
 {
-    const int opened = line_;
+    openedLine_ = line_;
     ++at_;
     while (true) {
         const std::size_t quote = text_.find('"', at_);
         if (quote == std::string_view::npos)
-            return std::unexpected(
-                StatementError { StatementError::Kind::Malformed, opened, "\" で始まった欄が閉じていません。" });
+            return false;
         AppendQuoted(text_.substr(at_, quote - at_), field);
         at_ = quote + 1;
         if (at_ < text_.size() && text_[at_] == '"') {
@@ -105,7 +111,7 @@ std::expected<void, StatementError> CsvFieldReader::ReadQuoted(std::string& fiel
         const std::size_t rest = at_;
         at_ = QuotedEnd(at_);
         field.append(text_.substr(rest, at_ - rest));
-        return {};
+        return true;
     }
 }
 

@@ -48,10 +48,11 @@ public:
 
 private:
     std::string_view PlainField();
-    std::expected<std::string_view, StatementError> QuotedField();
+    bool QuotedField(std::string_view& field);
+    StatementError OpenQuote() const;
     std::string& Unescaped();
     std::size_t QuotedEnd(std::size_t at) const;
-    std::expected<void, StatementError> ReadQuoted(std::string& field);
+    bool ReadQuoted(std::string& field);
     void AppendQuoted(std::string_view part, std::string& field);
     bool AtLineEnd(std::size_t at) const;
     void SkipLineEnd();
@@ -60,6 +61,7 @@ private:
     char separator_;
     std::size_t at_ = 0;
     int line_ = 1;
+    int openedLine_ = 0; // where the last quoted field that was copied opened
     // A deque keeps its strings in place as it grows, so the views of the
     // record's earlier fields hold.
     std::deque<std::string> unescaped_;

@@ -183,26 +183,34 @@ std::size_t HashOf(const LikeRow& like)
     return static_cast<std::size_t>(hash);
 }
 
+int DateNumber(year_month_day date)
+{
+    return static_cast<int>(date.year()) * 10000 + Month(date) * 100 + Day(date);
+}
+
 // How many equal rows came so far, counted in one small block of slots found
 // by open addressing, so that a year of rows costs no node and no pointer
 // chase of its own. A slot holds the first of the equal rows by its index.
 class LikeRowCounts {
 public:
-    explicit LikeRowCounts(std::vector<LikeRow> rows)
-        : rows_(std::move(rows))
-        , slots_(std::bit_ceil(rows_.size() * 2 + 1))
+    // The statement and its rows' stores outlive the counts.
+    LikeRowCounts(const Statement& statement, const std::vector<StoreFacts*>& stores)
+        : statement_(statement)
+        , stores_(stores)
+        , slots_(std::bit_ceil(statement.rows.size() * 2 + 1))
     {
     }
 
     // Counts row i and gives its count among the rows equal to it.
     int Next(std::size_t i)
     {
+        const LikeRow like = Like(i);
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = HashOf(rows_[i]) & mask;; at = (at + 1) & mask) {
+        for (std::size_t at = HashOf(like) & mask;; at = (at + 1) & mask) {
             Slot& slot = slots_[at];
             if (slot.count == 0)
                 slot.first = static_cast<std::uint32_t>(i);
-            else if (!(rows_[slot.first] == rows_[i]))
+            else if (!(Like(slot.first) == like))
                 continue;
             return ++slot.count;
         }
@@ -213,14 +221,17 @@ private:
         std::uint32_t first = 0;
         int count = 0;
     };
-    std::vector<LikeRow> rows_;
+
+    LikeRow Like(std::size_t i) const
+    {
+        const StatementRow& row = statement_.rows[i];
+        return { DateNumber(row.date), stores_[i]->folded, row.income, row.amount };
+    }
+
+    const Statement& statement_;
+    const std::vector<StoreFacts*>& stores_;
     std::vector<Slot> slots_;
 };
-
-int DateNumber(year_month_day date)
-{
-    return static_cast<int>(date.year()) * 10000 + Month(date) * 100 + Day(date);
-}
 
 // The key of a row without an id, written into its string in one go.
 std::string CountedKey(std::string_view layout, const StatementRow& row, std::string_view folded, int count)
@@ -245,27 +256,33 @@ std::string CountedKey(std::string_view layout, const StatementRow& row, std::st
     return key;
 }
 
-std::vector<std::string> KeysOf(const Statement& statement, const std::vector<StoreFacts*>& stores)
-{
-    const std::string_view layout = LayoutKeyName(statement.layout);
-    std::vector<LikeRow> like;
-    like.reserve(statement.rows.size());
-    for (std::size_t i = 0; i < statement.rows.size(); ++i) {
-        const StatementRow& row = statement.rows[i];
-        like.push_back({ DateNumber(row.date), stores[i]->folded, row.income, row.amount });
+// Each row's key, asked for in file order, so that no list of a year's keys
+// is made beside the plans that take them.
+class RowKeys {
+public:
+    // The statement and its rows' stores outlive the keys.
+    RowKeys(const Statement& statement, const std::vector<StoreFacts*>& stores)
+        : statement_(statement)
+        , stores_(stores)
+        , layout_(LayoutKeyName(statement.layout))
+        , seen_(statement, stores)
+    {
     }
-    LikeRowCounts seen { std::move(like) };
-    std::vector<std::string> keys;
-    keys.reserve(statement.rows.size());
-    for (std::size_t i = 0; i < statement.rows.size(); ++i) {
-        const StatementRow& row = statement.rows[i];
+
+    std::string Of(std::size_t i)
+    {
+        const StatementRow& row = statement_.rows[i];
         if (!row.rowId.empty())
-            keys.push_back(std::string { layout } + "\tid\t" + row.rowId);
-        else
-            keys.push_back(CountedKey(layout, row, *stores[i]->folded, seen.Next(i)));
+            return std::string { layout_ } + "\tid\t" + row.rowId;
+        return CountedKey(layout_, row, *stores_[i]->folded, seen_.Next(i));
     }
-    return keys;
-}
+
+private:
+    const Statement& statement_;
+    const std::vector<StoreFacts*>& stores_;
+    std::string_view layout_;
+    LikeRowCounts seen_;
+};
 
 bool OnAShownDay(const Ledger& ledger, int year, year_month_day date)
 {
@@ -319,7 +336,13 @@ std::string_view LayoutKeyName(Layout layout)
 std::vector<std::string> ImportKeys(const Statement& statement)
 {
     StoreTable table;
-    return KeysOf(statement, StoresOf(statement, table));
+    const std::vector<StoreFacts*> stores = StoresOf(statement, table);
+    RowKeys keys { statement, stores };
+    std::vector<std::string> all;
+    all.reserve(statement.rows.size());
+    for (std::size_t i = 0; i < statement.rows.size(); ++i)
+        all.push_back(keys.Of(i));
+    return all;
 }
 
 RowPlan PlanRow(const StatementRow& row, std::string key, std::string item, const Ledger& ledger, int year,
@@ -336,7 +359,7 @@ std::vector<RowPlan> PlanImport(const Statement& statement, const Ledger& ledger
 {
     StoreTable table;
     const std::vector<StoreFacts*> stores = StoresOf(statement, table);
-    std::vector<std::string> keys = KeysOf(statement, stores);
+    RowKeys keys { statement, stores };
     const RecordIndex index { record };
     std::vector<std::optional<Byte>> codes;
     codes.reserve(rules.Rules().size());
@@ -354,8 +377,8 @@ std::vector<RowPlan> PlanImport(const Statement& statement, const Ledger& ledger
         }
         const std::optional<std::size_t> rule = row.income ? std::nullopt : store.rule;
         std::string item = rule ? rules.Rules()[*rule].item : std::string {};
-        plans.push_back(PlanIndexed(
-            row, std::move(keys[i]), std::move(item), rule ? codes[*rule] : noItemCode, ledger, year, index));
+        plans.push_back(
+            PlanIndexed(row, keys.Of(i), std::move(item), rule ? codes[*rule] : noItemCode, ledger, year, index));
     }
     return plans;
 }
