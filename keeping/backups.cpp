@@ -64,50 +64,46 @@ constexpr std::uintmax_t SaveMargin = 256 * 1024;
 // can cost only the kept copy, never the ledger, whose old files are still
 // in place until then.
 
-// The bytes of the files from first on, read when the file system cannot
-// clone them; only when the disk holds copies of them and the save after.
-std::expected<std::vector<std::string>, FileError> ReadForCopies(
+// Room for copies of the files from first on, asked when the file system
+// cannot clone them: only when the disk holds them and the save after are
+// they copied, and this is known before a byte of them is written.
+std::expected<void, FileError> RoomForCopies(
     FileOps& ops, const fs::path& backups, const std::vector<KeptFile>& files, std::size_t first)
 {
-    std::vector<std::string> copies(files.size());
     std::uintmax_t bytes = 0;
     for (std::size_t i = first; i < files.size(); ++i) {
-        auto read = ReadWholeFile(files[i].source);
-        if (!read) {
-            return std::unexpected(ReadFailure(files[i].source.filename().string(), ReadReason(read.error())));
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(files[i].source, error);
+        if (error) {
+            return std::unexpected(ReadFailure(files[i].source.filename().string(),
+                ReadReason(WholeFileError { WholeFileError::Kind::System, error.value() })));
         }
-        copies[i] = std::move(read->bytes);
-        bytes += copies[i].size();
+        bytes += size;
     }
     const auto free = ops.FreeSpace(backups);
     if (!free || *free < 2 * bytes + SaveMargin) {
         return std::unexpected(UnsavedFile(BackupFolderName + "/" + files.front().fileName, SystemReason(ENOSPC)));
     }
-    return copies;
+    return {};
 }
 
 // Fills the new kept file of files[i]: a clone where the file system makes
-// one, else a copy. At the first file it cannot clone, the bytes of that
-// file and of the ones after it are read, and copied from then on.
+// one, else a copy. At the first file it cannot clone, the room for that
+// file and the ones after it is asked, and they are copied from then on.
 std::expected<void, FileError> FillKeptFile(FileOps& ops, std::FILE* stream, const fs::path& backups,
-    const std::vector<KeptFile>& files, std::size_t i, std::optional<std::vector<std::string>>& copies)
+    const std::vector<KeptFile>& files, std::size_t i, bool& copying)
 {
-    if (!copies && ops.Clone(stream, files[i].source)) {
+    if (!copying && ops.Clone(stream, files[i].source)) {
         return {};
     }
-    if (!copies) {
-        auto read = ReadForCopies(ops, backups, files, i);
-        if (!read) {
-            return std::unexpected(read.error());
+    if (!copying) {
+        if (auto room = RoomForCopies(ops, backups, files, i); !room) {
+            return room;
         }
-        copies = std::move(*read);
+        copying = true;
     }
-    SystemResult written = ops.Write(stream, (*copies)[i]);
-    if (written) {
-        written = ops.Flush(stream);
-    }
-    if (!written) {
-        return KeepFailure(files[i].fileName, SystemReason(written.error()));
+    if (auto copied = ops.Copy(stream, files[i].source); !copied) {
+        return KeepFailure(files[i].fileName, SystemReason(copied.error()));
     }
     return {};
 }
@@ -130,7 +126,7 @@ std::expected<std::vector<Replacement>, FileError> StageVersion(
         return std::unexpected(checked.error());
     }
     std::vector<Replacement> staged;
-    std::optional<std::vector<std::string>> copies;
+    bool copying = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         auto created = CreateReplacement(ops, backups / files[i].fileName, files[i].source);
         if (!created) {
@@ -138,7 +134,7 @@ std::expected<std::vector<Replacement>, FileError> StageVersion(
             return KeepFailure(files[i].fileName, SystemReason(created.error()));
         }
         auto& [stream, replacement] = *created;
-        auto filled = FillKeptFile(ops, stream, backups, files, i, copies);
+        auto filled = FillKeptFile(ops, stream, backups, files, i, copying);
         const SystemResult closed = ops.Close(stream);
         if (!filled || !closed) {
             AbandonReplacement(ops, replacement);

@@ -1,5 +1,6 @@
 #include "file_ops.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -14,6 +15,48 @@ namespace {
 std::unexpected<int> LastError()
 {
     return std::unexpected(errno != 0 ? errno : EIO);
+}
+
+// The rest of source from where it stands, through the program's memory:
+// for a kernel or file system that cannot copy between the two files.
+SystemResult CopyThroughMemory(int source, int target)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t read = ::read(source, buffer, sizeof buffer);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read <= 0) {
+            return read == 0 ? SystemResult {} : LastError();
+        }
+        for (ssize_t done = 0; done < read;) {
+            const ssize_t written = ::write(target, buffer + done, static_cast<std::size_t>(read - done));
+            if (written < 0 && errno != EINTR) {
+                return LastError();
+            }
+            done += std::max<ssize_t>(written, 0);
+        }
+    }
+}
+
+SystemResult CopyBytes(int source, int target)
+{
+    for (;;) {
+        const ssize_t copied = copy_file_range(source, nullptr, target, nullptr, 1 << 30, 0);
+        if (copied == 0) {
+            return {};
+        }
+        if (copied > 0 || errno == EINTR) {
+            continue;
+        }
+        // Both offsets stand after what was copied, so the slow way goes on
+        // from there.
+        if (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP) {
+            return CopyThroughMemory(source, target);
+        }
+        return LastError();
+    }
 }
 
 class PosixFileOps : public FileOps {
@@ -175,6 +218,28 @@ SystemResult FileOps::Clone(std::FILE* file, const std::filesystem::path& from)
         return std::unexpected(error != 0 ? error : EIO);
     }
     return {};
+}
+
+SystemResult FileOps::Copy(std::FILE* file, const std::filesystem::path& from)
+{
+    if (std::fflush(file) != 0) {
+        return LastError();
+    }
+    const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (source < 0) {
+        return LastError();
+    }
+    struct stat status { };
+    SystemResult copied;
+    if (fstat(source, &status) != 0) {
+        copied = LastError();
+    } else if (!S_ISREG(status.st_mode)) {
+        copied = std::unexpected(EINVAL);
+    } else {
+        copied = CopyBytes(source, fileno(file));
+    }
+    close(source);
+    return copied;
 }
 
 std::expected<std::uintmax_t, int> FileOps::FreeSpace(const std::filesystem::path& folder)

@@ -46,6 +46,10 @@ public:
     // copy-on-write file system does (btrfs, XFS): nothing is written and no
     // room is taken. EOPNOTSUPP, EXDEV or the like where it cannot.
     virtual SystemResult Clone(std::FILE* file, const std::filesystem::path& from);
+    // Fills the new, empty file with the bytes of the regular file from,
+    // copied by the kernel where it can (copy_file_range), so that they never
+    // pass through the program; else read and written in turn.
+    virtual SystemResult Copy(std::FILE* file, const std::filesystem::path& from);
     // The bytes the user may still write on the file system of folder.
     virtual std::expected<std::uintmax_t, int> FreeSpace(const std::filesystem::path& folder);
 };

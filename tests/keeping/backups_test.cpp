@@ -319,6 +319,12 @@ public:
         const std::string bytes { std::istreambuf_iterator<char>(in), {} };
         return system_.Write(file, bytes);
     }
+    // A copy made by the kernel takes room as a written one does.
+    SystemResult Copy(std::FILE* file, const fs::path& from) override
+    {
+        written_ += fs::file_size(from);
+        return system_.Copy(file, from);
+    }
     std::expected<std::uintmax_t, int> FreeSpace(const fs::path&) override
     {
         return free_;
@@ -368,6 +374,7 @@ TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
         EXPECT_EQ(ops.Written() == 0, GetParam().clones);
     } else {
         EXPECT_TRUE(BackupFiles().empty()) << "no copy, and no temporary left";
+        EXPECT_EQ(ops.Written(), 0U) << "the room is known before a byte of the copy is written";
         const std::vector<QString> errors = Errors();
         ASSERT_EQ(errors.size(), 1U);
         EXPECT_TRUE(errors[0].contains(QStringLiteral("ディスクの空き領域が足りません。"))) << errors[0].toStdString();
