@@ -247,11 +247,11 @@ std::string CountedKey(std::string_view layout, const StatementRow& row, std::st
     constexpr std::size_t MostOfTheRest = 64;
     std::string key;
     key.resize_and_overwrite(layout.size() + folded.size() + MostOfTheRest, [&](char* out, std::size_t size) {
-        char* at = std::ranges::copy(layout, out).out;
+        char* at = out + layout.copy(out, layout.size());
         *at++ = '\t';
         at = WriteIsoDate(row.date, at);
         *at++ = '\t';
-        at = std::ranges::copy(folded, at).out;
+        at += folded.copy(at, folded.size());
         *at++ = '\t';
         if (row.income)
             *at++ = '+';
