@@ -146,8 +146,12 @@ std::expected<std::FILE*, int> FileOps::Overwrite(const std::filesystem::path& p
 
 SystemResult FileOps::EndHere(std::FILE* file)
 {
+    // Cutting a file costs the file system more than asking its size, and
+    // the bytes written over it are mostly as many as before.
     const off_t end = ftello(file);
-    if (end < 0 || std::fflush(file) != 0 || ftruncate(fileno(file), end) != 0) {
+    struct stat status { };
+    if (end < 0 || std::fflush(file) != 0 || fstat(fileno(file), &status) != 0
+        || (status.st_size > end && ftruncate(fileno(file), end) != 0)) {
         return LastError();
     }
     return {};

@@ -2,10 +2,13 @@
 // end, and acted on only for the ledger's own files and their own whole
 // temporaries, whatever else it names.
 #include "file_fixture.h"
+#include "ledger_save.h"
 #include "save_intent.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +100,51 @@ INSTANTIATE_TEST_SUITE_P(Table, FinishSaveTest,
             "a_path_outside", ".家計.ekb.0123abcd.tmp", "../.家計.ekb.0123abcd.tmp", "家計.ekb", Crc32("new"), false },
         // An intent naming any file that is not the ledger's is not acted on.
         IntentCase { "a_foreign_target", ".other.0123abcd.tmp", ".other.0123abcd.tmp", "other", Crc32("new"), false }),
+    RowName());
+
+// What may stand under the record's name before a save: a longer record an
+// earlier save left, or a name that leads to another file, whose bytes the
+// save must never write over.
+struct LeftRecordCase : NamedRow {
+    void (*put)(const fs::path& record, const fs::path& other);
+};
+
+class LeftRecordTest : public testing::TestWithParam<LeftRecordCase> { };
+
+TEST_P(LeftRecordTest, TheSaveWritesItsOwnRecordAndNothingElse)
+{
+    TempFolder folder;
+    const fs::path record = folder.path() / ".家計.saving";
+    const fs::path other = folder.path() / "other";
+    const std::string otherBytes = EncodeIntent(std::vector<IntentStep>(40, Steps[1]));
+    PutFile(other, otherBytes);
+    GetParam().put(record, other);
+    Ledger ledger = StartedLedger();
+    ledger.LedgerName = "家計";
+    ledger.ItemList = { "食費" };
+
+    ASSERT_TRUE(SaveLedgerFiles(ledger, folder.path(), BothFiles));
+    EXPECT_EQ(FileBytes(other), otherBytes);
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
+    EXPECT_EQ(fs::hard_link_count(record), 1u);
+    const auto steps = DecodeIntent(FileBytes(record));
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->size(), 2u);
+    EXPECT_EQ((*steps)[0].fileName, "家計.ekb");
+    EXPECT_EQ((*steps)[0].size, FileBytes(folder.path() / "家計.ekb").size());
+    EXPECT_EQ((*steps)[1].fileName, "家計_L");
+    EXPECT_EQ((*steps)[1].crc, Crc32(FileBytes(folder.path() / "家計_L")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeftRecordTest,
+    testing::Values(LeftRecordCase { { "ALongerRecord" },
+                        [](const fs::path& record, const fs::path& other) { fs::copy_file(other, record); } },
+        LeftRecordCase { { "ALinkToAnotherFile" },
+            [](const fs::path& record, const fs::path& other) { fs::create_symlink(other, record); } },
+        LeftRecordCase { { "ASecondNameOfAnotherFile" },
+            [](const fs::path& record, const fs::path& other) { fs::create_hard_link(other, record); } },
+        LeftRecordCase { { "ANamedPipe" },
+            [](const fs::path& record, const fs::path&) { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); } }),
     RowName());
 
 } // namespace
