@@ -25,10 +25,17 @@ char* WriteIsoDate(year_month_day date, char* out)
     const unsigned m { date.month() };
     const unsigned d { date.day() };
     const auto digit = [](unsigned n) { return static_cast<char>('0' + n % 10); };
-    for (const char c : { digit(y / 1000), digit(y / 100), digit(y / 10), digit(y), '-', digit(m / 10), digit(m), '-',
-             digit(d / 10), digit(d) })
-        *out++ = c;
-    return out;
+    out[0] = digit(y / 1000);
+    out[1] = digit(y / 100);
+    out[2] = digit(y / 10);
+    out[3] = digit(y);
+    out[4] = '-';
+    out[5] = digit(m / 10);
+    out[6] = digit(m);
+    out[7] = '-';
+    out[8] = digit(d / 10);
+    out[9] = digit(d);
+    return out + IsoDateLength;
 }
 
 std::string IsoDate(year_month_day date)
@@ -240,11 +247,11 @@ std::string CountedKey(std::string_view layout, const StatementRow& row, std::st
     constexpr std::size_t MostOfTheRest = 64;
     std::string key;
     key.resize_and_overwrite(layout.size() + folded.size() + MostOfTheRest, [&](char* out, std::size_t size) {
-        char* at = std::ranges::copy(layout, out).out;
+        char* at = out + layout.copy(out, layout.size());
         *at++ = '\t';
         at = WriteIsoDate(row.date, at);
         *at++ = '\t';
-        at = std::ranges::copy(folded, at).out;
+        at += folded.copy(at, folded.size());
         *at++ = '\t';
         if (row.income)
             *at++ = '+';

@@ -40,13 +40,13 @@ bool TakeYen(std::string_view& text)
 bool TakeNumber(std::string_view& text, std::size_t fewest, std::size_t most, int& value)
 {
     std::size_t length = 0;
-    while (length < text.size() && IsDigit(text[length]))
-        ++length;
+    int number = 0;
+    // One digit past most is enough to refuse.
+    while (length < text.size() && length <= most && IsDigit(text[length]))
+        number = number * 10 + (text[length++] - '0');
     if (length < fewest || length > most)
         return false;
-    value = 0;
-    for (std::size_t i = 0; i < length; ++i)
-        value = value * 10 + (text[i] - '0');
+    value = number;
     text.remove_prefix(length);
     return true;
 }
@@ -107,9 +107,13 @@ std::string_view Trimmed(std::string_view field)
 std::optional<long long> ParseAmount(std::string_view field)
 {
     std::string_view text = Trimmed(field);
-    bool negative = TakePrefix(text, "-");
-    if (TakeYen(text) && !negative)
+    bool negative = false;
+    // Most amounts are digits alone.
+    if (!text.empty() && !IsDigit(text.front())) {
         negative = TakePrefix(text, "-");
+        if (TakeYen(text) && !negative)
+            negative = TakePrefix(text, "-");
+    }
     if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back()))
         return std::nullopt;
     long long value = 0;

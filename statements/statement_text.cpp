@@ -9,6 +9,8 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Utf8NoBreakSpace = "\xC2\xA0";
 constexpr unsigned char Cp932NoBreakSpace = 0xA0;
+// The converter's room for the last characters of a run.
+constexpr std::size_t ConversionSlack = 16;
 
 int LineAt(std::string_view bytes, std::size_t offset)
 {
@@ -103,6 +105,10 @@ std::expected<StatementText, StatementError> FromUtf8(std::string_view bytes, st
 std::expected<StatementText, StatementError> FromCp932(std::string_view bytes, std::size_t utf8Fault = 0)
 {
     StatementText text { StatementEncoding::Cp932, {} };
+    // A two-byte character becomes three bytes of UTF-8 and ASCII stays as
+    // it is: room for that, made at once, spares the copies of a text that
+    // grows as it is converted.
+    text.utf8.reserve(bytes.size() + bytes.size() / 2 + ConversionSlack);
     Cp932Decoder decoder;
     // Most files have no 0xA0 at all and are converted as they stand.
     const bool spaced = bytes.find(static_cast<char>(Cp932NoBreakSpace)) != std::string_view::npos;
