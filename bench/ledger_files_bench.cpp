@@ -119,8 +119,8 @@ LocalTime SaveTime(std::int64_t save)
     return { 2025, 1 + static_cast<int>(save / 86400 % 12), 1, seconds / 3600, seconds / 60 % 60, seconds % 60 };
 }
 
-// The kept version before the save, then the save, then the pruning, as
-// every save of the window runs them; on this folder's file system, which
+// The kept version and the pruning before the save, then the save, as every
+// save of the window runs them; on this folder's file system, which
 // clones the kept files where it can and copies them elsewhere.
 void BM_SaveWithBackup(benchmark::State& state)
 {
@@ -130,7 +130,7 @@ void BM_SaveWithBackup(benchmark::State& state)
     std::int64_t save = 0;
     for (auto _ : state) {
         const LocalTime now = SaveTime(save++);
-        if (!KeepVersion(folder.path, ledger.LedgerName, now, SystemFileOps())) {
+        if (!KeepBeforeSaving(folder.path, ledger.LedgerName, now, SystemFileOps())) {
             state.SkipWithError("backup failed");
         }
         ledger.DataChanged = true;
@@ -138,7 +138,6 @@ void BM_SaveWithBackup(benchmark::State& state)
         if (!SaveLedgerFiles(ledger, folder.path, BothFiles)) {
             state.SkipWithError("save failed");
         }
-        PruneVersions(folder.path, ledger.LedgerName, now);
     }
 }
 

@@ -194,24 +194,35 @@ bool KeptFileOf(const std::string& fileName, const std::string& ledgerName)
     });
 }
 
-// What a kill during an earlier backup of this ledger left: only its window
-// backs the ledger up, so no other save is writing them. Gives the names of
-// everything else in the folder, from the same listing.
-std::set<std::string> RemoveLeftTemporaries(const fs::path& backups, const std::string& ledgerName)
-{
+// The names in the backup folder, and which of them are regular files (a
+// link to one included), from one listing.
+struct BackupListing {
     std::set<std::string> names;
+    std::set<std::string> files;
+};
+
+// What a kill during an earlier backup of this ledger left: only its window
+// backs the ledger up, so no other save is writing them. Gives everything
+// else in the folder, from the same listing.
+BackupListing RemoveLeftTemporaries(const fs::path& backups, const std::string& ledgerName)
+{
+    BackupListing listing;
     std::error_code error;
     for (fs::directory_iterator it(backups, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
         const auto target = TemporaryTarget(name);
         std::error_code ignored;
-        if (target && KeptFileOf(*target, ledgerName) && it->is_regular_file(ignored) && !it->is_symlink(ignored)) {
+        const bool regular = it->is_regular_file(ignored);
+        if (target && KeptFileOf(*target, ledgerName) && regular && !it->is_symlink(ignored)) {
             fs::remove(it->path(), ignored);
-        } else {
-            names.insert(std::move(name));
+            continue;
         }
+        if (regular) {
+            listing.files.insert(name);
+        }
+        listing.names.insert(std::move(name));
     }
-    return names;
+    return listing;
 }
 
 // The first name of savedAt no file of the folder has: a second save in the
@@ -231,7 +242,13 @@ std::optional<std::string> FreeBaseName(
 
 } // namespace
 
-std::expected<void, FileError> KeepVersion(
+namespace {
+
+// The regular files of the backup folder once the version is kept, known
+// from the listing the backup made anyway; nothing where it made none.
+using KeptListing = std::optional<std::set<std::string>>;
+
+std::expected<KeptListing, FileError> KeepListed(
     const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops)
 {
     if (auto name = CheckLedgerName(ledgerName); !name) {
@@ -244,16 +261,16 @@ std::expected<void, FileError> KeepVersion(
         }
     }
     if (sources.empty()) {
-        return {};
+        return std::nullopt;
     }
     const fs::path backups = folder / BackupFolderName;
     if (auto made = MakeBackupFolder(backups); !made) {
-        return made;
+        return std::unexpected(made.error());
     }
-    const std::set<std::string> taken = RemoveLeftTemporaries(backups, ledgerName);
-    const std::optional<std::string> base = FreeBaseName(taken, ledgerName, savedAt);
+    BackupListing listing = RemoveLeftTemporaries(backups, ledgerName);
+    const std::optional<std::string> base = FreeBaseName(listing.names, ledgerName, savedAt);
     if (!base) {
-        return {};
+        return std::move(listing.files);
     }
     std::vector<KeptFile> files;
     for (const auto& [source, row] : sources) {
@@ -263,12 +280,17 @@ std::expected<void, FileError> KeepVersion(
     if (!staged) {
         return std::unexpected(staged.error());
     }
-    return CommitVersion(ops, *staged, files);
+    if (auto committed = CommitVersion(ops, *staged, files); !committed) {
+        return std::unexpected(committed.error());
+    }
+    for (const KeptFile& file : files) {
+        listing.files.insert(file.fileName);
+    }
+    return std::move(listing.files);
 }
 
-std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::string& ledgerName)
+std::vector<BackupVersion> VersionsAmong(const std::set<std::string>& files, const std::string& ledgerName)
 {
-    const std::set<std::string> files = RegularFilesOf(folder / BackupFolderName);
     std::vector<BackupVersion> versions;
     for (const std::string& fileName : files) {
         if (!fileName.ends_with(DataEnd)) {
@@ -286,16 +308,38 @@ std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::strin
     return versions;
 }
 
-void PruneVersions(const fs::path& folder, const std::string& ledgerName, const LocalTime& now)
+void PruneAmong(
+    const fs::path& folder, const std::set<std::string>& files, const std::string& ledgerName, const LocalTime& now)
 {
     const fs::path backups = folder / BackupFolderName;
-    for (const BackupVersion& version : VersionsToRemove(KeptVersions(folder, ledgerName), now)) {
+    for (const BackupVersion& version : VersionsToRemove(VersionsAmong(files, ledgerName), now)) {
         const std::string base = BackupBaseName(version);
         std::error_code error;
         for (const LedgerFileRow& row : LedgerFileTable()) {
             fs::remove(backups / row.fileName(base), error);
         }
     }
+}
+
+} // namespace
+
+std::expected<void, FileError> KeepVersion(
+    const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops)
+{
+    if (auto kept = KeepListed(folder, ledgerName, savedAt, ops); !kept) {
+        return std::unexpected(kept.error());
+    }
+    return {};
+}
+
+std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::string& ledgerName)
+{
+    return VersionsAmong(RegularFilesOf(folder / BackupFolderName), ledgerName);
+}
+
+void PruneVersions(const fs::path& folder, const std::string& ledgerName, const LocalTime& now)
+{
+    PruneAmong(folder, RegularFilesOf(folder / BackupFolderName), ledgerName, now);
 }
 
 std::expected<int, FileError> ReadVersion(Ledger& scratch, const fs::path& folder, const BackupVersion& version)
@@ -357,9 +401,14 @@ VersionSummary SummaryOf(const Ledger& version)
 std::expected<void, FileError> KeepBeforeSaving(
     const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops)
 {
-    if (auto kept = KeepVersion(folder, ledgerName, savedAt, ops); !kept) {
-        return kept;
+    const auto kept = KeepListed(folder, ledgerName, savedAt, ops);
+    if (!kept) {
+        return std::unexpected(kept.error());
     }
-    PruneVersions(folder, ledgerName, savedAt);
+    if (*kept) {
+        PruneAmong(folder, **kept, ledgerName, savedAt);
+    } else {
+        PruneVersions(folder, ledgerName, savedAt);
+    }
     return {};
 }
