@@ -134,6 +134,16 @@ std::ptrdiff_t FirstOf(const std::vector<Event>& events, Event::Kind kind, const
         - events.begin();
 }
 
+// The ledger's settings file saved in elsewhere, and a link to it in work.
+testing::AssertionResult SettingsLinkedFrom(const TempFolder& work, const TempFolder& elsewhere, Ledger& ledger)
+{
+    if (!SaveLedgerFiles(ledger, elsewhere.path(), SettingsFile)) {
+        return testing::AssertionFailure() << "the settings file could not be saved";
+    }
+    fs::create_symlink(elsewhere.path() / "家計_L", work.path() / "家計_L");
+    return testing::AssertionSuccess();
+}
+
 // The settings file lives in another folder through a link, so that the
 // temporaries of one save are in two folders. The first save makes the
 // intent file, the second writes over the one the first left.
@@ -142,8 +152,7 @@ TEST(SaveOrderTest, EveryByteAndItsNameAreOnTheDiskBeforeTheIntentAndTheIntentBe
     TempFolder work;
     TempFolder elsewhere;
     Ledger ledger = LedgerWithSideData();
-    ASSERT_TRUE(SaveLedgerFiles(ledger, elsewhere.path(), SettingsFile));
-    fs::create_symlink(elsewhere.path() / "家計_L", work.path() / "家計_L");
+    ASSERT_TRUE(SettingsLinkedFrom(work, elsewhere, ledger));
     const fs::path intent = work.path() / ".家計.saving";
     const std::vector<fs::path> bothFolders = Sorted({ work.path(), elsewhere.path() });
 
@@ -217,8 +226,7 @@ TEST(SaveOrderTest, TheRecordGoesOnlyOnceTheRenamesAreSynced)
     TempFolder work;
     TempFolder elsewhere;
     Ledger ledger = LedgerWithSideData();
-    ASSERT_TRUE(SaveLedgerFiles(ledger, elsewhere.path(), SettingsFile));
-    fs::create_symlink(elsewhere.path() / "家計_L", work.path() / "家計_L");
+    ASSERT_TRUE(SettingsLinkedFrom(work, elsewhere, ledger));
     ASSERT_TRUE(SaveLedgerFiles(ledger, work.path(), BothFiles));
     const std::string day = FileBytes(work.path() / "家計.ekb");
 
