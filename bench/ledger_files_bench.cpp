@@ -119,9 +119,10 @@ LocalTime SaveTime(std::int64_t save)
     return { 2025, 1 + static_cast<int>(save / 86400 % 12), 1, seconds / 3600, seconds / 60 % 60, seconds % 60 };
 }
 
-// The kept version and the pruning before the save, then the save, as every
-// save of the window runs them; on this folder's file system, which
-// clones the kept files where it can and copies them elsewhere.
+// The save with its kept version and the pruning, as every save of the
+// window runs them; on this folder's file system, where the replaced files
+// become the kept version where the file system swaps them in one step, and
+// are cloned or copied elsewhere.
 void BM_SaveWithBackup(benchmark::State& state)
 {
     Folder folder;
@@ -130,12 +131,19 @@ void BM_SaveWithBackup(benchmark::State& state)
     std::int64_t save = 0;
     for (auto _ : state) {
         const LocalTime now = SaveTime(save++);
-        if (!KeepBeforeSaving(folder.path, ledger.LedgerName, now, SystemFileOps())) {
-            state.SkipWithError("backup failed");
-        }
         ledger.DataChanged = true;
         ledger.SettingsChanged = true;
-        if (!SaveLedgerFiles(ledger, folder.path, BothFiles)) {
+        std::optional<FileError> keepFailure;
+        const auto saved = SaveKeepingVersion(
+            folder.path, ledger.LedgerName, now, SystemFileOps(),
+            [&](KeptPlaces* keep) {
+                return SaveLedgerFiles(ledger, ledger, folder.path, BothFiles, SystemFileOps(), now, keep);
+            },
+            keepFailure);
+        if (keepFailure) {
+            state.SkipWithError("backup failed");
+        }
+        if (!saved) {
             state.SkipWithError("save failed");
         }
     }

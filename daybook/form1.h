@@ -195,9 +195,10 @@ public:
     void AddRow();
     void ShowTotalLine(const QString& text);
 
-    // Runs before a save writes the ledger's files, once the user agreed to
-    // the save; what it does cannot stop the save.
-    std::function<void()> beforeSave;
+    // Runs a save of the ledger's files, once the user agreed to it, with
+    // what goes with every save (the kept version); what that does cannot
+    // stop the save. Without it the save runs alone.
+    std::function<std::expected<void, FileError>(const SaveKeepingIn& save)> aroundSave;
 
     // Opens a document with the desktop's open action; tests replace it.
     std::function<void(const QUrl&)> openDocument;

@@ -29,10 +29,10 @@ bool Form1::SaveLedgerFiles(LedgerFiles files)
             != Answer::Yes) {
         return false;
     }
-    if (beforeSave && (files.data || files.settings)) {
-        beforeSave();
-    }
-    const auto saved = ::SaveLedgerFiles(ledger, ledger, FolderPath(), files, SystemFileOps(), clock.Now());
+    const SaveKeepingIn save = [&](KeptPlaces* keep) {
+        return ::SaveLedgerFiles(ledger, ledger, FolderPath(), files, SystemFileOps(), clock.Now(), keep);
+    };
+    const auto saved = aroundSave && (files.data || files.settings) ? aroundSave(save) : save(nullptr);
     if (!saved) {
         ShowError(Q(saved.error().message));
         return false;

@@ -49,10 +49,12 @@ std::unexpected<FileError> KeepFailure(const std::string& fileName, const std::s
     return std::unexpected(UnsavedFile(BackupFolderName + "/" + fileName, reason));
 }
 
-// One file of a version: the ledger's file and the name it is kept under.
+// One file of a version: the ledger's file, the name it is kept under, and
+// its name in the working folder, as a save names it.
 struct KeptFile {
     fs::path source;
     std::string fileName;
+    std::string ledgerFile;
 };
 
 // Beside the copies, the save that follows writes new files about as large
@@ -118,13 +120,8 @@ void AbandonAll(FileOps& ops, std::vector<Replacement>& staged)
 
 // Every file of the version beside its name, cloned or copied.
 std::expected<std::vector<Replacement>, FileError> StageVersion(
-    FileOps& ops, const fs::path& folder, const fs::path& backups, const std::vector<KeptFile>& files)
+    FileOps& ops, const fs::path& backups, const std::vector<KeptFile>& files)
 {
-    // Through the guard, so that a backup folder that is a link back to the
-    // ledgers never gets a kept copy under a ledger's name.
-    if (auto checked = CheckBackupFolder(folder, backups, files.front().fileName); !checked) {
-        return std::unexpected(checked.error());
-    }
     std::vector<Replacement> staged;
     bool copying = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -244,12 +241,18 @@ std::optional<std::string> FreeBaseName(
 
 namespace {
 
-// The regular files of the backup folder once the version is kept, known
-// from the listing the backup made anyway; nothing where it made none.
-using KeptListing = std::optional<std::set<std::string>>;
+// A version about to be kept: its files, and the regular files of the
+// backup folder once it is, known from the listing the backup makes anyway.
+struct PlannedVersion {
+    fs::path backups;
+    std::vector<KeptFile> files;
+    std::set<std::string> listed;
+};
 
-std::expected<KeptListing, FileError> KeepListed(
-    const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops)
+// Nothing to keep where the ledger has no file yet, or where the second
+// already holds every version it may.
+std::expected<PlannedVersion, FileError> PlanVersion(
+    const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt)
 {
     if (auto name = CheckLedgerName(ledgerName); !name) {
         return std::unexpected(name.error());
@@ -260,33 +263,78 @@ std::expected<KeptListing, FileError> KeepListed(
             sources.emplace_back(folder / *onDisk, &row);
         }
     }
+    PlannedVersion plan { folder / BackupFolderName, {}, {} };
     if (sources.empty()) {
-        return std::nullopt;
+        plan.listed = RegularFilesOf(plan.backups);
+        return plan;
     }
-    const fs::path backups = folder / BackupFolderName;
-    if (auto made = MakeBackupFolder(backups); !made) {
+    if (auto made = MakeBackupFolder(plan.backups); !made) {
         return std::unexpected(made.error());
     }
-    BackupListing listing = RemoveLeftTemporaries(backups, ledgerName);
+    BackupListing listing = RemoveLeftTemporaries(plan.backups, ledgerName);
+    plan.listed = std::move(listing.files);
     const std::optional<std::string> base = FreeBaseName(listing.names, ledgerName, savedAt);
     if (!base) {
-        return std::move(listing.files);
+        return plan;
     }
-    std::vector<KeptFile> files;
     for (const auto& [source, row] : sources) {
-        files.push_back({ source, row->fileName(*base) });
+        plan.files.push_back({ source, row->fileName(*base), row->fileName(ledgerName) });
     }
-    auto staged = StageVersion(ops, folder, backups, files);
+    // Through the guard, so that a backup folder that is a link back to the
+    // ledgers never gets a kept file under a ledger's name.
+    if (auto checked = CheckBackupFolder(folder, plan.backups, plan.files.front().fileName); !checked) {
+        return std::unexpected(checked.error());
+    }
+    for (const KeptFile& file : plan.files) {
+        plan.listed.insert(file.fileName);
+    }
+    return plan;
+}
+
+// Clones or copies files into the backup folder, each whole or none.
+std::expected<void, FileError> CopyVersion(FileOps& ops, const fs::path& backups, const std::vector<KeptFile>& files)
+{
+    if (files.empty()) {
+        return {};
+    }
+    auto staged = StageVersion(ops, backups, files);
     if (!staged) {
         return std::unexpected(staged.error());
     }
-    if (auto committed = CommitVersion(ops, *staged, files); !committed) {
-        return std::unexpected(committed.error());
+    return CommitVersion(ops, *staged, files);
+}
+
+KeptPlaces PlacesOf(const PlannedVersion& plan, FileOps& ops)
+{
+    KeptPlaces keep { {}, ops, {}, std::nullopt };
+    for (const KeptFile& file : plan.files) {
+        keep.places.push_back({ file.ledgerFile, plan.backups / file.fileName, KeptPlace::State::Untouched });
     }
-    for (const KeptFile& file : files) {
-        listing.files.insert(file.fileName);
+    keep.copy = [&ops, backups = plan.backups](const fs::path& from, const fs::path& keptAs) {
+        return CopyVersion(ops, backups, { { from, keptAs.filename().string(), {} } });
+    };
+    return keep;
+}
+
+// After the save: the files it left where they were are cloned or copied
+// beside the ones it moved. A version that lost a file, or whose copies
+// failed, could never be restored: none of it stays.
+std::expected<void, FileError> FinishVersion(FileOps& ops, const PlannedVersion& plan, const KeptPlaces& keep)
+{
+    std::vector<KeptFile> left;
+    for (std::size_t i = 0; i < plan.files.size(); ++i) {
+        if (keep.places[i].state == KeptPlace::State::Untouched) {
+            left.push_back(plan.files[i]);
+        }
     }
-    return std::move(listing.files);
+    std::expected<void, FileError> finished
+        = keep.failure ? std::unexpected(*keep.failure) : CopyVersion(ops, plan.backups, left);
+    if (!finished) {
+        for (const KeptFile& file : plan.files) {
+            ops.Remove(plan.backups / file.fileName);
+        }
+    }
+    return finished;
 }
 
 std::vector<BackupVersion> VersionsAmong(const std::set<std::string>& files, const std::string& ledgerName)
@@ -323,23 +371,9 @@ void PruneAmong(
 
 } // namespace
 
-std::expected<void, FileError> KeepVersion(
-    const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops)
-{
-    if (auto kept = KeepListed(folder, ledgerName, savedAt, ops); !kept) {
-        return std::unexpected(kept.error());
-    }
-    return {};
-}
-
 std::vector<BackupVersion> KeptVersions(const fs::path& folder, const std::string& ledgerName)
 {
     return VersionsAmong(RegularFilesOf(folder / BackupFolderName), ledgerName);
-}
-
-void PruneVersions(const fs::path& folder, const std::string& ledgerName, const LocalTime& now)
-{
-    PruneAmong(folder, RegularFilesOf(folder / BackupFolderName), ledgerName, now);
 }
 
 std::expected<int, FileError> ReadVersion(Ledger& scratch, const fs::path& folder, const BackupVersion& version)
@@ -398,17 +432,23 @@ VersionSummary SummaryOf(const Ledger& version)
     return summary;
 }
 
-std::expected<void, FileError> KeepBeforeSaving(
-    const fs::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops)
+std::expected<void, FileError> SaveKeepingVersion(const fs::path& folder, const std::string& ledgerName,
+    const LocalTime& savedAt, FileOps& ops, const SaveKeepingIn& save, std::optional<FileError>& keepFailure)
 {
-    const auto kept = KeepListed(folder, ledgerName, savedAt, ops);
-    if (!kept) {
-        return std::unexpected(kept.error());
+    keepFailure.reset();
+    auto plan = PlanVersion(folder, ledgerName, savedAt);
+    if (!plan) {
+        keepFailure = plan.error();
+        return save(nullptr);
     }
-    if (*kept) {
-        PruneAmong(folder, **kept, ledgerName, savedAt);
-    } else {
-        PruneVersions(folder, ledgerName, savedAt);
+    PruneAmong(folder, plan->listed, ledgerName, savedAt);
+    if (plan->files.empty()) {
+        return save(nullptr);
     }
-    return {};
+    KeptPlaces keep = PlacesOf(*plan, ops);
+    auto saved = save(&keep);
+    if (auto finished = FinishVersion(ops, *plan, keep); !finished) {
+        keepFailure = finished.error();
+    }
+    return saved;
 }

@@ -1,9 +1,10 @@
-// The kept versions on disk: before a save replaces a ledger's files, they
-// are kept as they are in the folder "バックアップ" beside the ledger, each
-// put in place whole by a rename, with the permission bits of the files
-// they keep. A file system that clones keeps them without writing their
-// data; elsewhere they are copied only when the disk holds the copies and
-// the save, which a backup never costs. A version is the pair
+// The kept versions on disk: as a save replaces a ledger's files, the old
+// ones are kept as they were in the folder "バックアップ" beside the
+// ledger. A file the save replaces goes there itself, so keeping it writes
+// nothing and takes no room. A file it leaves is cloned where the file
+// system clones, else copied, with the permission bits of the file, and
+// only when the disk holds the copies and the save, which a backup never
+// costs; each is put in place whole by a rename. A version is the pair
 // "名前_YYYYMMDD-HHMMSS.ekb" and "名前_YYYYMMDD-HHMMSS_L".
 #pragma once
 
@@ -11,31 +12,30 @@
 #include "file_error.h"
 #include "file_ops.h"
 #include "ledger.h"
+#include "ledger_save.h"
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-// Copies the files of ledgerName in folder as the version of savedAt. A
-// ledger that has no file yet has nothing to keep; a version of the same
-// second already kept stays as it is, and this one is kept beside it.
-// Temporaries that a killed backup of the ledger left are removed first.
-std::expected<void, FileError> KeepVersion(
-    const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops);
-
-// What every save does first: keeps the files as they are as the version
-// of savedAt, then removes the versions the rule keeps no more. A version
-// that cannot be kept is told and prunes nothing; the save goes on.
-std::expected<void, FileError> KeepBeforeSaving(
-    const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& savedAt, FileOps& ops);
+// A save with the version of savedAt kept around it, as every save of the
+// window and of an import makes it: the files the save replaces or removes
+// become the kept version themselves, and the ones it leaves as they are
+// are cloned or copied once it is done. A ledger that has no file yet has
+// nothing to keep; a version of the same second already kept stays as it
+// is, and this one is kept beside it. Before the save, temporaries that a
+// killed backup of the ledger left are removed, and so are the versions
+// the rule keeps no more, the coming one counted. A version that cannot be
+// kept is told in keepFailure, leaves none of its files, and never stops
+// the save, whose result this is.
+std::expected<void, FileError> SaveKeepingVersion(const std::filesystem::path& folder, const std::string& ledgerName,
+    const LocalTime& savedAt, FileOps& ops, const SaveKeepingIn& save, std::optional<FileError>& keepFailure);
 
 // The versions kept in folder of ledgerName, or of every ledger when it is
 // empty, newest first. Only versions with both files are listed.
 std::vector<BackupVersion> KeptVersions(const std::filesystem::path& folder, const std::string& ledgerName);
-
-// Removes the files of the versions of ledgerName that the rule keeps no more.
-void PruneVersions(const std::filesystem::path& folder, const std::string& ledgerName, const LocalTime& now);
 
 // Reads a kept version into scratch as a load would, and gives the number of
 // its item names. When either file cannot be read, scratch is left half read:

@@ -29,21 +29,23 @@ KeepingCommands::KeepingCommands(Form1& form)
     // Next year's ledger is made from a loaded one.
     nextYearAction->setEnabled(false);
     connect(&form_, &Form1::mainMenuOpening, this, [this] { nextYearAction->setEnabled(form_.openLedger.LedgerOpen); });
-    form_.beforeSave = [this] { KeepBeforeSave(); };
+    form_.aroundSave = [this](const SaveKeepingIn& save) { return SaveKeeping(save); };
 }
 
-void KeepingCommands::KeepBeforeSave()
+std::expected<void, FileError> KeepingCommands::SaveKeeping(const SaveKeepingIn& save)
 {
     const LocalTime at = form_.clock.Now();
-    const auto kept = KeepBeforeSaving(form_.FolderPath(), form_.ledger.LedgerName, at, *fileOps);
-    if (!kept) {
-        // Told once, not at every save while the disk stays full.
-        if (!keepFailureShown_) {
-            keepFailureShown_ = true;
-            form_.ShowError(QString::fromStdString(kept.error().message)
-                + QStringLiteral("\r\nバックアップは作れませんでしたが、帳簿は保存します。"));
-        }
-        return;
+    std::optional<FileError> keepFailure;
+    auto saved = SaveKeepingVersion(form_.FolderPath(), form_.ledger.LedgerName, at, *fileOps, save, keepFailure);
+    if (!keepFailure) {
+        keepFailureShown_ = false;
+        return saved;
     }
-    keepFailureShown_ = false;
+    // Told once, not at every save while the disk stays full.
+    if (!keepFailureShown_) {
+        keepFailureShown_ = true;
+        form_.ShowError(QString::fromStdString(keepFailure->message)
+            + QStringLiteral("\r\nバックアップは作れませんでしたが、帳簿は保存します。"));
+    }
+    return saved;
 }

@@ -1,17 +1,19 @@
 // The commands that keep the records of the day book's ledger: a kept
-// version before every save, going back to one, and next year's ledger.
+// version with every save, going back to one, and next year's ledger.
 // It owns its menu actions and connects them to the window; the window
-// knows it only as the hook it runs before each save.
+// knows it only as the hook each save runs in.
 #pragma once
+
+#include "ledger_save.h"
 
 #include <QObject>
 #include <QString>
+#include <expected>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class BackupWindow;
-class FileOps;
 class Form1;
 class QAction;
 struct BackupVersion;
@@ -32,8 +34,9 @@ public:
     // The system calls the kept versions are written with; tests make them fail.
     FileOps* fileOps = nullptr;
 
-    // Keeps the ledger's files as they are on disk, before a save.
-    void KeepBeforeSave();
+    // Runs a save of the window, keeping the ledger's files as they were on
+    // disk as a version; the save's result.
+    std::expected<void, FileError> SaveKeeping(const SaveKeepingIn& save);
     // Lists the kept versions (restore.cpp).
     void RestoreClicked();
     // Loads a kept version into the window under the name it is shown by.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -240,6 +241,14 @@ SystemResult FileOps::Copy(std::FILE* file, const std::filesystem::path& from)
     }
     close(source);
     return copied;
+}
+
+SystemResult FileOps::Swap(const std::filesystem::path& first, const std::filesystem::path& second)
+{
+    if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {
+        return LastError();
+    }
+    return {};
 }
 
 std::expected<std::uintmax_t, int> FileOps::FreeSpace(const std::filesystem::path& folder)

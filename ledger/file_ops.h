@@ -39,6 +39,10 @@ public:
     virtual void StartSync(std::FILE* file);
     virtual SystemResult Close(std::FILE* file) = 0;
     virtual SystemResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Swaps the names of two files of one folder in one step, so that each
+    // name always stands for one of them; EINVAL or the like where the file
+    // system cannot.
+    virtual SystemResult Swap(const std::filesystem::path& first, const std::filesystem::path& second);
     virtual void Remove(const std::filesystem::path& path) = 0;
     // Makes a rename durable; the new file is already in place when it runs.
     virtual void SyncFolder(const std::filesystem::path& folder) = 0;

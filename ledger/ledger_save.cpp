@@ -1,6 +1,7 @@
 #include "ledger_save.h"
 
 #include "disk_name.h"
+#include "kept_places.h"
 #include "ledger_name.h"
 #include "save_intent.h"
 #include "stored_file.h"
@@ -184,14 +185,21 @@ std::expected<void, FileError> Intend(FileOps& ops, const std::filesystem::path&
 
 // Puts one step in place: a rename, or the removal of a file the model holds
 // nothing for any more (the name itself, so a link goes and what it stood
-// for is left).
-std::expected<void, FileError> Commit(FileOps& ops, const std::filesystem::path& folder, const SaveStep& step)
+// for is left). With a place to keep it, the old file goes there instead of
+// away.
+std::expected<void, FileError> Commit(
+    FileOps& ops, const std::filesystem::path& folder, const SaveStep& step, KeptPlaces* keep)
 {
+    KeptPlace* place = keep != nullptr ? keep->PlaceOf(step.fileName) : nullptr;
     switch (step.action) {
     case SaveAction::Write:
-        return CommitFile(ops, *step.staged);
+        return place != nullptr ? CommitFile(ops, *step.staged, *keep, *place) : CommitFile(ops, *step.staged);
     case SaveAction::Remove:
-        ops.Remove(folder / DiskFileName(folder, step.fileName));
+        if (place != nullptr) {
+            RemoveKeeping(ops, folder / DiskFileName(folder, step.fileName), *keep, *place);
+        } else {
+            ops.Remove(folder / DiskFileName(folder, step.fileName));
+        }
         return {};
     case SaveAction::Leave:
         break;
@@ -246,7 +254,7 @@ bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder,
 }
 
 std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates& states,
-    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now)
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now, KeptPlaces* keep)
 {
     if (files.data == false && files.settings == false) {
         return {};
@@ -276,7 +284,7 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
     std::expected<void, FileError> result;
     std::size_t done = 0;
     while (done < steps.size()) {
-        result = Commit(ops, folder, steps[done]);
+        result = Commit(ops, folder, steps[done], keep);
         if (!result) {
             break;
         }
@@ -302,6 +310,12 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
         RemoveIntent(ops, folder, ledger.LedgerName);
     }
     return result;
+}
+
+std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates& states,
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now)
+{
+    return SaveLedgerFiles(ledger, states, folder, files, ops, now, nullptr);
 }
 
 std::expected<void, FileError> SaveLedgerFiles(

@@ -7,11 +7,13 @@
 
 #include "file_error.h"
 #include "file_ops.h"
+#include "kept_places.h"
 #include "ledger.h"
 #include "ledger_files.h"
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 
 // True when one of the files to save is no longer the one this program last
 // read or wrote: something else changed it, and the user decides.
@@ -27,6 +29,12 @@ bool ChangedElsewhere(const Ledger& ledger, const std::filesystem::path& folder,
 // (a damaged side file is this program's own once replaced) goes to ledger.
 std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates& states,
     const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now);
+// The same, putting the old files of the places in keep there rather than
+// letting them go (kept_places.h); null keeps nothing.
+std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates& states,
+    const std::filesystem::path& folder, LedgerFiles files, FileOps& ops, const LocalTime& now, KeptPlaces* keep);
+// The save as it is handed to what keeps a version around it.
+using SaveKeepingIn = std::function<std::expected<void, FileError>(KeptPlaces* keep)>;
 std::expected<void, FileError> SaveLedgerFiles(
     Ledger& ledger, LedgerFileStates& states, const std::filesystem::path& folder, LedgerFiles files, FileOps& ops);
 // The same with the states the ledger carries.

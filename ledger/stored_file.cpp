@@ -123,6 +123,15 @@ std::expected<void, FileError> CommitFile(FileOps& ops, const StagedFile& staged
     return {};
 }
 
+std::expected<void, FileError> CommitFile(FileOps& ops, const StagedFile& staged, KeptPlaces& keep, KeptPlace& place)
+{
+    if (auto committed = ReplaceKeeping(ops, staged.replacement, keep, place); !committed) {
+        return std::unexpected(
+            FailureBeside(staged.replacement.target, staged.fileName, SystemReason(committed.error())));
+    }
+    return {};
+}
+
 std::filesystem::path FolderOf(const StagedFile& staged)
 {
     return staged.replacement.target.parent_path();

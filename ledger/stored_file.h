@@ -9,6 +9,7 @@
 #include "file_error.h"
 #include "file_ops.h"
 #include "file_stamp.h"
+#include "kept_places.h"
 
 #include <expected>
 #include <filesystem>
@@ -49,6 +50,8 @@ std::expected<void, FileError> SyncStagedFile(FileOps& ops, StagedFile& staged);
 // Puts a synced staged file in place; on failure the old file is as it
 // was. The rename lasts once the folder of the file it replaced is synced.
 std::expected<void, FileError> CommitFile(FileOps& ops, const StagedFile& staged);
+// The same, keeping the old file at place (kept_places.h).
+std::expected<void, FileError> CommitFile(FileOps& ops, const StagedFile& staged, KeptPlaces& keep, KeptPlace& place);
 std::filesystem::path FolderOf(const StagedFile& staged);
 void DropFile(FileOps& ops, StagedFile& staged);
 

@@ -234,10 +234,17 @@ std::expected<std::string, std::string> Import::AddAndSave()
     }
     ledger.DataChanged = true;
     const LocalTime now = clock_.Now();
-    if (auto kept = KeepBeforeSaving(folder_, ledger.LedgerName, now, SystemFileOps()); !kept) {
-        err_ << TerminalText(kept.error().message + "\r\nバックアップは作れませんでしたが、帳簿は保存します。");
+    std::optional<FileError> keepFailure;
+    const auto saved = SaveKeepingVersion(
+        folder_, ledger.LedgerName, now, SystemFileOps(),
+        [&](KeptPlaces* keep) {
+            return SaveLedgerFiles(ledger, ledger, folder_, DataFile, SystemFileOps(), now, keep);
+        },
+        keepFailure);
+    if (keepFailure) {
+        err_ << TerminalText(keepFailure->message + "\r\nバックアップは作れませんでしたが、帳簿は保存します。");
     }
-    if (auto saved = SaveLedgerFiles(ledger, ledger, folder_, DataFile, SystemFileOps(), now); !saved) {
+    if (!saved) {
         return std::unexpected(saved.error().message);
     }
     return std::to_string(outcome.imported.size()) + "件を取り込みました。\n";

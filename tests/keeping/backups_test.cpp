@@ -80,7 +80,8 @@ TEST_F(KeepingTest, SavePrunesTheLedgersOwnVersionsToTheRule)
     EXPECT_EQ(BackupFiles(), expected);
 }
 
-// Every step of a backup fails as a full disk fails it.
+// Every step of a backup fails as a full disk fails it, on a file system
+// that cannot swap two files, where the old files must be copied.
 class FullDiskOps : public FileOps {
 public:
     std::expected<std::FILE*, int> Create(const fs::path&, std::optional<fs::perms>) override
@@ -106,6 +107,10 @@ public:
     SystemResult Rename(const fs::path&, const fs::path&) override
     {
         return std::unexpected(ENOSPC);
+    }
+    SystemResult Swap(const fs::path&, const fs::path&) override
+    {
+        return std::unexpected(EINVAL);
     }
     void Remove(const fs::path&) override { }
     void SyncFolder(const fs::path&) override { }
@@ -268,12 +273,14 @@ TEST_F(KeepingTest, TheNextSaveRemovesWhatAKilledBackupLeft)
     }
 }
 
-// The system's own calls, on a file system that can clone or not and with
-// the free space a test chooses; a clone is made as a copy here.
+// The system's own calls, on a file system that can swap two files or not,
+// clone or not, and with the free space a test chooses; a clone is made as
+// a copy here.
 class ChosenDiskOps : public FileOps {
 public:
-    ChosenDiskOps(bool clones, std::uintmax_t free)
-        : clones_(clones)
+    ChosenDiskOps(bool swaps, bool clones, std::uintmax_t free)
+        : swaps_(swaps)
+        , clones_(clones)
         , free_(free)
     {
     }
@@ -310,6 +317,13 @@ public:
     {
         system_.SyncFolder(folder);
     }
+    SystemResult Swap(const fs::path& first, const fs::path& second) override
+    {
+        if (!swaps_) {
+            return std::unexpected(EINVAL);
+        }
+        return system_.Swap(first, second);
+    }
     SystemResult Clone(std::FILE* file, const fs::path& from) override
     {
         if (!clones_) {
@@ -336,12 +350,14 @@ public:
 
 private:
     FileOps& system_ = SystemFileOps();
+    bool swaps_;
     bool clones_;
     std::uintmax_t free_;
     std::uintmax_t written_ = 0;
 };
 
 struct RoomCase : NamedRow {
+    bool swaps;
     bool clones;
     std::uintmax_t free; // beyond the size of the ledger's files
     bool kept;
@@ -349,15 +365,15 @@ struct RoomCase : NamedRow {
 
 class BackupRoomTest : public KeepingTest, public testing::WithParamInterface<RoomCase> { };
 
-// The backup never takes the room the save needs: a clone takes none, a copy
-// is made only when the disk holds it and the save; else it is skipped, the
-// user told once, and the save goes on.
+// The backup never takes the room the save needs: the old files moved aside
+// or cloned take none, a copy is made only when the disk holds it and the
+// save; else it is skipped, the user told once, and the save goes on.
 TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
 {
     LoadStoredLedger("家計", 480);
     const std::uintmax_t files
         = fs::file_size(FilePath("家計.ekb").toStdString()) + fs::file_size(FilePath("家計_L").toStdString());
-    ChosenDiskOps ops(GetParam().clones, files + GetParam().free);
+    ChosenDiskOps ops(GetParam().swaps, GetParam().clones, files + GetParam().free);
     commands->fileOps = &ops;
     const std::string before = Bytes("家計.ekb");
     for (const char* amount : { "999", "1234" }) {
@@ -371,7 +387,7 @@ TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
         EXPECT_EQ(KeptVersions(folder.path().toStdString(), "家計").size(), 2U);
         EXPECT_EQ(BackupBytes("家計_20250512-093005.ekb"), before);
         EXPECT_TRUE(Errors().empty());
-        EXPECT_EQ(ops.Written() == 0, GetParam().clones);
+        EXPECT_EQ(ops.Written() == 0, GetParam().swaps || GetParam().clones);
     } else {
         EXPECT_TRUE(BackupFiles().empty()) << "no copy, and no temporary left";
         EXPECT_EQ(ops.Written(), 0U) << "the room is known before a byte of the copy is written";
@@ -383,9 +399,10 @@ TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, BackupRoomTest,
-    testing::Values(RoomCase { { "CloneNeedsNoRoom" }, true, 0, true },
-        RoomCase { { "CopyWhenTheDiskHoldsItAndTheSave" }, false, 64 * 1024 * 1024, true },
-        RoomCase { { "NoCopyWhenOnlyTheSaveFits" }, false, 64 * 1024, false }),
+    testing::Values(RoomCase { { "SwapNeedsNoRoom" }, true, false, 0, true },
+        RoomCase { { "CloneNeedsNoRoom" }, false, true, 0, true },
+        RoomCase { { "CopyWhenTheDiskHoldsItAndTheSave" }, false, false, 64 * 1024 * 1024, true },
+        RoomCase { { "NoCopyWhenOnlyTheSaveFits" }, false, false, 64 * 1024, false }),
     RowName());
 
 } // namespace

@@ -81,6 +81,13 @@ public:
         Report('N');
         return renamed;
     }
+    SystemResult Swap(const std::filesystem::path& first, const std::filesystem::path& second) override
+    {
+        Report('e');
+        SystemResult swapped = real_.Swap(first, second);
+        Report('E');
+        return swapped;
+    }
     void Remove(const std::filesystem::path& path) override
     {
         Report('r');
@@ -103,6 +110,12 @@ private:
 
 constexpr char SaveDone = 'd';
 
+// Old files that cannot be moved aside are not kept here.
+std::expected<void, FileError> NoCopy(const std::filesystem::path&, const std::filesystem::path&)
+{
+    return std::unexpected(FileError { "no copy" });
+}
+
 // A child process saves two different years, each with its own settings and
 // side file, in turn, as fast as it can, and is killed at a random moment,
 // 200 times. After every kill the next load must find all three files whole
@@ -123,6 +136,8 @@ TEST(KillTest, TheFilesAreOfOneSaveAfterEveryKill)
     const std::string firstSide = EncodeSideFile(first, "家計_M.json").value();
     const std::string secondSide = EncodeSideFile(second, "家計_M.json").value();
     ASSERT_TRUE(SaveLedgerFiles(first, folder.path(), BothFiles));
+    const std::filesystem::path kept = folder.path() / "kept";
+    std::filesystem::create_directory(kept);
     // Save i writes the second year when i is even; before save 0 the files
     // hold the first.
     const auto ofSave = [](int i, const std::string& firstYear, const std::string& secondYear) -> const std::string& {
@@ -144,7 +159,17 @@ TEST(KillTest, TheFilesAreOfOneSaveAfterEveryKill)
             close(steps[0]);
             ReportingFileOps ops(steps[1]);
             for (int i = 0;; ++i) {
-                (void)SaveLedgerFiles(i % 2 == 0 ? second : first, folder.path(), BothFiles, ops);
+                Ledger& saved = i % 2 == 0 ? second : first;
+                if (i % 3 != 2) {
+                    (void)SaveLedgerFiles(saved, folder.path(), BothFiles, ops);
+                } else {
+                    // Every third save moves the old files aside as a kept version.
+                    KeptPlaces keep { {}, ops, NoCopy, std::nullopt };
+                    for (const char* name : { "家計.ekb", "家計_L", "家計_M.json" }) {
+                        keep.places.push_back({ name, kept / (std::to_string(kill) + "-" + std::to_string(i) + name) });
+                    }
+                    (void)SaveLedgerFiles(saved, saved, folder.path(), BothFiles, ops, LocalTime {}, &keep);
+                }
                 ops.Report(SaveDone);
             }
         }
@@ -185,6 +210,12 @@ TEST(KillTest, TheFilesAreOfOneSaveAfterEveryKill)
             << "after kill " << kill << " a new file lies beside an old one, killed at step '" << last << "'";
         sawFirst += !isSecond;
         sawSecond += isSecond;
+        for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+            const std::string old = FileBytes(entry.path());
+            EXPECT_TRUE(old == firstBytes || old == secondBytes || old == firstSettings || old == secondSettings
+                || old == firstSide || old == secondSide)
+                << "after kill " << kill << " the kept " << entry.path().filename() << " is no whole file";
+        }
     }
     EXPECT_GT(sawFirst, 0);
     EXPECT_GT(sawSecond, 0);
@@ -192,9 +223,9 @@ TEST(KillTest, TheFilesAreOfOneSaveAfterEveryKill)
 }
 
 // The real file operations, except that the save stops for good after the
-// chosen step of putting its files in place (the n-th rename, or removal of
-// the side file), once it has said so through the pipe: the test kills it
-// there, between two of its steps.
+// chosen step of putting its files in place (the n-th rename or swap, or
+// removal of the side file), once it has said so through the pipe: the test
+// kills it there, between two of its steps.
 class PausingFileOps : public FileOps {
 public:
     PausingFileOps(int pipe, int pauseAfter)
@@ -228,6 +259,12 @@ public:
         SystemResult renamed = real_.Rename(from, to);
         Stepped();
         return renamed;
+    }
+    SystemResult Swap(const std::filesystem::path& first, const std::filesystem::path& second) override
+    {
+        SystemResult swapped = real_.Swap(first, second);
+        Stepped();
+        return swapped;
     }
     void Remove(const std::filesystem::path& path) override
     {
@@ -267,7 +304,12 @@ enum class NextSave {
 struct PauseCase : NamedRow {
     NextSave next;
     int pauseAfter;
+    // The save keeps the old files in a backup folder, each swapped with its
+    // new one and then moved there.
+    bool keeping = false;
 };
+
+const std::filesystem::path KeptFolder = "kept";
 
 // The rows an import wrote into the days, and the record of them it keeps in
 // the side file, whose keys keep a later import from writing them again.
@@ -326,7 +368,16 @@ TEST_P(InterruptedSaveTest, TheNextLoadFinishesTheSave)
     if (child == 0) {
         close(steps[0]);
         PausingFileOps ops(steps[1], GetParam().pauseAfter);
-        (void)SaveLedgerFiles(next, folder.path(), BothFiles, ops);
+        if (!GetParam().keeping) {
+            (void)SaveLedgerFiles(next, folder.path(), BothFiles, ops);
+            _exit(0);
+        }
+        const fs::path kept = folder.path() / KeptFolder;
+        fs::create_directory(kept);
+        KeptPlaces keep { { { "家計.ekb", kept / "家計.ekb" }, { "家計_L", kept / "家計_L" },
+                              { "家計_M.json", kept / "家計_M.json" } },
+            ops, NoCopy, std::nullopt };
+        (void)SaveLedgerFiles(next, next, folder.path(), BothFiles, ops, LocalTime {}, &keep);
         _exit(0);
     }
     close(steps[1]);
@@ -350,6 +401,14 @@ TEST_P(InterruptedSaveTest, TheNextLoadFinishesTheSave)
     EXPECT_EQ(FileBytes(day), newDay);
     EXPECT_EQ(FileBytes(settings), newSettings);
     std::set<std::string> left { "家計.ekb", "家計_L" };
+    if (GetParam().keeping) {
+        left.insert(KeptFolder);
+        // What was moved aside is an old file, whole.
+        for (const auto& entry : fs::directory_iterator(folder.path() / KeptFolder)) {
+            const std::string kept = FileBytes(entry.path());
+            EXPECT_TRUE(kept == oldDay || kept == oldSettings || kept == oldSide) << entry.path().filename();
+        }
+    }
     if (keepsSideData) {
         EXPECT_EQ(FileBytes(side), EncodeSideFile(next, "").value());
         left.insert("家計_M.json");
@@ -366,7 +425,10 @@ INSTANTIATE_TEST_SUITE_P(Table, InterruptedSaveTest,
         PauseCase { "after_the_second_of_three_renames", NextSave::AnotherYear, 2 },
         PauseCase { "after_removing_the_side_file", NextSave::SideDataRemoved, 1 },
         PauseCase { "after_the_removal_and_a_rename", NextSave::SideDataRemoved, 2 },
-        PauseCase { "an_import_killed_before_its_record_is_in_place", NextSave::Imported, 1 }),
+        PauseCase { "an_import_killed_before_its_record_is_in_place", NextSave::Imported, 1 },
+        PauseCase { "after_swapping_the_first_of_three_kept_files", NextSave::AnotherYear, 1, true },
+        PauseCase { "after_moving_the_first_old_file_aside", NextSave::AnotherYear, 2, true },
+        PauseCase { "after_swapping_the_second_of_three_kept_files", NextSave::AnotherYear, 3, true }),
     RowName());
 
 } // namespace
