@@ -175,10 +175,9 @@ TEST_F(KeepingTest, ABackupFolderLinkedBackToTheLedgersGetsNoCopy)
     ButtonNamed(*form, "Command5")->click();
 
     EXPECT_FALSE(ledger.DataChanged);
-    // Nothing but the record of the save that stands beside the open ledger.
-    std::set<std::string> after = before;
-    after.insert(".家計.saving");
-    EXPECT_EQ(namesIn(work), after);
+    // Nothing new beside the ledger: the save replaced the day file alone,
+    // which leaves no record.
+    EXPECT_EQ(namesIn(work), before);
     const std::vector<QString> errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("「家計_20250512-093005.ekb」は帳簿が使うファイルなので")))
@@ -378,6 +377,8 @@ TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
     const std::string before = Bytes("家計.ekb");
     for (const char* amount : { "999", "1234" }) {
         Retype(1, QString::fromLatin1(amount));
+        // A setting changes too, so that the save replaces both files.
+        ledger.TargetAmount = std::stof(amount);
         ButtonNamed(*form, "Command5")->click();
         EXPECT_FALSE(ledger.DataChanged);
         time.second += 1;
