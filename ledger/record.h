@@ -53,6 +53,7 @@ public:
 
 private:
     void StartItem();
+    template <typename Write> void PutItem(std::size_t room, Write write);
     template <typename Item> std::expected<void, WriteFault> WriteItem(const Item& item);
 
     std::string bytes_;

@@ -1,43 +1,26 @@
 #include "record.h"
+#include "single_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace {
-
-template <typename Number> void AppendNumber(std::string& out, Number value)
+// Each item is written straight into the file's bytes, its comma with it:
+// a full year is some seven thousand numbers, and a copy through a buffer
+// of its own or a check of the room per character would cost more than
+// the digits.
+template <typename Write> void RecordWriter::PutItem(std::size_t room, Write write)
 {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    out.append(text, result.ptr);
+    const bool comma = item_ > 0;
+    ++item_;
+    const std::size_t start = bytes_.size();
+    bytes_.resize_and_overwrite(start + room + 1, [&](char* data, std::size_t) {
+        char* at = data + start;
+        if (comma) {
+            *at++ = ',';
+        }
+        return static_cast<std::size_t>(write(at) - data);
+    });
 }
-
-// A whole amount is its digits alone, however large. Any other amount is the
-// shortest text that reads back as the same single-precision value, with "."
-// whatever the locale says and an upper-case exponent where one is shorter.
-void AppendSingle(std::string& out, Single value)
-{
-    char text[64];
-    if (value == 0) {
-        out += '0'; // also for -0, which is no negative amount
-        return;
-    }
-    const bool whole = std::trunc(value) == value;
-    // Below 2^24 every whole number is a float of its own, so its shortest
-    // text is its digits: typed amounts (seven characters at most) take
-    // this path and skip the general conversion.
-    if (whole && std::fabs(value) < 16777216.0f) {
-        AppendNumber(out, static_cast<long>(value));
-        return;
-    }
-    const auto result = whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
-                              : std::to_chars(text, text + sizeof text, value);
-    std::replace(text, result.ptr, 'e', 'E');
-    out.append(text, result.ptr);
-}
-
-} // namespace
 
 void RecordWriter::StartItem()
 {
@@ -49,14 +32,12 @@ void RecordWriter::StartItem()
 
 void RecordWriter::WriteByte(Byte value)
 {
-    StartItem();
-    AppendNumber(bytes_, static_cast<unsigned>(value));
+    PutItem(3, [value](char* at) { return std::to_chars(at, at + 3, value).ptr; });
 }
 
 void RecordWriter::WriteInteger(Integer value)
 {
-    StartItem();
-    AppendNumber(bytes_, static_cast<int>(value));
+    PutItem(6, [value](char* at) { return std::to_chars(at, at + 6, value).ptr; });
 }
 
 std::expected<void, WriteFault> RecordWriter::WriteSingle(Single value)
@@ -64,8 +45,7 @@ std::expected<void, WriteFault> RecordWriter::WriteSingle(Single value)
     if (!std::isfinite(value)) {
         return std::unexpected(WriteFault { WriteFault::Kind::NotFinite, item_ + 1, "" });
     }
-    StartItem();
-    AppendSingle(bytes_, value);
+    PutItem(SingleTextRoom, [value](char* at) { return WriteSingleText(at, value); });
     return {};
 }
 
