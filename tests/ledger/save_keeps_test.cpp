@@ -4,6 +4,7 @@
 #include "file_fixture.h"
 #include "ledger_load.h"
 #include "ledger_save.h"
+#include "system_file_ops.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -238,40 +239,12 @@ struct UnchangedCase : NamedRow {
 };
 
 // The system's calls, noting the files made.
-class CreationsOps : public FileOps {
+class CreationsOps : public PassedOnFileOps {
 public:
     std::expected<std::FILE*, int> Create(const fs::path& path, std::optional<fs::perms> permissions) override
     {
         made.push_back(path.filename().string());
-        return system_.Create(path, permissions);
-    }
-    SystemResult Write(std::FILE* file, std::string_view bytes) override
-    {
-        return system_.Write(file, bytes);
-    }
-    SystemResult Flush(std::FILE* file) override
-    {
-        return system_.Flush(file);
-    }
-    SystemResult Sync(std::FILE* file) override
-    {
-        return system_.Sync(file);
-    }
-    SystemResult Close(std::FILE* file) override
-    {
-        return system_.Close(file);
-    }
-    SystemResult Rename(const fs::path& from, const fs::path& to) override
-    {
-        return system_.Rename(from, to);
-    }
-    void Remove(const fs::path& path) override
-    {
-        system_.Remove(path);
-    }
-    void SyncFolder(const fs::path& folder) override
-    {
-        system_.SyncFolder(folder);
+        return system.Create(path, permissions);
     }
     bool Made(const std::string& prefix) const
     {
@@ -279,9 +252,6 @@ public:
     }
 
     std::vector<std::string> made;
-
-private:
-    FileOps& system_ = SystemFileOps();
 };
 
 class UnchangedFileTest : public testing::TestWithParam<UnchangedCase> { };
