@@ -21,7 +21,6 @@ struct SaveStep {
     SaveAction action;
     std::optional<StagedFile> staged;
     std::string bytes;
-    std::uint32_t crc = 0;
 };
 
 void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
@@ -108,7 +107,6 @@ std::expected<void, FileError> StageAll(const Ledger& ledger, const LedgerFileSt
             return std::unexpected(staged.error());
         }
         step.staged = std::move(*staged);
-        step.crc = Crc32(step.bytes);
     }
     return {};
 }
@@ -129,16 +127,16 @@ FileError IntentFailure(const std::filesystem::path& folder, const std::vector<S
 std::vector<IntentStep> IntentOf(const std::vector<SaveStep>& steps)
 {
     std::vector<IntentStep> intent;
+    if (std::ranges::count_if(steps, [](const SaveStep& step) { return step.action != SaveAction::Leave; }) < 2) {
+        return intent;
+    }
     for (const SaveStep& step : steps) {
         if (step.action == SaveAction::Remove) {
             intent.push_back({ IntentStep::Kind::Remove, step.fileName, {}, 0, 0 });
         } else if (step.action == SaveAction::Write) {
             intent.push_back({ IntentStep::Kind::Rename, step.fileName,
-                step.staged->replacement.temporary.filename().string(), step.bytes.size(), step.crc });
+                step.staged->replacement.temporary.filename().string(), step.bytes.size(), Crc32(step.bytes) });
         }
-    }
-    if (intent.size() < 2) {
-        intent.clear();
     }
     return intent;
 }
