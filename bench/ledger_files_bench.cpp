@@ -84,12 +84,28 @@ std::string Slurp(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// One entry changed before each save, so that every save has new bytes to
+// write: a file that still holds the bytes of the model is not written again.
+void ChangeAnEntry(Ledger& ledger, std::int64_t save)
+{
+    ledger.EntryAmount[12][31][10] = static_cast<Single>(save % 2 == 0 ? 1000 : 2000);
+    ledger.DataChanged = true;
+}
+
+// And one setting, for a save that has both files to write.
+void ChangeASetting(Ledger& ledger, std::int64_t save)
+{
+    ledger.ClosingDay = static_cast<Byte>(save % 2 == 0 ? 20 : 25);
+    ledger.SettingsChanged = true;
+}
+
 void BM_SaveLedger(benchmark::State& state)
 {
     Folder folder;
     Ledger ledger = FullLedger();
+    std::int64_t save = 0;
     for (auto _ : state) {
-        ledger.DataChanged = true;
+        ChangeAnEntry(ledger, save++);
         if (!SaveLedgerData(ledger, folder.path)) {
             state.SkipWithError("save failed");
         }
@@ -103,9 +119,10 @@ void BM_SaveBothFiles(benchmark::State& state)
 {
     Folder folder;
     Ledger ledger = FullLedger();
+    std::int64_t save = 0;
     for (auto _ : state) {
-        ledger.DataChanged = true;
-        ledger.SettingsChanged = true;
+        ChangeAnEntry(ledger, save);
+        ChangeASetting(ledger, save++);
         if (!SaveLedgerFiles(ledger, folder.path, BothFiles)) {
             state.SkipWithError("save failed");
         }
@@ -120,10 +137,12 @@ LocalTime SaveTime(std::int64_t save)
     return { 2025, 1 + static_cast<int>(save / 86400 % 12), 1, seconds / 3600, seconds / 60 % 60, seconds % 60 };
 }
 
-// The save with its kept version and the pruning, as every save of the
-// window runs them; on this folder's file system, where the replaced files
-// become the kept version where the file system swaps them in one step, and
-// are cloned or copied elsewhere.
+// "ファイルに保存" with its kept version and the pruning, as every save of
+// the window runs them; on this folder's file system, where the replaced
+// files become the kept version where the file system swaps them in one
+// step, and are cloned or copied elsewhere. With range(0) unset, as after an
+// evening of entries, the settings are as they were and only the day file
+// has new bytes; with it set, a setting changed too.
 void BM_SaveWithBackup(benchmark::State& state)
 {
     Folder folder;
@@ -131,9 +150,13 @@ void BM_SaveWithBackup(benchmark::State& state)
     (void)SaveLedgerFiles(ledger, folder.path, BothFiles);
     std::int64_t save = 0;
     for (auto _ : state) {
-        const LocalTime now = SaveTime(save++);
-        ledger.DataChanged = true;
+        const LocalTime now = SaveTime(save);
+        ChangeAnEntry(ledger, save);
         ledger.SettingsChanged = true;
+        if (state.range(0) != 0) {
+            ChangeASetting(ledger, save);
+        }
+        ++save;
         std::optional<FileError> keepFailure;
         const auto saved = SaveKeepingVersion(
             folder.path, ledger.LedgerName, now, SystemFileOps(),
@@ -260,7 +283,7 @@ BENCHMARK(BM_LoadLedger)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveLedger)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveWithBackup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWithBackup)->Arg(0)->Arg(1)->ArgName("settings_changed")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Arg(0)->Arg(1)->ArgName("synced")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeNewCharacters)->Unit(benchmark::kMicrosecond);

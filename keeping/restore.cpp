@@ -71,9 +71,11 @@ void KeepingCommands::Restore(const BackupVersion& version)
     }
     const std::filesystem::path folder = form_.FolderPath();
     for (const LedgerFileRow& row : LedgerFileTable()) {
-        // The files of a ledger not loaded are taken as they are now.
+        // The files of a ledger not loaded are taken as they are now, with
+        // bytes unknown: the save writes each of them.
         (*read).*row.stamp = same ? form_.ledger.*row.stamp
                                   : StampOfFile(folder / DiskFileName(folder, row.fileName(version.ledgerName)));
+        (*read).*row.held = same ? form_.ledger.*row.held : std::string();
     }
     if (lock) {
         form_.openLedger.lock = std::move(*lock);

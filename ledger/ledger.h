@@ -48,7 +48,8 @@ inline constexpr Byte GoalPerYear = 2;
 
 // What the program keeps of each of a ledger's files between a read and the
 // next save: whether the model holds changes the file does not, and the file
-// as this program last read or wrote it. No file holds these.
+// as this program last read or wrote it, with the bytes it held then. No
+// file holds these.
 struct LedgerFileStates {
     bool DataChanged = false;
     bool SettingsChanged = false;
@@ -56,6 +57,9 @@ struct LedgerFileStates {
     FileStamp DataStamp;
     FileStamp SettingsStamp;
     FileStamp SideStamp;
+    std::string DataHeld;
+    std::string SettingsHeld;
+    std::string SideHeld;
 };
 
 // The ledger's settings and item list: what the "_L" file holds. The file is

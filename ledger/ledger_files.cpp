@@ -92,12 +92,12 @@ void SideSaved(Ledger& ledger)
 
 const std::array<LedgerFileRow, 3> Table { {
     { DataFileName, EncodeLedgerData, DecodeData, nullptr, nullptr, nullptr, &LedgerFiles::data,
-        &LedgerFileStates::DataChanged, &LedgerFileStates::DataStamp },
+        &LedgerFileStates::DataChanged, &LedgerFileStates::DataStamp, &LedgerFileStates::DataHeld },
     { SettingsFileName, EncodeLedgerSettings, DecodeSettings, nullptr, nullptr, nullptr, &LedgerFiles::settings,
-        &LedgerFileStates::SettingsChanged, &LedgerFileStates::SettingsStamp },
+        &LedgerFileStates::SettingsChanged, &LedgerFileStates::SettingsStamp, &LedgerFileStates::SettingsHeld },
     // Written exactly when the day file is, so that the two never disagree.
     { SideFileName, EncodeSideFile, DecodeSide, SideUnread, SideOnSave, SideSaved, &LedgerFiles::data,
-        &LedgerFileStates::SideChanged, &LedgerFileStates::SideStamp },
+        &LedgerFileStates::SideChanged, &LedgerFileStates::SideStamp, &LedgerFileStates::SideHeld },
 } };
 
 } // namespace

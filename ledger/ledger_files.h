@@ -3,7 +3,7 @@
 // rows, so that a file the ledger gains is one more row and nothing else.
 // Each row only says how the file is named, how its bytes are made from the
 // model and read back, which part of a save writes it, and where the changed
-// flag and the stamp of the file are kept; the disk is ledger_load.h's and
+// flag, the stamp and the bytes of the file are kept; the disk is ledger_load.h's and
 // ledger_save.h's.
 #pragma once
 
@@ -61,6 +61,7 @@ struct LedgerFileRow {
     bool LedgerFiles::*savedWith;
     bool LedgerFileStates::*changed;
     FileStamp LedgerFileStates::*stamp;
+    std::string LedgerFileStates::*held;
 
     // A version of the ledger is whole with the files every ledger has.
     bool Required() const

@@ -40,6 +40,7 @@ std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& 
     if (!row.Required() && !AnythingAt(folder / DiskFileName(folder, fileName))) {
         row.unread(scratch, states, nullptr);
         states.*row.stamp = {};
+        (states.*row.held).clear();
         return {};
     }
     FileStamp read;
@@ -50,11 +51,13 @@ std::expected<void, FileError> ReadLedgerFile(const LedgerFileRow& row, Ledger& 
         }
         row.unread(scratch, states, &bytes.error());
         states.*row.stamp = {};
+        (states.*row.held).clear();
         return {};
     }
     auto decoded = row.decode(scratch, states, *bytes, fileName, coding);
     if (decoded) {
         states.*row.stamp = std::move(read);
+        states.*row.held = std::move(*bytes);
     }
     return decoded;
 }

@@ -20,8 +20,7 @@ struct SaveStep {
     std::string fileName;
     SaveAction action;
     std::optional<StagedFile> staged;
-    std::uint64_t size = 0;
-    std::uint32_t crc = 0;
+    std::string bytes;
 };
 
 void DropAll(FileOps& ops, std::vector<SaveStep>& steps)
@@ -43,7 +42,7 @@ std::vector<SaveStep> StepsOf(
     std::vector<SaveStep> chosen;
     ForEachChosenFile(files, [&](const LedgerFileRow& row) {
         const SaveAction action = row.onSave ? row.onSave(ledger, states, context) : SaveAction::Write;
-        chosen.push_back({ row, row.fileName(ledger.LedgerName), action, std::nullopt });
+        chosen.push_back({ row, row.fileName(ledger.LedgerName), action, std::nullopt, {} });
     });
     std::vector<SaveStep> steps;
     for (const bool removals : { true, false }) {
@@ -56,14 +55,25 @@ std::vector<SaveStep> StepsOf(
     return steps;
 }
 
+// A file that still holds the very bytes it is to be written with, as this
+// program last read or wrote it, is left as it is: writing it again would
+// change nothing but make the save wait for it.
+bool HoldsAlready(
+    const LedgerFileStates& states, const LedgerFileRow& row, const LocatedFile& file, const std::string& bytes)
+{
+    const FileStamp& recorded = states.*row.stamp;
+    return !recorded.file.empty() && states.*row.held == bytes && StampOfFile(file.file) == recorded;
+}
+
 // Each file is encoded and located in turn, then what killed saves left
 // beside them is cleared with one listing of each folder, and only then is
 // each staged.
-std::expected<void, FileError> StageAll(
-    const Ledger& ledger, const std::filesystem::path& folder, std::vector<SaveStep>& steps, FileOps& ops)
+std::expected<void, FileError> StageAll(const Ledger& ledger, const LedgerFileStates& states,
+    const std::filesystem::path& folder, std::vector<SaveStep>& steps, FileOps& ops)
 {
-    std::vector<std::string> encoded;
     std::vector<LocatedFile> located;
+    // A file left as it is gets the leftovers beside it cleared all the same.
+    std::vector<LocatedFile> cleared;
     for (SaveStep& step : steps) {
         if (step.action != SaveAction::Write) {
             continue;
@@ -76,25 +86,27 @@ std::expected<void, FileError> StageAll(
         if (!file) {
             return std::unexpected(file.error());
         }
-        encoded.push_back(std::move(*bytes));
+        cleared.push_back(*file);
+        if (HoldsAlready(states, step.file, *file, *bytes)) {
+            step.action = SaveAction::Leave;
+            continue;
+        }
+        step.bytes = std::move(*bytes);
         located.push_back(std::move(*file));
     }
-    RemoveStaleTemporariesOf(located);
+    RemoveStaleTemporariesOf(cleared);
     std::size_t next = 0;
     for (SaveStep& step : steps) {
         if (step.action != SaveAction::Write) {
             continue;
         }
-        const std::string& bytes = encoded[next];
-        auto staged = StageLocatedFile(ops, located[next], bytes);
+        auto staged = StageLocatedFile(ops, located[next], step.bytes);
         ++next;
         if (!staged) {
             DropAll(ops, steps);
             return std::unexpected(staged.error());
         }
         step.staged = std::move(*staged);
-        step.size = bytes.size();
-        step.crc = Crc32(bytes);
     }
     return {};
 }
@@ -115,16 +127,16 @@ FileError IntentFailure(const std::filesystem::path& folder, const std::vector<S
 std::vector<IntentStep> IntentOf(const std::vector<SaveStep>& steps)
 {
     std::vector<IntentStep> intent;
+    if (std::ranges::count_if(steps, [](const SaveStep& step) { return step.action != SaveAction::Leave; }) < 2) {
+        return intent;
+    }
     for (const SaveStep& step : steps) {
         if (step.action == SaveAction::Remove) {
             intent.push_back({ IntentStep::Kind::Remove, step.fileName, {}, 0, 0 });
         } else if (step.action == SaveAction::Write) {
             intent.push_back({ IntentStep::Kind::Rename, step.fileName,
-                step.staged->replacement.temporary.filename().string(), step.size, step.crc });
+                step.staged->replacement.temporary.filename().string(), step.bytes.size(), Crc32(step.bytes) });
         }
-    }
-    if (intent.size() < 2) {
-        intent.clear();
     }
     return intent;
 }
@@ -222,12 +234,14 @@ std::vector<std::filesystem::path> ChangedFolders(
     return folders;
 }
 
-void Record(Ledger& ledger, LedgerFileStates& states, const SaveStep& step)
+void Record(Ledger& ledger, LedgerFileStates& states, SaveStep& step)
 {
     if (step.action == SaveAction::Write) {
         states.*step.file.stamp = StampOfFile(step.staged->file);
+        states.*step.file.held = std::move(step.bytes);
     } else if (step.action == SaveAction::Remove) {
         states.*step.file.stamp = {};
+        (states.*step.file.held).clear();
     }
     if (step.action != SaveAction::Leave && step.file.saved != nullptr) {
         step.file.saved(ledger);
@@ -269,7 +283,7 @@ std::expected<void, FileError> SaveLedgerFiles(Ledger& ledger, LedgerFileStates&
         return std::unexpected(UnsavedFile(fileName, name.error().message));
     }
     std::vector<SaveStep> steps = StepsOf(ledger, states, files, SaveContext { folder, ops, now });
-    if (auto staged = StageAll(ledger, folder, steps, ops); !staged) {
+    if (auto staged = StageAll(ledger, states, folder, steps, ops); !staged) {
         return staged;
     }
     const std::vector<IntentStep> intent = IntentOf(steps);

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, DesignFamiliesTest,
         // Fontconfig may list the IPA face under its Japanese name only.
         FamilyCase { "IpaUnderItsJapaneseName", Face::Gothic, { Gothic.back() }, { Gothic.back() } },
         // Neither name listed: both are asked for, for fontconfig to match.
-        FamilyCase { "PGothicInstalledIpaNotListed", Face::PGothic, QStringList { MsP }, QStringList { MsP } + PGothic },
+        FamilyCase {
+            "PGothicInstalledIpaNotListed", Face::PGothic, QStringList { MsP }, QStringList { MsP } + PGothic },
         FamilyCase { "NothingListed", Face::Gothic, {}, Gothic },
         // The other designed face being there brings in neither.
         FamilyCase { "OnlyTheOtherInstalled", Face::Gothic, QStringList { MsP }, Gothic }),

@@ -102,6 +102,8 @@ TEST_F(ForeignFilesTest, Cp932NamedLedgerIsListedOpensAndSavesIntoItsOwnFiles)
 
     RowAmount(*form, 1)->clear();
     TypeInto(1, QStringLiteral("650"));
+    // A setting changes too, so that the settings file is written as well.
+    ledger.TargetAmount = 650;
     Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「家計」で保存しました"));
@@ -163,6 +165,8 @@ TEST_F(ForeignFilesTest, LedgerInCapitalsOpensAndSavesIntoItsOwnFilesBesideItsSm
     EXPECT_EQ(Amount(1), QStringLiteral("480"));
     RowAmount(*form, 1)->clear();
     TypeInto(1, QStringLiteral("650"));
+    // A setting changes too, so that the settings file is written as well.
+    ledger.TargetAmount = 650;
     Click(ButtonNamed(*form, "Command5"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ファイル名「KAKEI」で保存しました"));

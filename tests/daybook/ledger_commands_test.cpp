@@ -415,6 +415,7 @@ TEST_P(PairSaveTest, ASettingsFileThatCannotBeReplacedKeepsTheDayFileAsItWas)
     dayFile.close();
 
     TypeInto(1, QStringLiteral("750"));
+    ledger.TargetAmount = 750;
     ledger.SettingsChanged = true;
     ASSERT_TRUE(QFile::setPermissions(FilePath(QStringLiteral("家計_L")), QFile::ReadOwner | QFile::ReadGroup));
     boxes.Reply(Answer::Yes);

@@ -155,6 +155,7 @@ TEST_F(LedgerLockTest, TheRecordOfTheLastSaveGoesWithTheLock)
         ASSERT_EQ(form->openLedger.LoadName, "家計");
         RowAmount(*form, 1)->clear();
         TypeInto(1, closeWindow ? QStringLiteral("2500") : QStringLiteral("1500"));
+        ledger.TargetAmount = closeWindow ? 2500 : 1500;
         Click(ButtonNamed(*form, "Command5"));
         EXPECT_TRUE(QFile::exists(record));
         if (closeWindow) {

@@ -6,6 +6,7 @@
 #include "backups.h"
 #include "ledger_load.h"
 #include "ledger_on_disk.h"
+#include "system_file_ops.h"
 
 #include <filesystem>
 #include <fstream>
@@ -175,10 +176,9 @@ TEST_F(KeepingTest, ABackupFolderLinkedBackToTheLedgersGetsNoCopy)
     ButtonNamed(*form, "Command5")->click();
 
     EXPECT_FALSE(ledger.DataChanged);
-    // Nothing but the record of the save that stands beside the open ledger.
-    std::set<std::string> after = before;
-    after.insert(".家計.saving");
-    EXPECT_EQ(namesIn(work), after);
+    // Nothing new beside the ledger: the save replaced the day file alone,
+    // which leaves no record.
+    EXPECT_EQ(namesIn(work), before);
     const std::vector<QString> errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("「家計_20250512-093005.ekb」は帳簿が使うファイルなので")))
@@ -276,7 +276,7 @@ TEST_F(KeepingTest, TheNextSaveRemovesWhatAKilledBackupLeft)
 // The system's own calls, on a file system that can swap two files or not,
 // clone or not, and with the free space a test chooses; a clone is made as
 // a copy here.
-class ChosenDiskOps : public FileOps {
+class ChosenDiskOps : public PassedOnFileOps {
 public:
     ChosenDiskOps(bool swaps, bool clones, std::uintmax_t free)
         : swaps_(swaps)
@@ -284,45 +284,17 @@ public:
         , free_(free)
     {
     }
-    std::expected<std::FILE*, int> Create(const fs::path& path, std::optional<fs::perms> permissions) override
-    {
-        return system_.Create(path, permissions);
-    }
     SystemResult Write(std::FILE* file, std::string_view bytes) override
     {
         written_ += bytes.size();
-        return system_.Write(file, bytes);
-    }
-    SystemResult Flush(std::FILE* file) override
-    {
-        return system_.Flush(file);
-    }
-    SystemResult Sync(std::FILE* file) override
-    {
-        return system_.Sync(file);
-    }
-    SystemResult Close(std::FILE* file) override
-    {
-        return system_.Close(file);
-    }
-    SystemResult Rename(const fs::path& from, const fs::path& to) override
-    {
-        return system_.Rename(from, to);
-    }
-    void Remove(const fs::path& path) override
-    {
-        system_.Remove(path);
-    }
-    void SyncFolder(const fs::path& folder) override
-    {
-        system_.SyncFolder(folder);
+        return system.Write(file, bytes);
     }
     SystemResult Swap(const fs::path& first, const fs::path& second) override
     {
         if (!swaps_) {
             return std::unexpected(EINVAL);
         }
-        return system_.Swap(first, second);
+        return system.Swap(first, second);
     }
     SystemResult Clone(std::FILE* file, const fs::path& from) override
     {
@@ -331,13 +303,13 @@ public:
         }
         std::ifstream in(from, std::ios::binary);
         const std::string bytes { std::istreambuf_iterator<char>(in), {} };
-        return system_.Write(file, bytes);
+        return system.Write(file, bytes);
     }
     // A copy made by the kernel takes room as a written one does.
     SystemResult Copy(std::FILE* file, const fs::path& from) override
     {
         written_ += fs::file_size(from);
-        return system_.Copy(file, from);
+        return system.Copy(file, from);
     }
     std::expected<std::uintmax_t, int> FreeSpace(const fs::path&) override
     {
@@ -349,7 +321,6 @@ public:
     }
 
 private:
-    FileOps& system_ = SystemFileOps();
     bool swaps_;
     bool clones_;
     std::uintmax_t free_;
@@ -378,6 +349,8 @@ TEST_P(BackupRoomTest, TheSaveAlwaysHasItsRoom)
     const std::string before = Bytes("家計.ekb");
     for (const char* amount : { "999", "1234" }) {
         Retype(1, QString::fromLatin1(amount));
+        // A setting changes too, so that the save replaces both files.
+        ledger.TargetAmount = std::stof(amount);
         ButtonNamed(*form, "Command5")->click();
         EXPECT_FALSE(ledger.DataChanged);
         time.second += 1;

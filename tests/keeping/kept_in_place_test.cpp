@@ -10,6 +10,7 @@
 #include "ledger_on_disk.h"
 #include "ledger_save.h"
 #include "side_members.h"
+#include "system_file_ops.h"
 
 #include <filesystem>
 #include <fstream>
@@ -149,7 +150,7 @@ TEST_F(KeptInPlaceTest, AnOldFileWithAnotherNameIsCopied)
 
 // The system's calls, except that nothing may be renamed into the backup
 // folder (as when it is on another disk), and where full, nothing made there.
-class NoMoveOps : public FileOps {
+class NoMoveOps : public PassedOnFileOps {
 public:
     NoMoveOps(const fs::path& backups, bool full)
         : backups_(backups)
@@ -161,42 +162,17 @@ public:
         if (full_ && path.parent_path() == backups_) {
             return std::unexpected(ENOSPC);
         }
-        return system_.Create(path, permissions);
-    }
-    SystemResult Write(std::FILE* file, std::string_view bytes) override
-    {
-        return system_.Write(file, bytes);
-    }
-    SystemResult Flush(std::FILE* file) override
-    {
-        return system_.Flush(file);
-    }
-    SystemResult Sync(std::FILE* file) override
-    {
-        return system_.Sync(file);
-    }
-    SystemResult Close(std::FILE* file) override
-    {
-        return system_.Close(file);
+        return system.Create(path, permissions);
     }
     SystemResult Rename(const fs::path& from, const fs::path& to) override
     {
         if (from.parent_path() != backups_ && to.parent_path() == backups_) {
             return std::unexpected(EXDEV);
         }
-        return system_.Rename(from, to);
-    }
-    void Remove(const fs::path& path) override
-    {
-        system_.Remove(path);
-    }
-    void SyncFolder(const fs::path& folder) override
-    {
-        system_.SyncFolder(folder);
+        return system.Rename(from, to);
     }
 
 private:
-    FileOps& system_ = SystemFileOps();
     fs::path backups_;
     bool full_;
 };

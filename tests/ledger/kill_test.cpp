@@ -5,6 +5,7 @@
 #include "settings_file.h"
 #include "side_file.h"
 #include "side_members.h"
+#include "system_file_ops.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -226,56 +227,31 @@ TEST(KillTest, TheFilesAreOfOneSaveAfterEveryKill)
 // chosen step of putting its files in place (the n-th rename or swap, or
 // removal of the side file), once it has said so through the pipe: the test
 // kills it there, between two of its steps.
-class PausingFileOps : public FileOps {
+class PausingFileOps : public PassedOnFileOps {
 public:
     PausingFileOps(int pipe, int pauseAfter)
         : pipe_(pipe)
         , pauseAfter_(pauseAfter)
     {
     }
-    std::expected<std::FILE*, int> Create(
-        const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions) override
-    {
-        return real_.Create(path, permissions);
-    }
-    SystemResult Write(std::FILE* file, std::string_view bytes) override
-    {
-        return real_.Write(file, bytes);
-    }
-    SystemResult Flush(std::FILE* file) override
-    {
-        return real_.Flush(file);
-    }
-    SystemResult Sync(std::FILE* file) override
-    {
-        return real_.Sync(file);
-    }
-    SystemResult Close(std::FILE* file) override
-    {
-        return real_.Close(file);
-    }
     SystemResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
     {
-        SystemResult renamed = real_.Rename(from, to);
+        SystemResult renamed = system.Rename(from, to);
         Stepped();
         return renamed;
     }
     SystemResult Swap(const std::filesystem::path& first, const std::filesystem::path& second) override
     {
-        SystemResult swapped = real_.Swap(first, second);
+        SystemResult swapped = system.Swap(first, second);
         Stepped();
         return swapped;
     }
     void Remove(const std::filesystem::path& path) override
     {
-        real_.Remove(path);
+        system.Remove(path);
         if (path.filename() == "家計_M.json") {
             Stepped();
         }
-    }
-    void SyncFolder(const std::filesystem::path& folder) override
-    {
-        real_.SyncFolder(folder);
     }
 
 private:
@@ -291,7 +267,6 @@ private:
     int pipe_;
     int pauseAfter_;
     int steps_ = 0;
-    FileOps& real_ = SystemFileOps();
 };
 
 // What the save after the first one holds.

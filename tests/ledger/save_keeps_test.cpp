@@ -1,11 +1,17 @@
 // What a save keeps of the file it replaces: its permission bits, its being
-// read-only, its being a link; and the stale files of killed saves it removes.
+// read-only, its being a link; the file itself where it already holds the
+// bytes to be written; and the stale files of killed saves it removes.
 #include "file_fixture.h"
 #include "ledger_load.h"
 #include "ledger_save.h"
+#include "system_file_ops.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -223,5 +229,81 @@ TEST(ChangedElsewhereTest, AFileChangedSinceItWasReadOrWrittenIsFound)
     fs::remove(folder.path() / "家計_L");
     EXPECT_FALSE(ChangedElsewhere(loaded, folder.path(), SettingsFile));
 }
+
+// What is on disk before the second save of a ledger whose settings are as
+// they were; the settings file is written again only where it may not hold
+// the model's bytes any more.
+struct UnchangedCase : NamedRow {
+    void (*before)(Ledger& ledger, const fs::path& folder);
+    bool settingsWritten;
+};
+
+// The system's calls, noting the files made.
+class CreationsOps : public PassedOnFileOps {
+public:
+    std::expected<std::FILE*, int> Create(const fs::path& path, std::optional<fs::perms> permissions) override
+    {
+        made.push_back(path.filename().string());
+        return system.Create(path, permissions);
+    }
+    bool Made(const std::string& prefix) const
+    {
+        return std::ranges::any_of(made, [&](const std::string& name) { return name.starts_with(prefix); });
+    }
+
+    std::vector<std::string> made;
+};
+
+class UnchangedFileTest : public testing::TestWithParam<UnchangedCase> { };
+
+// A file that holds the very bytes of the model, as this program last read
+// or wrote it, is left as it is, and the save goes on with the others.
+TEST_P(UnchangedFileTest, IsWrittenOnlyWhereItMayDiffer)
+{
+    TempFolder folder;
+    Ledger ledger = SmallLedger("一回目");
+    ASSERT_TRUE(SaveLedgerFiles(ledger, folder.path(), BothFiles));
+    GetParam().before(ledger, folder.path());
+
+    ledger.DayMemo[1][3] = "二回目";
+    ledger.DataChanged = true;
+    ledger.SettingsChanged = true;
+    CreationsOps ops;
+    ASSERT_TRUE(SaveLedgerFiles(ledger, folder.path(), BothFiles, ops));
+
+    EXPECT_TRUE(ops.Made(".家計.ekb."));
+    EXPECT_EQ(ops.Made(".家計_L."), GetParam().settingsWritten);
+    EXPECT_FALSE(ledger.SettingsChanged);
+    EXPECT_FALSE(ledger.DataChanged);
+    Ledger loaded = StartedLedger();
+    ASSERT_TRUE(ReadLedger(loaded, folder.path(), "家計"));
+    EXPECT_EQ(loaded.DayMemo[1][3], "二回目");
+    EXPECT_EQ(loaded.ClosingDay, 20);
+    EXPECT_EQ(FolderNames(folder.path()), (std::set<std::string> { "家計.ekb", "家計_L" }));
+    // The next save knows the file as it is now, written or not.
+    EXPECT_FALSE(ChangedElsewhere(ledger, folder.path(), BothFiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnchangedFileTest,
+    testing::Values(UnchangedCase { "as_the_last_save_left_it", [](Ledger&, const fs::path&) {}, false },
+        UnchangedCase { "as_a_load_read_it",
+            [](Ledger& ledger, const fs::path& folder) {
+                ledger = StartedLedger();
+                ASSERT_TRUE(ReadLedger(ledger, folder, "家計"));
+            },
+            false },
+        // Another program wrote the same bytes again: the file is not the
+        // one this program knows, so the model's bytes go in.
+        UnchangedCase { "written_again_elsewhere",
+            [](Ledger&, const fs::path& folder) {
+                PutFile(folder / "copy", FileBytes(folder / "家計_L"));
+                fs::rename(folder / "copy", folder / "家計_L");
+            },
+            true },
+        UnchangedCase { "edited_elsewhere",
+            [](Ledger&, const fs::path& folder) { PutFile(folder / "家計_L", "0,0,0,0,0,0,\"x\",0,\"\"\r\n"); }, true },
+        UnchangedCase {
+            "removed_elsewhere", [](Ledger&, const fs::path& folder) { fs::remove(folder / "家計_L"); }, true }),
+    RowName());
 
 } // namespace

@@ -158,6 +158,10 @@ TEST(SaveOrderTest, EveryByteAndItsNameAreOnTheDiskBeforeTheIntentAndTheIntentBe
 
     for (const bool first : { true, false }) {
         SCOPED_TRACE(first ? "the first save" : "the second save");
+        // Every file with new bytes, so that the save writes all three.
+        ledger.DayMemo[3][4] = first ? "メモ" : "二度目のメモ";
+        ledger.ClosingDay = first ? 20 : 25;
+        ASSERT_TRUE(StoreSideMember(ledger, "budgets", { { "食費", first ? 30000 : 40000 } }));
         RecordingFileOps ops;
         ASSERT_TRUE(SaveLedgerFiles(ledger, work.path(), BothFiles, ops));
         const std::vector<Event>& events = ops.events;
