@@ -13,6 +13,8 @@
 #include <optional>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,6 +57,7 @@ struct KeptFile {
     fs::path source;
     std::string fileName;
     std::string ledgerFile;
+    const LedgerFileRow* row = nullptr;
 };
 
 // Beside the copies, the save that follows writes new files about as large
@@ -247,6 +250,7 @@ struct PlannedVersion {
     fs::path backups;
     std::vector<KeptFile> files;
     std::set<std::string> listed;
+    std::string base;
 };
 
 // Nothing to keep where the ledger has no file yet, or where the second
@@ -263,7 +267,7 @@ std::expected<PlannedVersion, FileError> PlanVersion(
             sources.emplace_back(folder / *onDisk, &row);
         }
     }
-    PlannedVersion plan { folder / BackupFolderName, {}, {} };
+    PlannedVersion plan { folder / BackupFolderName, {}, {}, {} };
     if (sources.empty()) {
         plan.listed = RegularFilesOf(plan.backups);
         return plan;
@@ -277,8 +281,9 @@ std::expected<PlannedVersion, FileError> PlanVersion(
     if (!base) {
         return plan;
     }
+    plan.base = *base;
     for (const auto& [source, row] : sources) {
-        plan.files.push_back({ source, row->fileName(*base), row->fileName(ledgerName) });
+        plan.files.push_back({ source, row->fileName(*base), row->fileName(ledgerName), row });
     }
     // Through the guard, so that a backup folder that is a link back to the
     // ledgers never gets a kept file under a ledger's name.
@@ -316,14 +321,37 @@ KeptPlaces PlacesOf(const PlannedVersion& plan, FileOps& ops)
     return keep;
 }
 
-// After the save: the files it left where they were are cloned or copied
-// beside the ones it moved. A version that lost a file, or whose copies
-// failed, could never be restored: none of it stays.
-std::expected<void, FileError> FinishVersion(FileOps& ops, const PlannedVersion& plan, const KeptPlaces& keep)
+// A file the save left whose bytes and permission bits the same file of an
+// earlier version has too becomes a second name of that one: kept files
+// are never written to, so they can share what they hold. Never the
+// ledger's own file, which other programs may write to.
+bool SharedWithEarlier(FileOps& ops, const fs::path& backups, const KeptFile& file, const std::string& earlierBase)
+{
+    const fs::path earlier = backups / file.row->fileName(earlierBase);
+    struct stat kept { };
+    struct stat source { };
+    if (lstat(earlier.c_str(), &kept) != 0 || !S_ISREG(kept.st_mode) || stat(file.source.c_str(), &source) != 0
+        || (kept.st_dev == source.st_dev && kept.st_ino == source.st_ino) || kept.st_size != source.st_size
+        || (kept.st_mode & 07777) != (source.st_mode & 07777)) {
+        return false;
+    }
+    const auto keptBytes = ReadWholeFile(earlier);
+    const auto sourceBytes = ReadWholeFile(file.source);
+    return keptBytes && sourceBytes && keptBytes->bytes == sourceBytes->bytes
+        && ops.Link(earlier, backups / file.fileName);
+}
+
+// After the save: the files it left where they were share an earlier
+// version's where they hold the same, or are cloned or copied beside the
+// ones it moved. A version that lost a file, or whose copies failed, could
+// never be restored: none of it stays.
+std::expected<void, FileError> FinishVersion(
+    FileOps& ops, const PlannedVersion& plan, const KeptPlaces& keep, const std::optional<std::string>& earlier)
 {
     std::vector<KeptFile> left;
     for (std::size_t i = 0; i < plan.files.size(); ++i) {
-        if (keep.places[i].state == KeptPlace::State::Untouched) {
+        if (keep.places[i].state == KeptPlace::State::Untouched
+            && !(earlier && SharedWithEarlier(ops, plan.backups, plan.files[i], *earlier))) {
             left.push_back(plan.files[i]);
         }
     }
@@ -445,9 +473,17 @@ std::expected<void, FileError> SaveKeepingVersion(const fs::path& folder, const 
     if (plan->files.empty()) {
         return save(nullptr);
     }
+    // The newest version kept before, whose files this one may share.
+    std::optional<std::string> earlier;
+    for (const BackupVersion& version : VersionsAmong(plan->listed, ledgerName)) {
+        if (BackupBaseName(version) != plan->base) {
+            earlier = BackupBaseName(version);
+            break;
+        }
+    }
     KeptPlaces keep = PlacesOf(*plan, ops);
     auto saved = save(&keep);
-    if (auto finished = FinishVersion(ops, *plan, keep); !finished) {
+    if (auto finished = FinishVersion(ops, *plan, keep, earlier); !finished) {
         keepFailure = finished.error();
     }
     return saved;

@@ -243,6 +243,14 @@ SystemResult FileOps::Copy(std::FILE* file, const std::filesystem::path& from)
     return copied;
 }
 
+SystemResult FileOps::Link(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (link(from.c_str(), to.c_str()) != 0) {
+        return LastError();
+    }
+    return {};
+}
+
 SystemResult FileOps::Swap(const std::filesystem::path& first, const std::filesystem::path& second)
 {
     if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {

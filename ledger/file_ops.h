@@ -39,6 +39,8 @@ public:
     virtual void StartSync(std::FILE* file);
     virtual SystemResult Close(std::FILE* file) = 0;
     virtual SystemResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Gives the file from a second name, to; EEXIST where to is taken.
+    virtual SystemResult Link(const std::filesystem::path& from, const std::filesystem::path& to);
     // Swaps the names of two files of one folder in one step, so that each
     // name always stands for one of them; EINVAL or the like where the file
     // system cannot.

@@ -219,4 +219,48 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnmovedFilesTest,
     testing::Values(NoMoveCase { { "OnAnotherDisk" }, false }, NoMoveCase { { "OnAnotherDiskThatIsFull" }, true }),
     RowName());
 
+// What happens to the settings file between two saves of the day file alone.
+struct SharedCase : NamedRow {
+    void (*between)(const fs::path& settings);
+    bool shared;
+};
+
+class SharedFileTest : public KeptInPlaceTest, public testing::WithParamInterface<SharedCase> { };
+
+// A file the save leaves as it is, whose bytes and permission bits the
+// version kept before holds too, is kept as a second name of that version's
+// file: never of the ledger's own, and it outlasts the version it shares.
+TEST_P(SharedFileTest, ShareAnEarlierVersionsFileWhereTheyHoldTheSame)
+{
+    std::optional<FileError> failure;
+    ASSERT_TRUE(SaveKeeping(DataFile, SystemFileOps(), failure));
+    GetParam().between(work / "家計_L");
+    const std::string settings = BytesOf(work / "家計_L");
+    time.second += 1;
+    changed.EntryAmount[5][12][1] = 1500;
+    ASSERT_TRUE(SaveKeeping(DataFile, SystemFileOps(), failure));
+    EXPECT_FALSE(failure) << failure->message;
+
+    const fs::path first = backups / "家計_20250512-093005_L";
+    const fs::path second = backups / "家計_20250512-093006_L";
+    EXPECT_EQ(BytesOf(second), settings);
+    EXPECT_EQ(StatusOf(second).status.st_ino == StatusOf(first).status.st_ino, GetParam().shared);
+    EXPECT_NE(StatusOf(second).status.st_ino, StatusOf(work / "家計_L").status.st_ino);
+    EXPECT_EQ(StatusOf(work / "家計_L").status.st_nlink, 1U);
+    fs::remove(first);
+    EXPECT_EQ(BytesOf(second), settings);
+    EXPECT_EQ(KeptVersions(work, "家計").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SharedFileTest,
+    testing::Values(SharedCase { { "AsTheyWere" }, [](const fs::path&) {}, true },
+        SharedCase { { "EditedElsewhere" },
+            [](const fs::path& settings) {
+                std::ofstream(settings, std::ios::binary | std::ios::app) << "0,0,0,0,0,0,\"x\",0,\"\"\r\n";
+            },
+            false },
+        SharedCase { { "MadeReadOnly" },
+            [](const fs::path& settings) { fs::permissions(settings, fs::perms::owner_read); }, false }),
+    RowName());
+
 } // namespace
