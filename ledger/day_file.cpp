@@ -157,7 +157,7 @@ std::expected<std::string, FileError> EncodeLedgerData(const Ledger& ledger, std
             }
         }
     }
-    return writer.Bytes();
+    return writer.TakeBytes();
 }
 
 std::expected<void, FileError> DecodeLedgerData(

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 // Why an item could not be written, and which item of its record it was
 // (counted from 1), so the caller can tell the user where it stands.
@@ -49,6 +50,12 @@ public:
     const std::string& Bytes() const
     {
         return bytes_;
+    }
+
+    // The bytes handed over without a copy, for a file that is done.
+    std::string TakeBytes()
+    {
+        return std::move(bytes_);
     }
 
 private:
