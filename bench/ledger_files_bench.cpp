@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <iconv.h>
 #include <unistd.h>
@@ -228,6 +229,45 @@ void BM_EncodeOnly(benchmark::State& state)
     }
 }
 
+// Kanji of the first level in code page 932, in code order.
+std::vector<std::string> FirstLevelKanji()
+{
+    std::vector<std::string> kanji;
+    for (int lead = 0x89; lead <= 0x97; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::string code { static_cast<char>(lead), static_cast<char>(trail) };
+            const std::string character = Convert("UTF-8", "CP932", code);
+            if (trail != 0x7F && !character.empty()) {
+                kanji.push_back(character);
+            }
+        }
+    }
+    return kanji;
+}
+
+// The full year with memos that share no character: twenty kanji each, so
+// that no character of a memo was seen earlier in the file.
+void BM_EncodeNewCharacters(benchmark::State& state)
+{
+    Ledger ledger = FullLedger();
+    const std::vector<std::string> kanji = FirstLevelKanji();
+    std::size_t next = 0;
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= DaysOfMonth[m]; ++d) {
+            if (ledger.DayMemo[m][d].empty()) {
+                continue;
+            }
+            ledger.DayMemo[m][d].clear();
+            for (int k = 0; k < 20; ++k) {
+                ledger.DayMemo[m][d] += kanji[next++ % kanji.size()];
+            }
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EncodeLedgerData(ledger, "家計.ekb"));
+    }
+}
+
 void BM_DecodeOnly(benchmark::State& state)
 {
     Ledger ledger = FullLedger();
@@ -246,6 +286,7 @@ BENCHMARK(BM_SaveBothFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveWithBackup)->Arg(0)->Arg(1)->ArgName("settings_changed")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Arg(0)->Arg(1)->ArgName("synced")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeNewCharacters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

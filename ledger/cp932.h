@@ -3,7 +3,10 @@
 // a file of hundreds of strings pays for opening it once.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <expected>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,6 +47,26 @@ private:
     bool fromCp932_;
 };
 
+// The code page 932 bytes of characters beyond ASCII that were converted and
+// checked already, by code point. The conversion is the same for a
+// character wherever it stands, and a file's memos and names use the same
+// few hundred characters again and again.
+class KnownCharacters {
+public:
+    // The character's bytes as one number (a lead byte in the high half), 0
+    // while it is unknown.
+    std::uint16_t Find(char16_t character) const
+    {
+        const auto& page = pages_[character >> 8];
+        return page ? (*page)[character & 0xFF] : 0;
+    }
+    void Learn(char16_t character, std::uint16_t bytes);
+
+private:
+    using Page = std::array<std::uint16_t, 256>;
+    std::array<std::unique_ptr<Page>, 256> pages_;
+};
+
 // UTF-8 to code page 932: refuses characters the code page has no place for.
 // The C library maps a few such characters onto a neighbour (the yen sign
 // onto the backslash, U+301C onto the full-width tilde); those would read
@@ -54,11 +77,14 @@ public:
     std::expected<void, TextFault> Append(std::string_view utf8, std::string& out);
 
 private:
+    bool AppendKnown(std::string_view utf8, std::string& out) const;
+    void Learn(std::string_view utf8, std::string_view cp932);
     std::expected<void, TextFault> FirstChangedCharacter(std::string_view utf8);
 
     Cp932Converter to_;
     Cp932Converter back_;
     std::string check_;
+    KnownCharacters known_;
 };
 
 // Code page 932 to UTF-8: refuses byte sequences that are no character.

@@ -20,13 +20,12 @@ char* WriteDigits(char* at, std::uint64_t number)
     return std::to_chars(at, at + 20, number).ptr;
 }
 
-// digits as a fixed-point number with decimals places after the point.
-char* WriteFixed(char* at, std::uint64_t digits, int decimals)
+// The whole part, the point and the fraction's digits, zeros first where
+// the fraction has fewer digits than decimals.
+char* WriteFixed(char* at, std::uint64_t whole, std::uint64_t fraction, int decimals)
 {
-    const auto scale = static_cast<std::uint64_t>(PowersOfTen[decimals]);
-    at = WriteDigits(at, digits / scale);
+    at = WriteDigits(at, whole);
     *at++ = '.';
-    std::uint64_t fraction = digits % scale;
     for (int i = decimals; i > 0; --i) {
         at[i - 1] = static_cast<char>('0' + fraction % 10);
         fraction /= 10;
@@ -57,13 +56,19 @@ double HalfStep(float magnitude)
 char* WritePlainFraction(char* at, float magnitude)
 {
     const double halfStep = HalfStep(magnitude);
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    // The fraction apart from the whole part is exact, and so is each
+    // scaled fraction, below 10^MostDecimals.
+    const double fraction = static_cast<double>(magnitude) - static_cast<double>(whole);
     for (int decimals = 1; decimals <= MostDecimals; ++decimals) {
-        const double scaled = static_cast<double>(magnitude) * PowersOfTen[decimals];
-        const double nearest = std::nearbyint(scaled);
-        const double off = std::fabs(scaled - nearest);
+        const double scaled = fraction * PowersOfTen[decimals];
+        // Half up, in integers: an exact half is left to the general
+        // conversion anyway.
+        const auto nearest = static_cast<std::uint64_t>(scaled + 0.5);
+        const double off = std::fabs(scaled - static_cast<double>(nearest));
         const double reach = halfStep * PowersOfTen[decimals];
         if (off < reach && off != 0.5) {
-            return WriteFixed(at, static_cast<std::uint64_t>(nearest), decimals);
+            return WriteFixed(at, whole, nearest, decimals);
         }
         if (off == 0.5 || off == reach || 1.0 - off <= reach) {
             return nullptr;

@@ -114,6 +114,55 @@ TEST(RecordWriterTest, KeepsCharactersThatMapBothWays)
     EXPECT_EQ(reader.ReadString().value(), "～－￥①ｶﾅ");
 }
 
+// Characters of many kinds: kana, kanji, half-width katakana, full-width
+// forms, Greek, Cyrillic, box drawing, NEC and IBM extensions.
+const std::string ManyKinds = "あいうえおアイウエオ漢字家計簿牛乳ｶﾀｶﾅﾟ～－￥①Ⅹⅰ㈱αΩЖж─┼纊褜鍈銈";
+
+// Each character converted alone gives the bytes it gives inside a text,
+// so the bytes of characters seen earlier in a file stand for them in the
+// texts after.
+TEST(RecordWriterTest, CharactersConvertTheSameAloneAsInAText)
+{
+    std::string alone;
+    for (std::size_t at = 0; at < ManyKinds.size();) {
+        const auto lead = static_cast<unsigned char>(ManyKinds[at]);
+        const std::size_t length = lead >= 0xE0 ? 3 : 2;
+        RecordWriter writer;
+        ASSERT_TRUE(writer.WriteString(ManyKinds.substr(at, length)));
+        alone += writer.Bytes().substr(1, writer.Bytes().size() - 2);
+        at += length;
+    }
+    RecordWriter writer;
+    ASSERT_TRUE(writer.WriteString(ManyKinds));
+    EXPECT_EQ(writer.Bytes(), '"' + alone + '"');
+}
+
+// A writer that has written many characters already writes each text as a
+// new writer does, refusals included: the same bytes, or the same fault
+// naming the same character, with nothing of the record left behind.
+TEST(RecordWriterTest, TextsAfterKnownCharactersAreWrittenAsByANewWriter)
+{
+    for (const std::string& text :
+        { std::string("牛乳と卵、\r\n\"家計\"ｶﾅ①"), "漢字" + ManyKinds + "abc", std::string("牛乳\xC2\xA5"),
+            std::string("家計\xE3\x80\x9C"), std::string("簿\xE5\xAE"), std::string("字\xE5\xAE\xB6\xF0\x9F\x98\x80"),
+            std::string("卵\xED\xA0\x80"), std::string("\xE0\x8E\xB1"), std::string("計\xC0\xBF") }) {
+        RecordWriter fresh;
+        RecordWriter seasoned;
+        ASSERT_TRUE(seasoned.WriteRecord(ManyKinds + "と卵、"));
+        const std::string before = seasoned.Bytes();
+        auto first = fresh.WriteRecord(text);
+        auto again = seasoned.WriteRecord(text);
+        ASSERT_EQ(first.has_value(), again.has_value()) << text;
+        if (first) {
+            EXPECT_EQ(seasoned.Bytes(), before + fresh.Bytes()) << text;
+        } else {
+            EXPECT_EQ(again.error().kind, first.error().kind) << text;
+            EXPECT_EQ(again.error().character, first.error().character) << text;
+            EXPECT_EQ(seasoned.Bytes(), before) << text;
+        }
+    }
+}
+
 TEST(RecordReaderTest, ReadsNumbersInEveryAcceptedForm)
 {
     RecordReader reader("  .5,-.25,5.,1.5E-05,2e3,+7,\t-0.125 ,\"12\"\r\n");
