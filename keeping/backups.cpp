@@ -51,8 +51,9 @@ std::unexpected<FileError> KeepFailure(const std::string& fileName, const std::s
     return std::unexpected(UnsavedFile(BackupFolderName + "/" + fileName, reason));
 }
 
-// One file of a version: the ledger's file, the name it is kept under, and
-// its name in the working folder, as a save names it.
+// One file of a version: the ledger's file, the name it is kept under, its
+// name in the working folder as a save names it, and its row of the table
+// of the ledger's files.
 struct KeptFile {
     fs::path source;
     std::string fileName;
