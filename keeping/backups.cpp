@@ -385,11 +385,9 @@ std::vector<BackupVersion> VersionsAmong(const std::set<std::string>& files, con
     return versions;
 }
 
-void PruneAmong(
-    const fs::path& folder, const std::set<std::string>& files, const std::string& ledgerName, const LocalTime& now)
+void PruneAmong(const fs::path& backups, const std::vector<BackupVersion>& versions, const LocalTime& now)
 {
-    const fs::path backups = folder / BackupFolderName;
-    for (const BackupVersion& version : VersionsToRemove(VersionsAmong(files, ledgerName), now)) {
+    for (const BackupVersion& version : VersionsToRemove(versions, now)) {
         const std::string base = BackupBaseName(version);
         std::error_code error;
         for (const LedgerFileRow& row : LedgerFileTable()) {
@@ -470,13 +468,14 @@ std::expected<void, FileError> SaveKeepingVersion(const fs::path& folder, const 
         keepFailure = plan.error();
         return save(nullptr);
     }
-    PruneAmong(folder, plan->listed, ledgerName, savedAt);
+    const std::vector<BackupVersion> versions = VersionsAmong(plan->listed, ledgerName);
+    PruneAmong(plan->backups, versions, savedAt);
     if (plan->files.empty()) {
         return save(nullptr);
     }
     // The newest version kept before, whose files this one may share.
     std::optional<std::string> earlier;
-    for (const BackupVersion& version : VersionsAmong(plan->listed, ledgerName)) {
+    for (const BackupVersion& version : versions) {
         if (BackupBaseName(version) != plan->base) {
             earlier = BackupBaseName(version);
             break;
